@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what building, testing and running need, on Debian 12, when missing.
+set -euo pipefail
+packages=(build-essential cmake ninja-build qt6-base-dev qt6-serialport-dev libgl-dev
+          clang libclang-rt-14-dev xvfb xauth imagemagick fonts-dejavu-core fonts-liberation2)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO apt-get update
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,27 @@
+#pragma once
+#include <QString>
+
+namespace calorvue {
+
+// Reports an error the operator must acknowledge. The window shows it in its
+// modal message box and returns when the box is closed; tests record the text.
+class ErrorReporter
+{
+public:
+    virtual ~ErrorReporter() = default;
+    virtual void GUI_ShowMsgBoxError(const QString &sMsgTextError) = 0;
+};
+
+// The program's own refusal of a file: "ATTENZIONE", CR LF, message, two blanks, CR LF.
+inline QString refusalText(const QString &message)
+{
+    return QStringLiteral("ATTENZIONE\r\n") + message + QStringLiteral("  \r\n");
+}
+
+// A failure of the file system or the port: its description, one blank, CR LF.
+inline QString systemFailureText(const QString &description)
+{
+    return description + QStringLiteral(" \r\n");
+}
+
+} // namespace calorvue

@@ -1,0 +1,103 @@
+#pragma once
+#include "core/OneBased.h"
+
+#include <QString>
+
+namespace calorvue {
+
+inline const QString kNoCfgName = QStringLiteral("(nessuna)");
+
+// One configuration: thermocouple type and count, and where each channel is
+// drawn on the map. "(nessuna)" is the record used without a configuration file.
+struct CfgInfo
+{
+    QString Name;
+    QString TcType;
+    qint16 TcCount = 0;
+    ChannelTable<qint16> MapPos; // 1..40: label of the MAPPA view; 0: not placed
+    ChannelTable<bool> InUse;
+
+    static CfgInfo nessuna();
+    bool operator==(const CfgInfo &) const = default;
+};
+
+// The operator's choices kept in the parameter file.
+struct AppSettings
+{
+    CfgInfo Cfg = CfgInfo::nessuna();
+    QString Operator;
+    QString Equipment;
+    qint16 SamplingIndex = 2;
+    qint16 CommPort = 1;
+    bool operator==(const AppSettings &) const = default;
+};
+
+// Bench-test switches read once from nomachine.txt.
+struct BenchFlags
+{
+    bool NoMachine = false;
+    bool SkipBoard1Reply = false;
+    bool SkipBoard2Reply = false;
+    bool Board2AsAddress01 = false;
+    bool Board1AsAddress02 = false;
+    bool operator==(const BenchFlags &) const = default;
+};
+
+// View tabs of the reading page, as ActiveViewTab holds them.
+enum ViewTab : qint32 { TabNone = -1, TabTabella = 0, TabMappa = 1, TabSingolo = 2, TabGrafico = 3 };
+
+// Flags and timing of the reading session. Times are milliseconds of the
+// monotonic clock; counts and offsets are 64-bit so that a session of months
+// neither wraps at midnight nor overflows.
+struct SessionState
+{
+    bool AcquisitionIdle = false;
+    bool StopRequested = false;
+    bool SessionInterrupted = false;
+    bool IsRecording = false;
+    qint32 ActiveViewTab = TabTabella;
+    qint16 SingleViewChannel = 0;
+    qint32 SamplingPeriodMs = 0;
+    qint64 CycleStartMs = 0;
+    qint64 CycleCount = 0;
+    qint64 CycleLagMs = 0;
+    qint16 MapViewState = 0;
+    qint64 RecordFirstMs = 0;
+    bool Board1Failed = false;
+    bool Board2Failed = false;
+};
+
+// The four per-channel texts and counters of one measuring board (k = 1..8).
+struct BoardTables
+{
+    BoardTable<QString> ReadingText;
+    BoardTable<QString> LastGoodText;
+    BoardTable<QString> ErrorText;
+    BoardTable<qint32> ErrorCount;
+
+    void reset(); // "+0000.0", "+0000.0", empty, 0
+};
+
+struct ChannelTables
+{
+    ChannelTable<float> ChannelOffsets;
+    BoardTables Board1;
+    BoardTables Board2;
+
+    BoardTables &board(int b) { return b == 1 ? Board1 : Board2; }
+    const BoardTables &board(int b) const { return b == 1 ? Board1 : Board2; }
+};
+
+// Everything the program shares, owned by one object and passed by reference.
+struct AppState
+{
+    AppSettings Settings;
+    BenchFlags Bench;
+    SessionState Session;
+    ChannelTables Channels;
+
+    // The values the main window's load step leaves behind.
+    void resetAfterLoad();
+};
+
+} // namespace calorvue
