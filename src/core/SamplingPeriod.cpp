@@ -1,4 +1,4 @@
-#include "acquisition/SamplingPeriod.h"
+#include "core/SamplingPeriod.h"
 
 namespace calorvue {
 

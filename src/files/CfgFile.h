@@ -1,0 +1,27 @@
+#pragma once
+#include "core/ErrorReporter.h"
+#include "core/EventPump.h"
+#include "core/ProgramFolder.h"
+#include "core/Records.h"
+
+#include <QStringList>
+
+namespace calorvue {
+
+inline const QString kCfgNotFound = QStringLiteral("La configurazione selezionata non esiste!");
+inline const QString kCfgInvalid = QStringLiteral("La configurazione selezionata non \u00E8 valida!");
+
+// Loads dati/configs/<name>.cfg into target. On false the target is unchanged
+// and the reporter has been told why.
+bool LoadCfg(const ProgramFolder &folder, const QString &name, CfgInfo &target, ErrorReporter &reporter);
+
+// The configuration files directly in dati/configs (created when missing).
+struct CfgListing
+{
+    QStringList names;     // list names, sorted without regard to case
+    QStringList fileNames; // exact file names with their extension, same order
+};
+// pump (optional) gets one yield after each file, so a long folder keeps the window alive.
+CfgListing ListCfgFiles(const ProgramFolder &folder, ErrorReporter &reporter, EventPump *pump = nullptr);
+
+} // namespace calorvue
