@@ -24,4 +24,8 @@ struct CfgListing
 // pump (optional) gets one yield after each file, so a long folder keeps the window alive.
 CfgListing ListCfgFiles(const ProgramFolder &folder, ErrorReporter &reporter, EventPump *pump = nullptr);
 
+// Reads the text of a configuration file into record, which starts as the empty
+// scratch record. True when all sixteen channel lines gave a number.
+bool parseCfgText(const QString &name, const QString &text, CfgInfo &record);
+
 } // namespace calorvue

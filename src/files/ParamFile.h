@@ -3,6 +3,8 @@
 #include "core/ProgramFolder.h"
 #include "core/Records.h"
 
+#include <QByteArray>
+
 namespace calorvue {
 
 // calorvue.par: one line of five NUL-terminated fields. Loading sets
@@ -10,5 +12,11 @@ namespace calorvue {
 bool LoadAppParams(const ProgramFolder &folder, AppSettings &settings, ErrorReporter &reporter);
 // Replaces the file atomically.
 bool SaveAppParams(const ProgramFolder &folder, const AppSettings &settings, ErrorReporter &reporter);
+
+// The five settings that the file's first line gives; a wrong number of fields
+// gives the defaults of all five, a bad index or port the default of that one.
+void parseAppParamsLine(const QString &line, AppSettings &settings);
+// The whole file as SaveAppParams writes it, CR LF included.
+QByteArray formatAppParams(const AppSettings &settings);
 
 } // namespace calorvue

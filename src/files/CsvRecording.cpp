@@ -1,0 +1,207 @@
+#include "files/CsvRecording.h"
+
+#include "core/SamplingPeriod.h"
+#include "core/Text1252.h"
+#include "core/TextHelpers.h"
+#include "files/FileSupport.h"
+
+#include <QFileInfo>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <unistd.h>
+
+namespace calorvue {
+
+namespace {
+
+// How many "_n" names are tried when recordings start within the same second.
+constexpr int kMaxNameTries = 1000;
+
+QString recordingBaseName(const QDateTime &rounded)
+{
+    const QDate d = rounded.date();
+    const QTime t = rounded.time();
+    return QStringLiteral("SY_") + ZeroPad(d.year() % 100, 2) + ZeroPad(d.month(), 2) + ZeroPad(d.day(), 2) +
+           QLatin1Char('_') + ZeroPad(t.hour(), 2) + ZeroPad(t.minute(), 2) + ZeroPad(t.second(), 2);
+}
+
+// Seconds in the shortest decimal form, never with an exponent: "0", "0.5", "3600".
+QString secondsText(qint64 ms)
+{
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, double(ms) / 1000.0, std::chars_format::fixed);
+    return QString::fromLatin1(buf, res.ptr - buf);
+}
+
+} // namespace
+
+struct CsvRecording::Impl
+{
+    const ProgramFolder &folder;
+    const Clock &clock;
+    ErrorReporter &reporter;
+    QFile file;
+    QString path;
+    bool rowFailed = false;
+    std::function<void(const QString &)> observer;
+
+    Impl(const ProgramFolder &f, const Clock &c, ErrorReporter &r) : folder(f), clock(c), reporter(r) {}
+
+    // Writes the lines and makes them durable: written, flushed and synced.
+    bool writeLines(const QStringList &lines, QString *error)
+    {
+        QByteArray bytes;
+        for (const QString &line : lines)
+            bytes += encode1252(line) + QByteArrayLiteral("\r\n");
+        if (file.write(bytes) != bytes.size() || !file.flush()) {
+            *error = file.errorString();
+            return false;
+        }
+        if (::fsync(file.handle()) != 0) {
+            *error = QString::fromLocal8Bit(strerror(errno));
+            return false;
+        }
+        if (observer) {
+            for (const QString &line : lines)
+                observer(line);
+        }
+        return true;
+    }
+
+    bool createNew(const QDateTime &rounded, QString *error)
+    {
+        const QString base = folder.logfiles() + QLatin1Char('/') + recordingBaseName(rounded);
+        for (int n = 1; n <= kMaxNameTries; ++n) {
+            const QString candidate =
+                base + (n == 1 ? QString() : QLatin1Char('_') + QString::number(n)) + QStringLiteral(".csv");
+            file.setFileName(candidate);
+            // NewOnly: an existing recording is never replaced, even by a race.
+            if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+                path = candidate;
+                return true;
+            }
+            if (!QFileInfo::exists(candidate) && !QFileInfo(candidate).isSymLink()) {
+                *error = file.errorString();
+                return false;
+            }
+        }
+        *error = QStringLiteral("Troppe registrazioni con lo stesso nome: ") + base;
+        return false;
+    }
+
+    bool report(const QString &description)
+    {
+        reporter.GUI_ShowMsgBoxError(systemFailureText(description));
+        return false;
+    }
+};
+
+CsvRecording::CsvRecording(const ProgramFolder &folder, const Clock &clock, ErrorReporter &reporter)
+    : d(std::make_unique<Impl>(folder, clock, reporter))
+{
+}
+
+CsvRecording::~CsvRecording() = default;
+
+bool CsvRecording::OpenRecording(const AppSettings &settings)
+{
+    if (d->file.isOpen())
+        CloseRecording();
+    d->rowFailed = false;
+
+    QString error;
+    if (!ensureFolder(d->folder.dati(), &error) || !ensureFolder(d->folder.logfiles(), &error))
+        return d->report(error);
+    if (!d->createNew(roundedToSecond(d->clock.wallNow()), &error))
+        return d->report(error);
+
+    // The date follows the rounded time, so 23:59:59.7 is the next day at 00.00.00.
+    const QDateTime now = roundedToSecond(d->clock.wallNow());
+    QString columns = QStringLiteral("TIME [sec],,");
+    for (int c = 1; c <= kChannelCount; ++c)
+        columns += QStringLiteral("[TC") + ZeroPad(c, 2) + QStringLiteral(" \u00B0C],");
+    const QStringList header = {
+        QStringLiteral("DATA,[") + DateText(now) + QLatin1Char(']'),
+        QStringLiteral("ORA INIZIO,[") + TimeText(now) + QLatin1Char(']'),
+        QStringLiteral("OPERATORE,[") + settings.Operator + QLatin1Char(']'),
+        QStringLiteral("APPARECCHIATURA,[") + settings.Equipment + QLatin1Char(']'),
+        QStringLiteral("CONFIGURAZIONE,[") + settings.Cfg.Name + QLatin1Char(']'),
+        QStringLiteral("CAMPIONAMENTO,[") + QString::number(std::llround(PeriodMs(settings.SamplingIndex))) +
+            QStringLiteral(" msec.]"),
+        QString(),
+        columns,
+    };
+    if (!d->writeLines(header, &error)) {
+        d->file.close();
+        return d->report(error);
+    }
+    return true;
+}
+
+bool CsvRecording::CloseRecording()
+{
+    if (d->rowFailed) {
+        // The failed row was reported by the cycle; the file is already closed.
+        d->rowFailed = false;
+        return false;
+    }
+    if (!d->file.isOpen())
+        return d->report(QStringLiteral("Nessun file di registrazione aperto"));
+
+    QString error;
+    const bool ok =
+        d->writeLines({QString(), QStringLiteral("ORA FINE,[") +
+                                      TimeText(roundedToSecond(d->clock.wallNow())) + QLatin1Char(']')},
+                      &error);
+    d->file.close();
+    return ok ? true : d->report(error);
+}
+
+bool CsvRecording::isOpen() const
+{
+    return d->file.isOpen();
+}
+
+QString CsvRecording::path() const
+{
+    return d->path;
+}
+
+void CsvRecording::AppendChannelField(QString &row, bool isRecording, const QString &readingText,
+                                      const QString &errorText, qint32 errorCount)
+{
+    if (!isRecording)
+        return;
+    row += (errorCount > 2 ? errorText : readingText) + QLatin1Char(',');
+}
+
+bool CsvRecording::WriteRecordRow(const QString &row, SessionState &session)
+{
+    if (!session.IsRecording) {
+        session.RecordFirstMs = 0;
+        return true;
+    }
+    if (d->rowFailed || !d->file.isOpen())
+        return false;
+    const qint64 due = DueOffsetMs(session);
+    if (session.RecordFirstMs == 0)
+        session.RecordFirstMs = due;
+    const QString line =
+        QLatin1Char('+') + secondsText(due - session.RecordFirstMs) + QStringLiteral(",,") + row;
+    QString error;
+    if (d->writeLines({line}, &error))
+        return true;
+    // A recording with a hole would mislead: stop writing to it.
+    d->rowFailed = true;
+    d->file.close();
+    return false;
+}
+
+void CsvRecording::setLineObserver(std::function<void(const QString &line)> observer)
+{
+    d->observer = std::move(observer);
+}
+
+} // namespace calorvue

@@ -1,0 +1,112 @@
+#include "files/ParamFile.h"
+
+#include "core/Text1252.h"
+#include "core/TextHelpers.h"
+#include "files/FileSupport.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace calorvue {
+
+namespace {
+
+const QString kParamFileName = QStringLiteral("calorvue.par");
+constexpr qint16 kDefaultSamplingIndex = 2;
+constexpr qint16 kDefaultCommPort = 1;
+
+qint16 numberInRange(const QString &piece, int low, int high, qint16 fallback)
+{
+    double value = 0;
+    if (!parseNumber(piece, &value, false) || value < low || value > high)
+        return fallback;
+    return static_cast<qint16>(roundHalfEven(value));
+}
+
+// The file's first line, without decoding the rest of a possibly large file.
+QString firstLine(const QByteArray &bytes)
+{
+    qsizetype end = bytes.size();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes.at(i) == '\r' || bytes.at(i) == '\n') {
+            end = i;
+            break;
+        }
+    }
+    return decode1252(bytes.left(end));
+}
+
+bool fail(ErrorReporter &reporter, const QString &description)
+{
+    reporter.GUI_ShowMsgBoxError(systemFailureText(description));
+    return false;
+}
+
+} // namespace
+
+void parseAppParamsLine(const QString &line, AppSettings &settings)
+{
+    const QStringList pieces = line.split(QChar(0));
+    if (pieces.size() != 6) {
+        settings.Cfg.Name = kNoCfgName;
+        settings.Operator.clear();
+        settings.Equipment.clear();
+        settings.SamplingIndex = kDefaultSamplingIndex;
+        settings.CommPort = kDefaultCommPort;
+        return;
+    }
+    settings.Cfg.Name = pieces.at(0);
+    settings.Operator = pieces.at(1);
+    settings.Equipment = pieces.at(2);
+    settings.SamplingIndex = numberInRange(pieces.at(3), 1, 9, kDefaultSamplingIndex);
+    settings.CommPort = numberInRange(pieces.at(4), 1, 16, kDefaultCommPort);
+}
+
+QByteArray formatAppParams(const AppSettings &settings)
+{
+    const QChar nul(0);
+    const QString line = settings.Cfg.Name + nul + settings.Operator + nul + settings.Equipment + nul +
+                         QString::number(settings.SamplingIndex) + nul + QString::number(settings.CommPort) +
+                         nul + QStringLiteral("\r\n");
+    return encode1252(line);
+}
+
+bool LoadAppParams(const ProgramFolder &folder, AppSettings &settings, ErrorReporter &reporter)
+{
+    const QString path = folder.file(kParamFileName);
+    if (!QFileInfo::exists(path)) {
+        // First start: leave a file holding one empty line.
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return fail(reporter, f.errorString());
+        if (f.write("\r\n", 2) != 2 || !f.flush())
+            return fail(reporter, f.errorString());
+        f.close();
+    }
+    QByteArray bytes;
+    QString error;
+    if (!readFileBytes(path, &bytes, &error))
+        return fail(reporter, error);
+    parseAppParamsLine(firstLine(bytes), settings);
+    return true;
+}
+
+bool SaveAppParams(const ProgramFolder &folder, const AppSettings &settings, ErrorReporter &reporter)
+{
+    // Written beside the old file and renamed over it: a failure leaves the old one.
+    QSaveFile f(folder.file(kParamFileName));
+    if (!f.open(QIODevice::WriteOnly))
+        return fail(reporter, f.errorString());
+    const QByteArray bytes = formatAppParams(settings);
+    if (f.write(bytes) != bytes.size()) {
+        const QString error = f.errorString();
+        f.cancelWriting();
+        return fail(reporter, error);
+    }
+    if (!f.commit())
+        return fail(reporter, f.errorString());
+    return true;
+}
+
+} // namespace calorvue
