@@ -1,0 +1,57 @@
+#include "acquisition/ChannelStep.h"
+
+#include "core/TextHelpers.h"
+
+namespace calorvue {
+
+bool Board1InUse(const CfgInfo &cfg)
+{
+    if (cfg.TcCount == 0)
+        return false;
+    for (int c = 1; c <= kBoardChannels; ++c)
+        if (cfg.InUse[c])
+            return true;
+    return false;
+}
+
+bool Board2InUse(const CfgInfo &cfg)
+{
+    if (cfg.TcCount <= kBoardChannels)
+        return false;
+    for (int c = kBoardChannels + 1; c <= kChannelCount; ++c)
+        if (cfg.InUse[c])
+            return true;
+    return false;
+}
+
+bool ExtractChannel(BoardTables &board, const QString &cleanedAnswer, int k)
+{
+    if (cleanedAnswer.size() < kFieldChars * k) {
+        board.ReadingText[k] = kMissingFieldCode;
+        return false;
+    }
+    board.ReadingText[k] = cleanedAnswer.mid(kFieldChars * (k - 1), kFieldChars);
+    return true;
+}
+
+int ClassifyChannel(int board, int k, const CfgInfo &cfg, const ChannelTables &channels)
+{
+    if (!cfg.InUse[channelOf(board, k)])
+        return ChannelGood;
+    double value = 0;
+    if (!parseNumber(channels.board(board).ReadingText[k], &value, true))
+        return ChannelNotANumber;
+    if (value < kLowestValidC || value > kHighestValidC)
+        return ChannelOutOfRange;
+    return ChannelGood;
+}
+
+QString MakeFakeAnswer(QRandomGenerator &random)
+{
+    QString answer = QStringLiteral(">");
+    for (int k = 1; k <= kBoardChannels; ++k)
+        answer += QLatin1Char('+') + ZeroPad(random.bounded(20, 40), 4) + QStringLiteral(".0");
+    return answer;
+}
+
+} // namespace calorvue

@@ -1,0 +1,33 @@
+#pragma once
+#include "core/Records.h"
+
+#include <QRandomGenerator>
+#include <QString>
+
+namespace calorvue {
+
+inline const QString kIdleBoardAnswer =
+    QStringLiteral(">+0000.0+0000.0+0000.0+0000.0+0000.0+0000.0+0000.0+0000.0");
+inline const QString kMissingFieldCode = QStringLiteral("COMMERR0");
+inline const QString kOutOfRangeCode = QStringLiteral("COMMERR1");
+inline const QString kNotANumberCode = QStringLiteral("COMMERR2");
+inline constexpr double kLowestValidC = -270.0;
+inline constexpr double kHighestValidC = 1372.0;
+inline constexpr int kFieldChars = 7;
+
+enum ChannelClass { ChannelGood = 0, ChannelOutOfRange = 1, ChannelNotANumber = 2 };
+
+bool Board1InUse(const CfgInfo &cfg);
+bool Board2InUse(const CfgInfo &cfg);
+
+// Cuts field k (1..8) out of a cleaned answer into the board's ReadingText of
+// k; "COMMERR0" and false when the answer is too short to hold it.
+bool ExtractChannel(BoardTables &board, const QString &cleanedAnswer, int k);
+
+// 0 good (or not in use), 1 out of -270..1372, 2 not a number.
+int ClassifyChannel(int board, int k, const CfgInfo &cfg, const ChannelTables &channels);
+
+// ">" and eight fields "+00NN.0" with NN drawn from 20 to 39; no CR.
+QString MakeFakeAnswer(QRandomGenerator &random);
+
+} // namespace calorvue

@@ -1,0 +1,107 @@
+#include "acquisition/QtSerialLink.h"
+
+#include <QMetaObject>
+
+namespace calorvue {
+
+QtSerialLink::QtSerialLink(QObject *parent) : QObject(parent)
+{
+    connect(&m_port, &QSerialPort::errorOccurred, this, &QtSerialLink::onError);
+    connect(&m_port, &QSerialPort::readyRead, this, &QtSerialLink::onReadyRead);
+}
+
+QtSerialLink::~QtSerialLink()
+{
+    close();
+}
+
+bool QtSerialLink::open(const QString &portName, qint32 baud, QString *error)
+{
+    close();
+    m_failure.clear();
+    m_port.setPortName(portName);
+    if (!m_port.open(QIODevice::ReadWrite)) {
+        if (error)
+            *error = m_port.errorString();
+        m_port.clearError();
+        return false;
+    }
+    // A pseudo terminal refuses some of these settings; it still carries
+    // bytes, so a refusal here is no failure of the link.
+    m_port.setBaudRate(baud);
+    m_port.setDataBits(QSerialPort::Data8);
+    m_port.setParity(QSerialPort::NoParity);
+    m_port.setStopBits(QSerialPort::OneStop);
+    m_port.setFlowControl(QSerialPort::NoFlowControl);
+    m_port.clearError();
+    m_failed = false;
+    m_watching = true;
+    return true;
+}
+
+void QtSerialLink::close()
+{
+    m_watching = false;
+    m_failed = false;
+    if (m_port.isOpen())
+        m_port.close();
+    m_port.clearError();
+}
+
+bool QtSerialLink::isOpen() const
+{
+    return m_port.isOpen() && !m_failed;
+}
+
+qint64 QtSerialLink::bytesWaiting() const
+{
+    return isOpen() ? m_port.bytesAvailable() : 0;
+}
+
+QByteArray QtSerialLink::takeAll()
+{
+    return isOpen() ? m_port.readAll() : QByteArray();
+}
+
+void QtSerialLink::write(const QByteArray &bytes)
+{
+    if (isOpen())
+        m_port.write(bytes);
+}
+
+void QtSerialLink::discardInput()
+{
+    if (!isOpen())
+        return;
+    m_port.clear(QSerialPort::Input);
+    m_port.readAll(); // whatever QIODevice still held
+}
+
+void QtSerialLink::onReadyRead()
+{
+    if (m_port.bytesAvailable() > kMaxBufferedInput)
+        m_port.readAll();
+}
+
+void QtSerialLink::onError(QSerialPort::SerialPortError error)
+{
+    if (!m_watching || m_failed || error == QSerialPort::NoError || error == QSerialPort::TimeoutError)
+        return;
+    m_failed = true;
+    m_failure = m_port.errorString();
+    // Closing inside QSerialPort's own signal would pull its notifiers away
+    // under it; the queued close runs at the next turn of the event loop, and
+    // until then the link already reads as closed.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_failed && m_port.isOpen()) {
+                m_watching = false;
+                m_port.close();
+            }
+        },
+        Qt::QueuedConnection);
+    emit failed(m_failure);
+}
+
+} // namespace calorvue

@@ -1,0 +1,51 @@
+#pragma once
+#include "acquisition/SerialLink.h"
+
+#include <QObject>
+#include <QSerialPort>
+
+namespace calorvue {
+
+// The serial link over QSerialPort. Input arrives through readyRead while the
+// event loop runs, so a waiting pump wakes as soon as bytes come in.
+//
+// A device that vanishes (USB adapter unplugged, Bluetooth link lost, pseudo
+// terminal closed) makes QSerialPort report a storm of errors while still
+// claiming to be open: the first error other than NoError and TimeoutError
+// marks the link closed at once and closes the port from the event loop.
+class QtSerialLink final : public QObject, public SerialLink
+{
+    Q_OBJECT
+public:
+    explicit QtSerialLink(QObject *parent = nullptr);
+    ~QtSerialLink() override;
+
+    bool open(const QString &portName, qint32 baud, QString *error) override;
+    void close() override;
+    bool isOpen() const override;
+    qint64 bytesWaiting() const override;
+    QByteArray takeAll() override;
+    void write(const QByteArray &bytes) override;
+    void discardInput() override;
+
+    // The system's description of the error that closed the link, if any.
+    QString failureText() const { return m_failure; }
+
+    // Input held between commands is dropped beyond this, so a flood on the
+    // line cannot grow memory without bound.
+    static constexpr qint64 kMaxBufferedInput = 64 * 1024;
+
+signals:
+    void failed(const QString &description);
+
+private:
+    void onError(QSerialPort::SerialPortError error);
+    void onReadyRead();
+
+    QSerialPort m_port;
+    bool m_watching = false; // errors count only once the port is open and set up
+    bool m_failed = false;
+    QString m_failure;
+};
+
+} // namespace calorvue

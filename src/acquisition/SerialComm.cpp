@@ -1,0 +1,52 @@
+#include "acquisition/SerialComm.h"
+
+#include <QFileInfo>
+
+namespace calorvue {
+
+QString SerialPortPath(const ProgramFolder &folder, int portNumber)
+{
+    const QString name = QStringLiteral("COM") + QString::number(portNumber);
+#ifdef Q_OS_WIN
+    Q_UNUSED(folder);
+    return name;
+#else
+    const QString published = folder.file(QStringLiteral("ports/") + name);
+    // exists() follows the link: a dangling link (simulator gone) is no port.
+    if (QFileInfo::exists(published))
+        return published;
+    return QStringLiteral("/dev/ttyS") + QString::number(portNumber - 1);
+#endif
+}
+
+QString PortOpenFailedText(int portNumber)
+{
+    return QStringLiteral("Impossibile aprire la porta di comunicazione COM") + QString::number(portNumber);
+}
+
+bool OpenPortPath(SerialLink &link, const QString &path, int portNumber, qint32 baud, ErrorReporter &reporter)
+{
+    if (link.isOpen())
+        link.close();
+    QString error;
+    if (link.open(path, baud, &error))
+        return true;
+    reporter.GUI_ShowMsgBoxError(PortOpenFailedText(portNumber) + QStringLiteral("\r\n\r\n") +
+                                 systemFailureText(error));
+    return false;
+}
+
+bool OpenPort(SerialLink &link, const ProgramFolder &folder, int portNumber, qint32 baud,
+              ErrorReporter &reporter)
+{
+    return OpenPortPath(link, SerialPortPath(folder, portNumber), portNumber, baud, reporter);
+}
+
+bool ClosePort(SerialLink &link)
+{
+    if (link.isOpen())
+        link.close();
+    return link.isOpen();
+}
+
+} // namespace calorvue
