@@ -1,0 +1,34 @@
+#pragma once
+#include <QWidget>
+
+class QLabel;
+
+namespace calorvue {
+
+class WaferPicture;
+
+// MAPPA view (picPanelMappa): the wafer picture with 40 label places over it.
+class MapPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kPlaces = 40;
+
+    explicit MapPanel(QWidget *parent = nullptr);
+
+    // Label of map position pos (1..40), lblTCMappa(pos - 1).
+    QLabel *lblTCMappa(int index) const { return m_labels[index]; }
+
+    // Writes the caption of position pos and shows the label; other positions
+    // are ignored.
+    void showAt(int pos, const QString &caption);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    WaferPicture *m_picture = nullptr;
+    QLabel *m_labels[kPlaces] = {};
+};
+
+} // namespace calorvue

@@ -1,0 +1,219 @@
+#include "views/ReadingPage.h"
+
+#include "ui/Twips.h"
+#include "views/GraphPanel.h"
+#include "views/MapPanel.h"
+#include "views/MapRefresh.h"
+#include "views/ReadingDisplayText.h"
+#include "views/SinglePanel.h"
+#include "views/TablePanel.h"
+#include "views/ViewFonts.h"
+#include "views/graph/Graph.h"
+
+#include <QCheckBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace calorvue {
+
+QRect ReadingPage::placeInPage()
+{
+    return twipsRect(60, 630, 9735, 6345);
+}
+
+ReadingPage::ReadingPage(AppState &state, EventPump &pump, QWidget *parent) : QWidget(parent), m_state(state)
+{
+    setObjectName(QStringLiteral("ReadingPage"));
+    resize(placeInPage().size());
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("tabLeggiTC"));
+    m_tabs->setFont(tahoma(8.25, true));
+    m_tabs->setDocumentMode(false);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_tabs);
+
+    m_table = new TablePanel;
+    m_map = new MapPanel;
+    m_single = new SinglePanel;
+    m_graph = new GraphPanel(state, pump);
+    m_tabs->addTab(tabPage(m_table), QStringLiteral("TABELLA"));
+    m_tabs->addTab(tabPage(m_map), QStringLiteral("MAPPA"));
+    m_tabs->addTab(tabPage(m_single), QStringLiteral("SINGOLO"));
+    m_tabs->addTab(tabPage(m_graph), QStringLiteral("GRAFICO"));
+
+    connect(m_tabs, &QTabWidget::currentChanged, this, &ReadingPage::onTabChanged);
+    connect(m_single, &SinglePanel::channelButtonClicked, this, &ReadingPage::onChannelButton);
+}
+
+// Each view is a fixed panel laid out from its table, centred in its tab.
+QWidget *ReadingPage::tabPage(QWidget *panel)
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    panel->setFixedSize(panel->size());
+    layout->addWidget(panel, 0, Qt::AlignCenter);
+    return page;
+}
+
+Graph *ReadingPage::Gr() const
+{
+    return m_graph->Gr();
+}
+
+void ReadingPage::GUI_PrepareTables(bool layout, bool emptyValues)
+{
+    m_table->GUI_PrepareTables(layout, emptyValues);
+}
+
+void ReadingPage::GUI_SingleButton_Disabled(int channel)
+{
+    m_single->GUI_SingleButton_Disabled(channel);
+}
+void ReadingPage::GUI_SingleButton_Normal(int channel)
+{
+    m_single->GUI_SingleButton_Normal(channel);
+}
+void ReadingPage::GUI_SingleButton_Selected(int channel)
+{
+    m_single->GUI_SingleButton_Selected(channel);
+}
+
+void ReadingPage::GUI_PrepareSingleView()
+{
+    const CfgInfo &cfg = m_state.Settings.Cfg;
+    for (int ch = 1; ch <= kChannelCount; ++ch) {
+        if (cfg.InUse[ch])
+            GUI_SingleButton_Normal(ch);
+        else
+            GUI_SingleButton_Disabled(ch);
+    }
+    m_state.Session.SingleViewChannel = 1;
+    GUI_SingleButton_Selected(1);
+    m_single->setTemperature(QString(), QString());
+}
+
+void ReadingPage::onChannelButton(int index)
+{
+    qint16 &selected = m_state.Session.SingleViewChannel;
+    // The channel given up goes back to its resting look; one not in use
+    // (channel 1 at a session's start) becomes unselectable again.
+    if (selected >= 1 && selected <= kChannelCount) {
+        if (m_state.Settings.Cfg.InUse[selected])
+            GUI_SingleButton_Normal(selected);
+        else
+            GUI_SingleButton_Disabled(selected);
+    }
+    selected = qint16(index + 1);
+    GUI_SingleButton_Selected(selected);
+    m_single->setTemperature(QString(), QString());
+}
+
+void ReadingPage::GUI_PrepareGraph()
+{
+    m_graph->GUI_PrepareGraph();
+}
+void ReadingPage::GUI_ScaleX_Init()
+{
+    m_graph->GUI_ScaleX_Init();
+}
+void ReadingPage::GUI_ScaleY_Update()
+{
+    m_graph->GUI_ScaleY_Update();
+}
+void ReadingPage::GUI_ScaleX_ShiftLeft()
+{
+    m_graph->GUI_ScaleX_ShiftLeft();
+}
+void ReadingPage::PaintGraph()
+{
+    Gr()->PaintGraph();
+}
+
+void ReadingPage::setMapTabAvailable(bool available)
+{
+    m_tabs->setTabEnabled(TabMappa, available);
+}
+bool ReadingPage::mapTabAvailable() const
+{
+    return m_tabs->isTabEnabled(TabMappa);
+}
+
+void ReadingPage::selectFirstTab()
+{
+    m_tabs->setCurrentIndex(TabTabella);
+    m_state.Session.ActiveViewTab = TabTabella;
+}
+
+void ReadingPage::onTabChanged(int index)
+{
+    m_state.Session.ActiveViewTab = (index >= TabTabella && index <= TabGrafico) ? index : TabNone;
+}
+
+void ReadingPage::ShowReadingBoard1(int k)
+{
+    showReading(1, k);
+}
+void ReadingPage::ShowReadingBoard2(int k)
+{
+    showReading(2, k);
+}
+
+void ReadingPage::showReading(int board, int k)
+{
+    if (k < 1 || k > kBoardChannels)
+        return;
+    const int ch = channelOf(board, k);
+    const BoardTables &tables = m_state.Channels.board(board);
+    const QString &cur = tables.ReadingText[k];
+    const QString &last = tables.LastGoodText[k];
+    const CfgInfo &cfg = m_state.Settings.Cfg;
+    SessionState &session = m_state.Session;
+
+    // The chart is fed whatever view is on show.
+    Graph *gr = Gr();
+    const int N = gr->DivX();
+    for (int i = 0; i <= N - 2; ++i)
+        gr->setPoint(ch, i, gr->Point(ch, i + 1));
+    gr->setPoint(ch, N - 1, readingNumber(last));
+    gr->setPoint(ch, N, readingNumber(cur));
+
+    switch (session.ActiveViewTab) {
+    case TabTabella:
+        session.MapViewState = 0;
+        m_table->setValueText(board - 1, k, cur + QLatin1Char(' '));
+        break;
+    case TabMappa: {
+        if (!boardInUseForView(cfg, board))
+            break;
+        const bool otherInUse = boardInUseForView(cfg, board == 1 ? 2 : 1);
+        const bool refresh =
+            MapRefreshStep(session.MapViewState, board, k, session.SamplingPeriodMs, otherInUse);
+        if (refresh && cfg.InUse[ch])
+            m_map->showAt(cfg.MapPos[ch], mapCaption(ch, cur));
+        break;
+    }
+    case TabSingolo:
+        session.MapViewState = 0;
+        if (ch == session.SingleViewChannel && cfg.InUse[ch]) {
+            const SingleViewTexts t = singleViewTexts(cur);
+            m_single->setTemperature(t.sign, t.digits);
+        }
+        break;
+    case TabGrafico:
+        session.MapViewState = 0;
+        if (cfg.InUse[ch]) {
+            gr->LineEnabled(ch, m_graph->chkGrLine(ch)->isChecked());
+            gr->LineColor(ch, m_graph->swatchColor(ch));
+        } else {
+            gr->LineEnabled(ch, false);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace calorvue

@@ -1,0 +1,33 @@
+#pragma once
+#include <QLineEdit>
+
+namespace calorvue {
+
+// A temperature-scale box of the chart panel. While it holds something that is
+// not a number in the user's regional format, the focus cannot leave it: the
+// text is selected and the click or key that would move the focus elsewhere in
+// the window is dropped, so the command it aimed at does not run.
+class ScaleBox : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit ScaleBox(QWidget *parent = nullptr);
+
+    bool holdsNumber() const;
+    double number() const; // 0 when it holds no number
+
+    // Keeps the focus here (text selected) when the box holds no number;
+    // returns true when it did.
+    bool keepFocusIfInvalid();
+
+protected:
+    bool focusNextPrevChild(bool next) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool m_watching = false;
+};
+
+} // namespace calorvue
