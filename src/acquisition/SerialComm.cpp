@@ -24,22 +24,24 @@ QString PortOpenFailedText(int portNumber)
     return QStringLiteral("Impossibile aprire la porta di comunicazione COM") + QString::number(portNumber);
 }
 
-bool OpenPortPath(SerialLink &link, const QString &path, int portNumber, qint32 baud, ErrorReporter &reporter)
+bool OpenPortPath(SerialLink &link, const QString &path, const QString &label, qint32 baud,
+                  ErrorReporter &reporter)
 {
     if (link.isOpen())
         link.close();
     QString error;
     if (link.open(path, baud, &error))
         return true;
-    reporter.GUI_ShowMsgBoxError(PortOpenFailedText(portNumber) + QStringLiteral("\r\n\r\n") +
-                                 systemFailureText(error));
+    reporter.GUI_ShowMsgBoxError(QStringLiteral("Impossibile aprire la porta di comunicazione ") + label +
+                                 QStringLiteral("\r\n\r\n") + systemFailureText(error));
     return false;
 }
 
 bool OpenPort(SerialLink &link, const ProgramFolder &folder, int portNumber, qint32 baud,
               ErrorReporter &reporter)
 {
-    return OpenPortPath(link, SerialPortPath(folder, portNumber), portNumber, baud, reporter);
+    return OpenPortPath(link, SerialPortPath(folder, portNumber),
+                        QStringLiteral("COM") + QString::number(portNumber), baud, reporter);
 }
 
 bool ClosePort(SerialLink &link)

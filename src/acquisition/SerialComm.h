@@ -25,8 +25,8 @@ bool OpenPort(SerialLink &link, const ProgramFolder &folder, int portNumber, qin
               ErrorReporter &reporter);
 
 // Same, for a device given by its path (the headless recorder's --port PATH);
-// portNumber only names it in the message.
-bool OpenPortPath(SerialLink &link, const QString &path, int portNumber, qint32 baud,
+// label names it in the message ("COM1", or the path).
+bool OpenPortPath(SerialLink &link, const QString &path, const QString &label, qint32 baud,
                   ErrorReporter &reporter);
 
 // Closes the port if open; returns whether it is open afterwards.

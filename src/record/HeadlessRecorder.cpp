@@ -1,0 +1,150 @@
+#include "HeadlessRecorder.h"
+
+#include "acquisition/AcquisitionCycle.h"
+#include "acquisition/InstrumentLink.h"
+#include "acquisition/QtSerialLink.h"
+#include "acquisition/SerialComm.h"
+#include "core/QtEventPump.h"
+#include "core/SamplingPeriod.h"
+#include "files/BenchFlagsFile.h"
+#include "files/CfgFile.h"
+#include "files/CsvRecording.h"
+#include "files/OffsetFile.h"
+#include "files/ParamFile.h"
+#include "session/SessionControl.h"
+
+#include <QTimer>
+#include <csignal>
+#include <cstdio>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace calorvue {
+
+namespace {
+int g_signalWriteFd = -1;
+
+void onStopSignal(int)
+{
+    const char byte = 1;
+    // write() is async-signal-safe; the event loop does the rest.
+    [[maybe_unused]] const ssize_t n = ::write(g_signalWriteFd, &byte, 1);
+}
+
+void printErr(const QString &text)
+{
+    std::fputs(text.toUtf8().constData(), stderr);
+    std::fflush(stderr);
+}
+} // namespace
+
+void StderrReporter::GUI_ShowMsgBoxError(const QString &sMsgTextError)
+{
+    QString text = sMsgTextError;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (!text.endsWith(QLatin1Char('\n')))
+        text += QLatin1Char('\n');
+    printErr(text);
+}
+
+void HeadlessRecorder::installStopSignals(bool *stopRequested)
+{
+    int fds[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) != 0)
+        return;
+    g_signalWriteFd = fds[1];
+    m_signalNotifier = new QSocketNotifier(fds[0], QSocketNotifier::Read, this);
+    connect(m_signalNotifier, &QSocketNotifier::activated, this, [fd = fds[0], stopRequested] {
+        char buf[16];
+        [[maybe_unused]] const ssize_t n = ::read(fd, buf, sizeof buf);
+        *stopRequested = true;
+    });
+    struct sigaction sa
+    {
+    };
+    sa.sa_handler = onStopSignal;
+    sa.sa_flags = SA_RESTART;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGTERM, &sa, nullptr);
+}
+
+int HeadlessRecorder::run()
+{
+    const ProgramFolder folder(m_options.dir);
+    SystemClock clock;
+    QtEventPump pump(clock);
+    AppState state;
+    state.resetAfterLoad();
+    state.Bench = ReadBenchFlags(folder);
+    LoadAppParams(folder, state.Settings, m_reporter); // a missing or bad file leaves the defaults
+    if (m_options.periodIndex)
+        state.Settings.SamplingIndex = qint16(*m_options.periodIndex);
+    if (m_options.portNumber)
+        state.Settings.CommPort = qint16(*m_options.portNumber);
+
+    const QString cfgName = m_options.config.value_or(state.Settings.Cfg.Name);
+    CfgInfo cfg = CfgInfo::nessuna();
+    if (cfgName != kNoCfgName && !LoadCfg(folder, cfgName, cfg, m_reporter))
+        return ExitFileRefused;
+    state.Settings.Cfg = cfg;
+    if (!LoadOffsets(folder, state.Channels.ChannelOffsets, m_reporter, pump))
+        return ExitFileRefused;
+
+    QtSerialLink port;
+    const bool opened =
+        m_options.portPath.isEmpty()
+            ? OpenPort(port, folder, state.Settings.CommPort, kInstrumentBaud, m_reporter)
+            : OpenPortPath(port, m_options.portPath, m_options.portPath, kInstrumentBaud, m_reporter);
+    if (!opened)
+        return ExitNoInstrument;
+    InstrumentLink instrument(port, clock, pump, state.Bench);
+    if (!instrument.FindInstrument(kSearchLimitMs)) {
+        m_reporter.GUI_ShowMsgBoxError(kInstrumentNotFoundBox);
+        return ExitNoInstrument;
+    }
+
+    CsvRecording recording(folder, clock, m_reporter);
+    recording.setLineObserver([](const QString &line) {
+        std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stdout);
+        std::fflush(stdout);
+    });
+    if (!recording.OpenRecording(state.Settings))
+        return ExitRecordingFailed;
+    printErr(recording.path() + QLatin1Char('\n'));
+
+    SessionState &s = state.Session;
+    s.StopRequested = false;
+    s.SessionInterrupted = false;
+    s.IsRecording = true;
+    installStopSignals(&s.StopRequested);
+
+    AcquisitionCycle cycle(state, instrument, clock, pump, m_reporter, m_display, recording);
+    if (m_options.cycles > 0)
+        cycle.setCycleObserver([&s, limit = m_options.cycles] {
+            if (s.CycleCount - 1 >= limit)
+                s.StopRequested = true;
+        });
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer);
+    connect(&deadline, &QTimer::timeout, this, [&s] { s.StopRequested = true; });
+    if (m_options.seconds > 0)
+        deadline.start(int(qMin(m_options.seconds * 1000.0, 2.0e9)));
+
+    cycle.RunAcquisition();
+
+    const bool closed = recording.CloseRecording();
+    s.IsRecording = false;
+    switch (cycle.lastEnd()) {
+    case SessionEnd::RecordingFailed:
+        return ExitRecordingFailed;
+    case SessionEnd::CommError:
+        return ExitCommError;
+    case SessionEnd::Stopped:
+        break;
+    }
+    return closed ? ExitDone : ExitRecordingFailed;
+}
+
+} // namespace calorvue

@@ -1,0 +1,47 @@
+#pragma once
+#include "RecordOptions.h"
+#include "acquisition/AcquisitionDisplay.h"
+#include "core/ErrorReporter.h"
+
+#include <QObject>
+#include <QSocketNotifier>
+
+namespace calorvue {
+
+// What the window would show in its message box goes to standard error,
+// line breaks as newlines.
+class StderrReporter final : public ErrorReporter
+{
+public:
+    void GUI_ShowMsgBoxError(const QString &sMsgTextError) override;
+};
+
+// Without a screen there is nothing to show.
+class NoDisplay final : public AcquisitionDisplay
+{
+public:
+    void ShowReadingBoard1(int) override {}
+    void ShowReadingBoard2(int) override {}
+    void PaintGraph() override {}
+    void GUI_ScaleX_ShiftLeft() override {}
+};
+
+// One recording session without a window: files, link, search, cycle.
+class HeadlessRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    explicit HeadlessRecorder(const RecordOptions &options) : m_options(options) {}
+    // Runs the whole session; returns the exit status.
+    int run();
+
+private:
+    void installStopSignals(bool *stopRequested);
+
+    const RecordOptions &m_options;
+    StderrReporter m_reporter;
+    NoDisplay m_display;
+    QSocketNotifier *m_signalNotifier = nullptr;
+};
+
+} // namespace calorvue
