@@ -67,13 +67,20 @@ void ScaleBox::focusOutEvent(QFocusEvent *event)
     }
 }
 
+// A press reaches the application after the pressed widget has been given the
+// focus, so the box takes it back here and the press goes no further.
 bool ScaleBox::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
     if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) &&
         watched->isWidgetType()) {
+        if (!isVisible()) {
+            qApp->removeEventFilter(this);
+            m_watching = false;
+            return false;
+        }
         auto *w = static_cast<QWidget *>(watched);
-        if (w != this && !isAncestorOf(w) && w->window() == window() && hasFocus() && keepFocusIfInvalid())
+        if (w != this && !isAncestorOf(w) && w->window() == window() && keepFocusIfInvalid())
             return true;
     }
     return QLineEdit::eventFilter(watched, event);

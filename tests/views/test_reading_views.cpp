@@ -1,0 +1,562 @@
+#include "ViewsFixture.h"
+#include "core/TextHelpers.h"
+#include "ui/Frame3D.h"
+#include "ui/Twips.h"
+#include "views/GraphPanel.h"
+#include "views/MapPanel.h"
+#include "views/MapRefresh.h"
+#include "views/ReadingDisplayText.h"
+#include "views/SinglePanel.h"
+#include "views/TablePanel.h"
+#include "views/graph/Graph.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace calorvue;
+using calorvue::test::cfgWith;
+using calorvue::test::ViewsFixture;
+
+class ReadingViewsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+
+    void tablesLaidOutAtStartUp();
+    void sessionStartEmptiesValueCells();
+    void tableShowsTextWithTrailingBlank_data();
+    void tableShowsTextWithTrailingBlank();
+    void displayForm_data();
+    void displayForm();
+    void mapCaptionsPerReading_data();
+    void mapCaptionsPerReading();
+    void mapLabelsStayShown();
+    void mapRefreshStep_data();
+    void mapRefreshStep();
+    void mapRefreshAcrossCyclesWithBoardTwoUnused();
+    void mapNothingForBoardNotInUse();
+    void singleViewShowsSelectedChannel_data();
+    void singleViewShowsSelectedChannel();
+    void singleViewSkipsChannelNotInUse();
+    void chartFedWhateverView_data();
+    void chartFedWhateverView();
+    void chartPointsShiftLeft();
+    void chartLineFollowsCheckBox();
+    void chartLineOffForChannelNotInUse();
+    void prepareSingleViewLooks();
+    void channelButtonSelects();
+    void channelNotInUseStaysUnselectable();
+    void tabChangeSetsActiveViewTab();
+    void mapTabCanBeMadeUnavailable();
+    void accessibleTexts();
+};
+
+void ReadingViewsTest::tablesLaidOutAtStartUp()
+{
+    AppState state;
+    test::CountingPump pump;
+    ReadingPage page(state, pump);
+    page.GUI_PrepareTables(true, false);
+    TablePanel *t = page.picPanelTabella();
+    for (int g = 0; g < 2; ++g) {
+        QTableWidget *grid = t->flexTabellaLeggiTC(g);
+        QCOMPARE(grid->rowCount(), 9);
+        QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("TC"));
+        QCOMPARE(grid->item(0, 1)->text(), QStringLiteral("TEMP °C "));
+        for (int r = 1; r <= 8; ++r) {
+            QCOMPARE(grid->item(r, 0)->text(), ZeroPad(g == 0 ? r : r + 8, 2));
+            QCOMPARE(grid->item(r, 1)->text(), QStringLiteral("+0000.0 "));
+            QCOMPARE(grid->item(r, 1)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+            QCOMPARE(grid->item(r, 0)->background().color(), QColor(255, 255, 192));
+            QCOMPARE(grid->item(r, 1)->foreground().color(), QColor(19, 119, 185));
+        }
+        QCOMPARE(grid->width(), twips(800) + twips(1800));
+        QCOMPARE(grid->columnWidth(1), twips(1800));
+        // The frame stands 60 twips (4 pixels) round the grid.
+        QCOMPARE(t->fra3DTabellaLeggiTC(g)->geometry().adjusted(4, 4, -4, -4).topLeft(), grid->pos());
+        // Centred vertically; every row shown whole.
+        QVERIFY(qAbs(grid->y() * 2 + grid->height() - t->height()) <= 2);
+        int rows = 0;
+        for (int r = 0; r < 9; ++r)
+            rows += grid->rowHeight(r);
+        QCOMPARE(grid->height(), rows);
+    }
+    // gap = (9420 - 2 x 2600) / 4 = 1055: grids at 1055 and 5765 twips.
+    QCOMPARE(t->flexTabellaLeggiTC(0)->x(), twips(1055));
+    QCOMPARE(t->flexTabellaLeggiTC(1)->x(), twips(5765));
+}
+
+void ReadingViewsTest::sessionStartEmptiesValueCells()
+{
+    ViewsFixture f;
+    for (int g = 0; g < 2; ++g)
+        for (int r = 1; r <= 8; ++r) {
+            QCOMPARE(f.page->picPanelTabella()->flexTabellaLeggiTC(g)->item(r, 1)->text(), QString());
+            QCOMPARE(f.page->picPanelTabella()->flexTabellaLeggiTC(g)->item(r, 0)->text(),
+                     ZeroPad(g == 0 ? r : r + 8, 2));
+        }
+}
+
+void ReadingViewsTest::tableShowsTextWithTrailingBlank_data()
+{
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<QString>("reading");
+    QTest::newRow("board 1 value") << 3 << "+0023.4";
+    QTest::newRow("board 2 negative") << 12 << "-0005.0";
+    QTest::newRow("not in use") << 16 << "OFF";
+    QTest::newRow("error code") << 9 << "COMMERR1";
+}
+
+void ReadingViewsTest::tableShowsTextWithTrailingBlank()
+{
+    QFETCH(int, channel);
+    QFETCH(QString, reading);
+    ViewsFixture f;
+    f.state.Session.MapViewState = 3;
+    f.feed(channel, reading);
+    const int grid = channel <= 8 ? 0 : 1;
+    const int row = channel <= 8 ? channel : channel - 8;
+    QCOMPARE(f.page->picPanelTabella()->flexTabellaLeggiTC(grid)->item(row, 1)->text(), reading + " ");
+    QCOMPARE(f.state.Session.MapViewState, qint16(0));
+    // The other grid's row is left alone.
+    QCOMPARE(f.page->picPanelTabella()->flexTabellaLeggiTC(1 - grid)->item(row, 1)->text(), QString());
+}
+
+void ReadingViewsTest::displayForm_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("form");
+    QTest::newRow("positive") << "+0023.4"
+                              << "+23.4";
+    QTest::newRow("negative") << "-0005.0"
+                              << "-5.0";
+    QTest::newRow("zero") << "+0000.0"
+                          << "+0.0";
+    QTest::newRow("negative zero") << "-0000.0"
+                                   << "+0.0";
+    QTest::newRow("top of range") << "+1372.0"
+                                  << "+1372.0";
+    QTest::newRow("error code plain") << "COMMERR2"
+                                      << "COMMERR2";
+}
+
+void ReadingViewsTest::displayForm()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, form);
+    QCOMPARE(calorvue::displayForm(text), form);
+}
+
+void ReadingViewsTest::mapCaptionsPerReading_data()
+{
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<QString>("reading");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("channel 3") << 3 << "+0023.4"
+                               << "03:+23.4";
+    QTest::newRow("channel 5 negative") << 5 << "-0005.0"
+                                        << "05:-5.0";
+    QTest::newRow("zero") << 11 << "+0000.0"
+                          << "11:+0.0";
+    QTest::newRow("error code") << 3 << "COMMERR1"
+                                << "03:COMMERR1";
+}
+
+void ReadingViewsTest::mapCaptionsPerReading()
+{
+    QFETCH(int, channel);
+    QFETCH(QString, reading);
+    QFETCH(QString, caption);
+    // Twelve channels placed on positions 40 down to 29.
+    QList<int> pos;
+    for (int ch = 1; ch <= 12; ++ch)
+        pos << 41 - ch;
+    ViewsFixture f(cfgWith(12, pos));
+    f.setTab(TabMappa);
+    f.state.Session.MapViewState = 0;
+    for (int ch = 1; ch <= 16; ++ch)
+        f.feed(ch, ch == channel ? reading : QStringLiteral("+0001.0"));
+    QLabel *label = f.page->picPanelMappa()->lblTCMappa(40 - channel);
+    QCOMPARE(label->text(), caption);
+    QVERIFY(!label->isHidden());
+    // Nothing at positions no channel uses.
+    QVERIFY(f.page->picPanelMappa()->lblTCMappa(0)->isHidden());
+    // Sized to its text.
+    QCOMPARE(label->size(), label->sizeHint());
+}
+
+void ReadingViewsTest::mapLabelsStayShown()
+{
+    ViewsFixture f(cfgWith(16));
+    f.setTab(TabMappa);
+    for (int ch = 1; ch <= 16; ++ch)
+        f.feed(ch, "+0100.0");
+    QLabel *label16 = f.page->picPanelMappa()->lblTCMappa(15);
+    QCOMPARE(label16->text(), QStringLiteral("16:+100.0"));
+    // The next session uses eight channels: label 16 keeps its last text.
+    f.state.Settings.Cfg = cfgWith(8);
+    f.state.Session.MapViewState = 0;
+    for (int ch = 1; ch <= 16; ++ch)
+        f.feed(ch, ch <= 8 ? QStringLiteral("+0200.0") : QStringLiteral("OFF"));
+    QVERIFY(!label16->isHidden());
+    QCOMPARE(label16->text(), QStringLiteral("16:+100.0"));
+    QCOMPARE(f.page->picPanelMappa()->lblTCMappa(0)->text(), QStringLiteral("01:+200.0"));
+}
+
+void ReadingViewsTest::mapRefreshStep_data()
+{
+    QTest::addColumn<int>("board");
+    QTest::addColumn<int>("periodMs");
+    QTest::addColumn<bool>("otherInUse");
+    QTest::addColumn<int>("startState");
+    QTest::addColumn<QString>("states");    // S after k = 1..8
+    QTest::addColumn<QString>("refreshed"); // R for a refresh, . for none
+    QTest::newRow("0.5 s board 1") << 1 << 500 << true << 0 << "11122223"
+                                   << "RRRRRRRR";
+    QTest::newRow("0.5 s board 2") << 2 << 500 << true << 3 << "33344441"
+                                   << "RRRRRRRR";
+    QTest::newRow("1 s board 1") << 1 << 1000 << true << 0 << "22222224"
+                                 << "RRRRRRRR";
+    QTest::newRow("1 s board 2") << 2 << 1000 << true << 4 << "44444442"
+                                 << "RRRRRRRR";
+    QTest::newRow("10 min board 1") << 1 << 600000 << true << 2 << "22222224"
+                                    << "RRRRRRRR";
+    QTest::newRow("0.5 s board 1, board 2 unused") << 1 << 500 << false << 0 << "11122220"
+                                                   << "RRRRRRRR";
+    QTest::newRow("1 s board 1, board 2 unused") << 1 << 1000 << false << 0 << "22222220"
+                                                 << "RRRRRRRR";
+    QTest::newRow("1 s board 2, board 1 unused") << 2 << 1000 << false << 0 << "44444440"
+                                                 << "RRRRRRRR";
+    // A pass cut short after board 1's first half: only the second half matches.
+    QTest::newRow("0.5 s resumed at state 2") << 1 << 500 << true << 2 << "22222223"
+                                              << "....RRRR";
+    QTest::newRow("other period never refreshes") << 1 << 700 << true << 0 << "00022223"
+                                                  << "........";
+}
+
+void ReadingViewsTest::mapRefreshStep()
+{
+    QFETCH(int, board);
+    QFETCH(int, periodMs);
+    QFETCH(bool, otherInUse);
+    QFETCH(int, startState);
+    QFETCH(QString, states);
+    QFETCH(QString, refreshed);
+    qint16 S = qint16(startState);
+    QString gotStates, gotRefreshed;
+    for (int k = 1; k <= 8; ++k) {
+        const bool r = MapRefreshStep(S, board, k, periodMs, otherInUse);
+        gotStates += QString::number(S);
+        gotRefreshed += r ? QLatin1Char('R') : QLatin1Char('.');
+    }
+    QCOMPARE(gotStates, states);
+    QCOMPARE(gotRefreshed, refreshed);
+}
+
+void ReadingViewsTest::mapRefreshAcrossCyclesWithBoardTwoUnused()
+{
+    // Eight thermocouples: board 2 is not in use and is handed "OFF".
+    ViewsFixture f(cfgWith(8));
+    f.setTab(TabMappa);
+    for (int cycle = 1; cycle <= 3; ++cycle) {
+        const QString reading = QStringLiteral("+%1.0").arg(cycle * 10, 4, 10, QLatin1Char('0'));
+        for (int ch = 1; ch <= 16; ++ch)
+            f.feed(ch, ch <= 8 ? reading : QStringLiteral("OFF"));
+        QCOMPARE(f.state.Session.MapViewState, qint16(0));
+        for (int ch = 1; ch <= 8; ++ch)
+            QCOMPARE(f.page->picPanelMappa()->lblTCMappa(ch - 1)->text(),
+                     ZeroPad(ch, 2) + ":" + calorvue::displayForm(reading));
+    }
+}
+
+void ReadingViewsTest::mapNothingForBoardNotInUse()
+{
+    ViewsFixture f(cfgWith(8));
+    f.setTab(TabMappa);
+    f.state.Session.MapViewState = 3;
+    f.feed(9, "OFF");
+    QCOMPARE(f.state.Session.MapViewState, qint16(3)); // board 2 steps nothing
+    f.setTab(TabSingolo);
+    f.feed(9, "OFF");
+    QCOMPARE(f.state.Session.MapViewState, qint16(0)); // any other view resets it
+}
+
+void ReadingViewsTest::singleViewShowsSelectedChannel_data()
+{
+    QTest::addColumn<QString>("reading");
+    QTest::addColumn<QString>("sign");
+    QTest::addColumn<QString>("digits");
+    QTest::newRow("positive") << "+0023.4"
+                              << "+"
+                              << "23.4";
+    QTest::newRow("negative") << "-0005.0"
+                              << "-"
+                              << "5.0";
+    QTest::newRow("zero") << "+0000.0"
+                          << "+"
+                          << "0.0";
+    QTest::newRow("error code, no sign") << "COMMERR1"
+                                         << ""
+                                         << "COMMERR1";
+}
+
+void ReadingViewsTest::singleViewShowsSelectedChannel()
+{
+    QFETCH(QString, reading);
+    QFETCH(QString, sign);
+    QFETCH(QString, digits);
+    ViewsFixture f;
+    f.setTab(TabSingolo);
+    f.page->picPanelSingolo()->fra3DTCSingolaID(4)->press(); // channel 5
+    QCOMPARE(f.state.Session.SingleViewChannel, qint16(5));
+    f.feed(4, "+0999.0");
+    QCOMPARE(f.page->picPanelSingolo()->fra3DTCSingolaTemp(0)->caption(), QString());
+    f.feed(5, reading);
+    QCOMPARE(f.page->picPanelSingolo()->fra3DTCSingolaTemp(1)->caption(), sign);
+    QCOMPARE(f.page->picPanelSingolo()->fra3DTCSingolaTemp(0)->caption(), digits);
+    // The whole text fits beside the sign.
+    Frame3D *digitsFrame = f.page->picPanelSingolo()->fra3DTCSingolaTemp(0);
+    QVERIFY(QFontMetrics(digitsFrame->font()).horizontalAdvance(digits) <
+            digitsFrame->width() - f.page->picPanelSingolo()->fra3DTCSingolaTemp(1)->geometry().right());
+}
+
+void ReadingViewsTest::singleViewSkipsChannelNotInUse()
+{
+    ViewsFixture f(cfgWith(5));
+    f.setTab(TabSingolo);
+    // Channel 1 is selected at the start; with it in use its reading shows.
+    f.feed(1, "+0010.0");
+    QCOMPARE(f.page->picPanelSingolo()->fra3DTCSingolaTemp(0)->caption(), QStringLiteral("10.0"));
+    f.state.Session.SingleViewChannel = 7; // not in use
+    f.page->picPanelSingolo()->setTemperature(QString(), QString());
+    f.feed(7, "OFF");
+    QCOMPARE(f.page->picPanelSingolo()->fra3DTCSingolaTemp(0)->caption(), QString());
+    QCOMPARE(f.page->picPanelSingolo()->fra3DTCSingolaTemp(1)->caption(), QString());
+}
+
+void ReadingViewsTest::chartFedWhateverView_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("cur");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<double>("beforeLast");
+    QTest::addColumn<double>("newest");
+    QTest::newRow("table, good reading") << int(TabTabella) << "+0023.4"
+                                         << "+0023.4" << 23.4 << 23.4;
+    QTest::newRow("map, error code") << int(TabMappa) << "COMMERR1"
+                                     << "+0150.5" << 150.5 << 0.0;
+    QTest::newRow("single, not in use") << int(TabSingolo) << "OFF"
+                                        << "OFF" << 0.0 << 0.0;
+    QTest::newRow("chart, negative") << int(TabGrafico) << "-0005.0"
+                                     << "-0005.0" << -5.0 << -5.0;
+    QTest::newRow("no view, first bad reading") << int(TabNone) << "COMMERR2"
+                                                << "+0000.0" << 0.0 << 0.0;
+}
+
+void ReadingViewsTest::chartFedWhateverView()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, cur);
+    QFETCH(QString, last);
+    QFETCH(double, beforeLast);
+    QFETCH(double, newest);
+    ViewsFixture f(cfgWith(16));
+    f.setTab(tab);
+    f.feed(10, cur, last);
+    Graph *gr = f.page->Gr();
+    QCOMPARE(gr->DivX(), 12);
+    QCOMPARE(gr->Point(10, 11), beforeLast);
+    QCOMPARE(gr->Point(10, 12), newest);
+    QCOMPARE(gr->Point(9, 12), 0.0);
+}
+
+void ReadingViewsTest::chartPointsShiftLeft()
+{
+    ViewsFixture f;
+    f.setTab(TabTabella);
+    for (int i = 1; i <= 14; ++i) {
+        const QString t = QStringLiteral("+%1.0").arg(i, 4, 10, QLatin1Char('0'));
+        f.feed(2, t);
+    }
+    Graph *gr = f.page->Gr();
+    // Each reading puts its value at N - 1 and N; the older ones move left.
+    for (int p = 0; p <= 11; ++p)
+        QCOMPARE(gr->Point(2, p), double(p + 3));
+    QCOMPARE(gr->Point(2, 12), 14.0);
+}
+
+void ReadingViewsTest::chartLineFollowsCheckBox()
+{
+    ViewsFixture f(cfgWith(16));
+    f.setTab(TabGrafico);
+    f.feed(1, "+0100.0");
+    Graph *gr = f.page->Gr();
+    QVERIFY(gr->GetLineEnabled(1));
+    QCOMPARE(gr->GetLineColor(1), 65535u);
+    f.feed(8, "+0100.0");
+    QCOMPARE(gr->GetLineColor(8), 0x80000005u); // the window background colour
+    f.page->Picture1()->chkGrLine(1)->setChecked(false);
+    QVERIFY(gr->GetLineEnabled(1)); // only at the channel's next reading
+    f.feed(1, "+0101.0");
+    QVERIFY(!gr->GetLineEnabled(1));
+    f.page->Picture1()->chkGrLine(1)->setChecked(true);
+    f.feed(1, "+0102.0");
+    QVERIFY(gr->GetLineEnabled(1));
+    QCOMPARE(gr->Point(1, 9), 100.0); // the history is kept
+}
+
+void ReadingViewsTest::chartLineOffForChannelNotInUse()
+{
+    ViewsFixture f(cfgWith(5));
+    Graph *gr = f.page->Gr();
+    gr->LineEnabled(9, true);
+    f.setTab(TabTabella);
+    f.feed(9, "OFF");
+    QVERIFY(gr->GetLineEnabled(9)); // other views leave the line settings alone
+    f.setTab(TabGrafico);
+    f.feed(9, "OFF");
+    QVERIFY(!gr->GetLineEnabled(9));
+}
+
+void ReadingViewsTest::prepareSingleViewLooks()
+{
+    // Channel 1 not in use: selected all the same, and clickable.
+    CfgInfo cfg = cfgWith(6);
+    cfg.InUse[1] = false;
+    ViewsFixture f(cfg);
+    SinglePanel *s = f.page->picPanelSingolo();
+    QCOMPARE(f.state.Session.SingleViewChannel, qint16(1));
+    Frame3D *b1 = s->fra3DTCSingolaID(0);
+    QVERIFY(b1->isEnabled());
+    QCOMPARE(b1->backcolor(), 10534119u);
+    QCOMPARE(b1->bordertype(), 11);
+    Frame3D *b2 = s->fra3DTCSingolaID(1);
+    QVERIFY(b2->isEnabled());
+    QCOMPARE(b2->forecolor(), 12154643u);
+    QCOMPARE(b2->backcolor(), 11974326u);
+    QCOMPARE(b2->bordertype(), 7);
+    Frame3D *b7 = s->fra3DTCSingolaID(6);
+    QVERIFY(!b7->isEnabled());
+    QCOMPARE(b7->forecolor(), 12632256u);
+    QCOMPARE(b7->backcolor(), 12632256u);
+    QCOMPARE(b7->bordertype(), 9);
+    QCOMPARE(s->fra3DTCSingolaTemp(0)->caption(), QString());
+    QCOMPARE(s->fra3DTCSingolaTemp(1)->caption(), QString());
+}
+
+void ReadingViewsTest::channelButtonSelects()
+{
+    ViewsFixture f(cfgWith(12));
+    f.setTab(TabSingolo);
+    SinglePanel *s = f.page->picPanelSingolo();
+    s->fra3DTCSingolaID(2)->press();
+    f.feed(3, "+0042.0");
+    QCOMPARE(s->fra3DTCSingolaTemp(0)->caption(), QStringLiteral("42.0"));
+    // Clicking the selected channel again keeps it and blanks the display.
+    s->fra3DTCSingolaID(2)->press();
+    QCOMPARE(f.state.Session.SingleViewChannel, qint16(3));
+    QCOMPARE(s->fra3DTCSingolaID(2)->bordertype(), 11);
+    QCOMPARE(s->fra3DTCSingolaTemp(0)->caption(), QString());
+    QCOMPARE(s->fra3DTCSingolaTemp(1)->caption(), QString());
+    // Another channel: the old one rests, the new one is selected.
+    s->fra3DTCSingolaID(11)->press();
+    QCOMPARE(f.state.Session.SingleViewChannel, qint16(12));
+    QCOMPARE(s->fra3DTCSingolaID(2)->bordertype(), 7);
+    QCOMPARE(s->fra3DTCSingolaID(11)->bordertype(), 11);
+    // A disabled button takes no clicks.
+    s->fra3DTCSingolaID(14)->press();
+    QCOMPARE(f.state.Session.SingleViewChannel, qint16(12));
+}
+
+void ReadingViewsTest::channelNotInUseStaysUnselectable()
+{
+    CfgInfo cfg = cfgWith(6);
+    cfg.InUse[1] = false;
+    ViewsFixture f(cfg);
+    SinglePanel *s = f.page->picPanelSingolo();
+    s->fra3DTCSingolaID(3)->press();
+    QCOMPARE(f.state.Session.SingleViewChannel, qint16(4));
+    QVERIFY(!s->fra3DTCSingolaID(0)->isEnabled());
+    QCOMPARE(s->fra3DTCSingolaID(0)->bordertype(), 9);
+    s->fra3DTCSingolaID(0)->press();
+    QCOMPARE(f.state.Session.SingleViewChannel, qint16(4));
+}
+
+void ReadingViewsTest::tabChangeSetsActiveViewTab()
+{
+    ViewsFixture f(cfgWith(12));
+    QTabWidget *tabs = f.page->tabLeggiTC();
+    QCOMPARE(tabs->count(), 4);
+    const QStringList captions{"TABELLA", "MAPPA", "SINGOLO", "GRAFICO"};
+    for (int i = 3; i >= 0; --i) {
+        QCOMPARE(tabs->tabText(i), captions[i]);
+        tabs->setCurrentIndex(i);
+        QCOMPARE(f.state.Session.ActiveViewTab, i);
+    }
+    tabs->setCurrentIndex(3);
+    f.page->selectFirstTab();
+    QCOMPARE(tabs->currentIndex(), 0);
+    QCOMPARE(f.state.Session.ActiveViewTab, 0);
+}
+
+void ReadingViewsTest::mapTabCanBeMadeUnavailable()
+{
+    ViewsFixture f;
+    f.page->setMapTabAvailable(false);
+    QVERIFY(!f.page->mapTabAvailable());
+    QVERIFY(!f.page->tabLeggiTC()->isTabEnabled(1));
+    f.page->show();
+    QTabBar *bar = f.page->tabLeggiTC()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center()); // a greyed tab cannot be chosen
+    QCOMPARE(f.state.Session.ActiveViewTab, 0);
+    f.page->setMapTabAvailable(true);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    QCOMPARE(f.state.Session.ActiveViewTab, 1);
+}
+
+void ReadingViewsTest::accessibleTexts()
+{
+    ViewsFixture f(cfgWith(12));
+    f.page->show();
+    f.setTab(TabMappa);
+    f.feed(3, "+0023.4");
+    auto nameOf = [](QObject *o) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(o);
+        return iface ? iface->text(QAccessible::Name) : QStringLiteral("<none>");
+    };
+    QCOMPARE(nameOf(f.page->picPanelMappa()->lblTCMappa(2)), QStringLiteral("03:+23.4"));
+    f.setTab(TabSingolo);
+    f.page->picPanelSingolo()->fra3DTCSingolaID(2)->press();
+    f.feed(3, "-0005.0");
+    QCOMPARE(nameOf(f.page->picPanelSingolo()->fra3DTCSingolaTemp(1)), QStringLiteral("-"));
+    QCOMPARE(nameOf(f.page->picPanelSingolo()->fra3DTCSingolaTemp(0)), QStringLiteral("5.0"));
+    QCOMPARE(nameOf(f.page->Picture1()->lblScaleY(4)), QStringLiteral("1.372,0 °"));
+    QCOMPARE(nameOf(f.page->Picture1()->lblScaleX(0)), QStringLiteral("0,00 s"));
+
+    // The channel buttons offer a press action that selects the channel.
+    QAccessibleInterface *button =
+        QAccessible::queryAccessibleInterface(f.page->picPanelSingolo()->fra3DTCSingolaID(7));
+    QVERIFY(button && button->actionInterface());
+    QCOMPARE(button->text(QAccessible::Name), QStringLiteral("08"));
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(f.state.Session.SingleViewChannel, qint16(8));
+
+    // Table cells expose their texts.
+    f.setTab(TabTabella);
+    f.feed(9, "+0077.7");
+    QAccessibleInterface *grid =
+        QAccessible::queryAccessibleInterface(f.page->picPanelTabella()->flexTabellaLeggiTC(1));
+    QVERIFY(grid && grid->tableInterface());
+    QAccessibleInterface *cell = grid->tableInterface()->cellAt(1, 1);
+    QVERIFY(cell);
+    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("+0077.7 "));
+}
+
+QTEST_MAIN(ReadingViewsTest)
+#include "test_reading_views.moc"
