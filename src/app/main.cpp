@@ -1,19 +1,14 @@
-#include "ui/Frame3D.h"
+#include "app/frmMain.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
-// Placeholder shell until the main window lands: the program folder is the
-// executable's folder.
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("Calorvue - Ver. 1.0.0"));
-    w.setFixedSize(800, 600);
-    auto *title = new calorvue::Frame3D(&w);
-    title->setCaption(QStringLiteral("Calorvue"));
-    w.setCentralWidget(title);
+    // The program folder is the executable's folder (calorvue.par, nomachine.txt, dati/).
+    calorvue::frmMain w(calorvue::ProgramFolder(QCoreApplication::applicationDirPath()));
+    if (w.startupRefused())
+        return 0;
     w.show();
     return app.exec();
 }

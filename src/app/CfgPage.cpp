@@ -1,0 +1,147 @@
+#include "app/CfgPage.h"
+
+#include "app/PanelParts.h"
+#include "app/SettingsPage.h"
+#include "files/CfgFile.h"
+#include "ui/Twips.h"
+#include "ui/WindowHelpers.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace calorvue {
+
+namespace {
+const QString kTahoma = QStringLiteral("Tahoma");
+const QString kNotShown = QStringLiteral(" ...");
+} // namespace
+
+CfgPage::CfgPage(const ProgramFolder &folder, ErrorReporter &reporter, EventPump &pump, QWidget *parent)
+    : QWidget(parent), m_folder(folder), m_reporter(reporter), m_pump(pump)
+{
+    setObjectName(QStringLiteral("picPanelConfigurazione"));
+    resize(twips(7455), twips(5475));
+    addPageHeader(this, QStringLiteral("fra3DConfigurazione"), QStringLiteral("CONFIGURAZIONE"), 7395,
+                  0xB3C697);
+
+    auto *listFrame = new QGroupBox(QStringLiteral("Seleziona la configurazione CFG da usare"), this);
+    listFrame->setObjectName(QStringLiteral("fraListCFG"));
+    listFrame->setGeometry(twipsRect(180, 780, 7035, 855));
+    listFrame->setFont(uiFont(kTahoma, 9.75, true));
+    m_list = new QComboBox(listFrame);
+    m_list->setObjectName(QStringLiteral("cboListCFG"));
+    m_list->setGeometry(twipsRect(120, 360, 6795, 360));
+    m_list->setFont(uiFont(kTahoma, 9.75));
+    m_list->setEditable(false);
+    m_list->setAccessibleName(QStringLiteral("Configurazione"));
+    connect(m_list, &QComboBox::activated, this, [this](int) { cboListCFG_Click(); });
+
+    auto *infoFrame = new QGroupBox(QStringLiteral("Descrizione della configurazione selezionata"), this);
+    infoFrame->setObjectName(QStringLiteral("fraInfoCFG"));
+    infoFrame->setGeometry(twipsRect(180, 1740, 7035, 1755));
+    infoFrame->setFont(uiFont(kTahoma, 9.75, true));
+    static const char *const kDesc[3] = {"CFG:", "TC_TYPE:", "TC_COUNT:"};
+    static const int kDescTop[3] = {450, 870, 1290};
+    static const int kInfoTop[3] = {420, 840, 1260};
+    for (int i = 0; i < 3; ++i) {
+        auto *desc = new QLabel(QString::fromLatin1(kDesc[i]), infoFrame);
+        desc->setObjectName(QStringLiteral("lblDescInfoCFG%1").arg(i));
+        desc->setFont(uiFont(kTahoma, 9.75));
+        desc->move(twips(180), twips(kDescTop[i]));
+        desc->adjustSize();
+        auto *info = new QLabel(kNotShown, infoFrame);
+        info->setObjectName(QStringLiteral("lblInfoCFG%1").arg(i));
+        info->setGeometry(twipsRect(1320, kInfoTop[i], 5550, 300));
+        info->setFont(uiFont(kTahoma, 9.75));
+        info->setTextFormat(Qt::PlainText);
+        info->setAutoFillBackground(true);
+        QPalette pal = info->palette();
+        pal.setColor(QPalette::Window, storedColor(storedFromRgb(0x808080)));
+        pal.setColor(QPalette::WindowText, storedColor(storedFromRgb(0xFFFF00)));
+        info->setPalette(pal);
+        info->setAccessibleDescription(QString::fromLatin1(kDesc[i]));
+        m_info[size_t(i)] = info;
+    }
+
+    m_refresh = addFramedButton(this, QStringLiteral("cmdAggiornaLista"), QStringLiteral("AGGIORNA   LISTA"),
+                                5460 - 60, 4620 - 60, 0xB3C697);
+    connect(m_refresh, &QPushButton::clicked, this, &CfgPage::RefreshCfgList);
+}
+
+void CfgPage::InitCfgPage()
+{
+    for (QLabel *info : m_info)
+        info->setText(kNotShown);
+    RefreshCfgList();
+    centreInParent(this);
+}
+
+void CfgPage::RefreshCfgList()
+{
+    const QString remembered = m_list->currentText();
+    m_list->blockSignals(true);
+    m_list->clear();
+    m_list->addItem(kNoCfgName);
+    m_cfgFileNames.clear();
+    m_list->blockSignals(false);
+
+    // ListCfgFiles creates dati and dati/configs, sorts without regard to case
+    // and yields once per file.
+    const CfgListing listing = ListCfgFiles(m_folder, m_reporter, &m_pump);
+    m_list->blockSignals(true);
+    m_list->addItems(listing.names);
+    m_list->blockSignals(false);
+    m_cfgFileNames = listing.fileNames;
+
+    int index = 0;
+    if (m_cfgFileNames.contains(remembered + QStringLiteral(".cfg"), Qt::CaseSensitive)) {
+        const int found = m_list->findText(remembered, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (found > 0)
+            index = found;
+    }
+    selectEntry(index, true);
+}
+
+void CfgPage::ShowCfgInfo(const CfgInfo &cfg, bool selectInList)
+{
+    if (selectInList) {
+        // A configuration whose file has gone is not in the list: the list then
+        // falls back to "(nessuna)", as it does for a file that became invalid.
+        const int found = m_list->findText(cfg.Name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        selectEntry(found >= 0 ? found : 0);
+    }
+    m_info[0]->setText(QStringLiteral(" ") + cfg.Name);
+    m_info[1]->setText(QStringLiteral(" ") + cfg.TcType);
+    m_info[2]->setText(QStringLiteral(" ") + QString::number(cfg.TcCount));
+}
+
+void CfgPage::selectEntry(int index, bool always)
+{
+    if (index == m_list->currentIndex() && !always)
+        return;
+    m_list->blockSignals(true);
+    m_list->setCurrentIndex(index);
+    m_list->blockSignals(false);
+    cboListCFG_Click();
+}
+
+void CfgPage::cboListCFG_Click()
+{
+    const QString name = m_list->currentText();
+    if (LoadCfg(m_folder, name, m_selectedCfg, m_reporter)) {
+        ShowCfgInfo(m_selectedCfg, false);
+        return;
+    }
+    if (name == kNoCfgName) {
+        // Even when its folders cannot be created, "(nessuna)" needs no file:
+        // the list and SelectedCfg must not disagree.
+        m_selectedCfg = CfgInfo::nessuna();
+        ShowCfgInfo(m_selectedCfg, false);
+        return;
+    }
+    selectEntry(0);
+}
+
+} // namespace calorvue

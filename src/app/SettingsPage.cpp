@@ -1,0 +1,185 @@
+#include "app/SettingsPage.h"
+
+#include "app/PanelParts.h"
+#include "app/UpDownArrows.h"
+#include "core/SamplingPeriod.h"
+#include "ui/Twips.h"
+#include "ui/WindowHelpers.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace calorvue {
+
+namespace {
+
+const QString kTahoma = QStringLiteral("Tahoma");
+
+QGroupBox *addGroup(QWidget *page, const QString &name, const QString &title, QRect r)
+{
+    auto *box = new QGroupBox(title, page);
+    box->setObjectName(name);
+    box->setGeometry(r);
+    box->setFont(uiFont(kTahoma, 9.75, true));
+    return box;
+}
+
+QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, int leftTwips, int topTwips,
+                 bool bold = false)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(uiFont(kTahoma, 9.75, bold));
+    label->move(twips(leftTwips), twips(topTwips));
+    label->adjustSize();
+    return label;
+}
+
+QLineEdit *addTextBox(QWidget *parent, const QString &name, QRect r)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setGeometry(r);
+    box->setFont(uiFont(kTahoma, 9.75));
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Text, storedColor(storedFromRgb(0x000080)));
+    box->setPalette(pal);
+    return box;
+}
+
+} // namespace
+
+void centreInParent(QWidget *page)
+{
+    if (!page || !page->parentWidget())
+        return;
+    const QSize area = page->parentWidget()->size();
+    page->move((area.width() - page->width()) / 2, (area.height() - page->height()) / 2);
+}
+
+SettingsPage::SettingsPage(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("picPanelImpostazioni"));
+    resize(twips(7455), twips(5475));
+    addPageHeader(this, QStringLiteral("fra3DImpostazioni"), QStringLiteral("IMPOSTAZIONI"), 7395, 0xF4D07B);
+
+    QGroupBox *log =
+        addGroup(this, QStringLiteral("Frame1"), QStringLiteral("LOG File"), twipsRect(180, 780, 7035, 1395));
+    addLabel(log, QStringLiteral("lblDescLOGFile0"), QStringLiteral("Operatore:"), 180, 397);
+    m_operatore = addTextBox(log, QStringLiteral("txtOperatore"), twipsRect(1980, 360, 4875, 315));
+    addLabel(log, QStringLiteral("lblDescLOGFile1"), QStringLiteral("Apparecchiatura:"), 180, 877);
+    m_apparecchiatura =
+        addTextBox(log, QStringLiteral("txtApparecchiatura"), twipsRect(1980, 840, 4875, 315));
+    m_operatore->setAccessibleName(QStringLiteral("Operatore"));
+    m_apparecchiatura->setAccessibleName(QStringLiteral("Apparecchiatura"));
+
+    QGroupBox *sampling = addGroup(this, QStringLiteral("Frame2"), QStringLiteral("Campionamento"),
+                                   twipsRect(180, 2280, 7035, 915));
+    addLabel(sampling, QStringLiteral("lblDescSamplingTime"), QStringLiteral("Tempo:"), 180, 420);
+    m_samplingTime = addTextBox(sampling, QStringLiteral("txtSamplingTime"), twipsRect(1980, 360, 1215, 375));
+    m_samplingTime->setReadOnly(true);
+    m_samplingTime->setAlignment(Qt::AlignCenter);
+    m_samplingTime->setAccessibleName(QStringLiteral("Tempo di campionamento"));
+    m_updSampling = new UpDownArrows(1, 9, sampling);
+    m_updSampling->setObjectName(QStringLiteral("updSamplingTime"));
+    m_updSampling->setGeometry(twipsRect(3240, 360, 240, 390));
+    m_samplingUnit =
+        addLabel(sampling, QStringLiteral("lblSamplingTimeUM"), QStringLiteral("[sec]"), 3600, 420, true);
+    QPalette unitPal = m_samplingUnit->palette();
+    unitPal.setColor(QPalette::WindowText, storedColor(storedFromRgb(0x000080)));
+    m_samplingUnit->setPalette(unitPal);
+    m_samplingUnit->setMinimumWidth(twips(1200));
+
+    QGroupBox *comm =
+        addGroup(this, QStringLiteral("Frame3"), QStringLiteral("Comunicazione Seriale / Bluetooth"),
+                 twipsRect(180, 3300, 7035, 915));
+    addLabel(comm, QStringLiteral("Label1"), QStringLiteral("Porta:"), 180, 420);
+    m_commPort = new QComboBox(comm);
+    m_commPort->setObjectName(QStringLiteral("cboCommPort"));
+    m_commPort->setGeometry(twipsRect(1980, 360, 1215, 360));
+    m_commPort->setFont(uiFont(kTahoma, 9.75));
+    m_commPort->setEditable(false);
+    m_commPort->setAccessibleName(QStringLiteral("Porta"));
+    QPalette comboPal = m_commPort->palette();
+    comboPal.setColor(QPalette::ButtonText, storedColor(storedFromRgb(0x000080)));
+    comboPal.setColor(QPalette::Text, storedColor(storedFromRgb(0x000080)));
+    m_commPort->setPalette(comboPal);
+
+    connect(m_updSampling, &UpDownArrows::valueChanged, this, &SettingsPage::ShowSamplingTime);
+    for (QLineEdit *box : {m_operatore, m_apparecchiatura, m_samplingTime})
+        box->installEventFilter(this);
+}
+
+void SettingsPage::InitSettingsPage()
+{
+    m_operatore->clear();
+    m_apparecchiatura->clear();
+    m_samplingTime->clear();
+    m_updSampling->setValue(2);
+    ShowSamplingTime();
+    m_commPort->clear();
+    for (int n = 1; n <= 16; ++n)
+        m_commPort->addItem(QStringLiteral("COM") + QString::number(n));
+    m_commPort->setCurrentIndex(0);
+    centreInParent(this);
+}
+
+void SettingsPage::LoadSettingsPage(const AppSettings &settings)
+{
+    m_operatore->setText(settings.Operator.trimmed());
+    m_apparecchiatura->setText(settings.Equipment.trimmed());
+    m_updSampling->setValue(settings.SamplingIndex);
+    ShowSamplingTime();
+    m_commPort->setCurrentIndex(qBound(0, int(settings.CommPort) - 1, m_commPort->count() - 1));
+}
+
+void SettingsPage::ApplySettingsPage(AppSettings &settings) const
+{
+    settings.Operator = m_operatore->text().trimmed();
+    settings.Equipment = m_apparecchiatura->text().trimmed();
+    settings.SamplingIndex = qint16(m_updSampling->value());
+    settings.CommPort = qint16(m_commPort->currentIndex() + 1);
+}
+
+void SettingsPage::ShowSamplingTime()
+{
+    const int index = m_updSampling->value();
+    if (index < 1 || index > 9)
+        return;
+    m_samplingTime->setText(SamplingValueText(index));
+    m_samplingUnit->setText(SamplingUnitText(index));
+}
+
+bool SettingsPage::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *box = qobject_cast<QLineEdit *>(watched);
+    if (box && event->type() == QEvent::FocusIn) {
+        // After the focusing click has placed the cursor, so the selection stays.
+        QTimer::singleShot(0, box, [box] {
+            if (box->hasFocus())
+                SelectAllText(box);
+        });
+    } else if (box && event->type() == QEvent::FocusOut && box != m_samplingTime) {
+        const QString trimmed = box->text().trimmed();
+        if (trimmed != box->text())
+            box->setText(trimmed);
+    } else if (box == m_samplingTime && event->type() == QEvent::KeyPress) {
+        // The read-only period box passes the arrow keys to the up-down.
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Up) {
+            m_updSampling->stepUp();
+            return true;
+        }
+        if (key == Qt::Key_Down) {
+            m_updSampling->stepDown();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace calorvue

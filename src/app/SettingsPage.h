@@ -1,0 +1,49 @@
+#pragma once
+#include "core/Records.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace calorvue {
+
+class UpDownArrows;
+
+// picPanelImpostazioni: edits operator, equipment, sampling period and COM port.
+// The controls hold an edit copy; only ApplySettingsPage writes AppSettings.
+class SettingsPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SettingsPage(QWidget *parent = nullptr);
+
+    void InitSettingsPage();
+    void LoadSettingsPage(const AppSettings &settings);
+    void ApplySettingsPage(AppSettings &settings) const;
+    void ShowSamplingTime();
+
+    QLineEdit *txtOperatore() const { return m_operatore; }
+    QLineEdit *txtApparecchiatura() const { return m_apparecchiatura; }
+    QLineEdit *txtSamplingTime() const { return m_samplingTime; }
+    QLabel *lblSamplingTimeUM() const { return m_samplingUnit; }
+    UpDownArrows *updSamplingTime() const { return m_updSampling; }
+    QComboBox *cboCommPort() const { return m_commPort; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QLineEdit *m_operatore;
+    QLineEdit *m_apparecchiatura;
+    QLineEdit *m_samplingTime;
+    QLabel *m_samplingUnit;
+    UpDownArrows *m_updSampling;
+    QComboBox *m_commPort;
+};
+
+// Centres a page in its page area (done once, at start-up).
+void centreInParent(QWidget *page);
+
+} // namespace calorvue

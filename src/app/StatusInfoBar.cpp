@@ -1,0 +1,86 @@
+#include "app/StatusInfoBar.h"
+
+#include "ui/Twips.h"
+#include "ui/WindowHelpers.h"
+
+#include <QEvent>
+#include <QLabel>
+
+namespace calorvue {
+
+namespace {
+constexpr std::array<int, StatusInfoBar::kPanels> kWidthTwips = {1605, 5355, 1500, 1200, 1245, 900};
+const char *const kFixedTexts[StatusInfoBar::kPanels] = {" CONFIGURAZIONE:", "", " TEMPO DI CAMP.:", "",
+                                                         " COMM. PORT:",     ""};
+const char *const kPanelNames[StatusInfoBar::kPanels] = {"Configurazione",         "Configurazione in uso",
+                                                         "Tempo di campionamento", "Periodo in uso",
+                                                         "Porta di comunicazione", "Porta in uso"};
+} // namespace
+
+StatusInfoBar::StatusInfoBar(QWidget *parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("stbInfo"));
+    setFont(uiFont(QStringLiteral("Tahoma"), 8.25));
+    for (int i = 0; i < kPanels; ++i) {
+        auto *label = new QLabel(QString::fromLatin1(kFixedTexts[i]), this);
+        label->setObjectName(QStringLiteral("stbInfoPanel%1").arg(i + 1));
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setAccessibleDescription(QString::fromLatin1(kPanelNames[i]));
+        label->installEventFilter(this);
+        m_panels[size_t(i)] = label;
+    }
+    layoutPanels();
+}
+
+QLabel *StatusInfoBar::panel(int panel) const
+{
+    Q_ASSERT(panel >= 1 && panel <= kPanels);
+    return m_panels[size_t(panel - 1)];
+}
+
+QString StatusInfoBar::panelText(int p) const
+{
+    return panel(p)->text();
+}
+
+void StatusInfoBar::setPanelText(int p, const QString &text)
+{
+    panel(p)->setText(text);
+}
+
+bool StatusInfoBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        for (int i = 0; i < kPanels; ++i) {
+            if (watched == m_panels[size_t(i)]) {
+                emit panelDoubleClicked(i + 1);
+                return true;
+            }
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void StatusInfoBar::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    layoutPanels();
+}
+
+void StatusInfoBar::layoutPanels()
+{
+    // Panels keep their widths from the left; the last one also takes what is
+    // left of the bar, so the bar never shows a gap at its right end.
+    int x = 1;
+    for (int i = 0; i < kPanels; ++i) {
+        int w = twips(kWidthTwips[size_t(i)]);
+        if (i == kPanels - 1)
+            w = qMax(w, width() - x - 1);
+        m_panels[size_t(i)]->setGeometry(x, 2, w - 2, qMax(1, height() - 4));
+        x += w;
+    }
+}
+
+} // namespace calorvue

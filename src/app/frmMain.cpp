@@ -1,0 +1,342 @@
+#include "app/frmMain.h"
+
+#include "app/CfgPage.h"
+#include "app/InstanceGuard.h"
+#include "app/MessageBarLooks.h"
+#include "app/SettingsPage.h"
+#include "app/StatusInfoBar.h"
+#include "app/frmAboutExp.h"
+#include "core/AppVersion.h"
+#include "core/SamplingPeriod.h"
+#include "files/BenchFlagsFile.h"
+#include "files/CfgFile.h"
+#include "files/ParamFile.h"
+#include "msgbox/MsgBoxError.h"
+#include "ui/Frame3D.h"
+#include "ui/WindowHelpers.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+namespace calorvue {
+
+frmMain::frmMain(const ProgramFolder &folder, ErrorReporter *reporterOverride, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_folder(folder), m_reporterOverride(reporterOverride), m_pump(m_clock)
+{
+    m_unloadPoll.setInterval(10);
+    m_unloadPoll.setTimerType(Qt::PreciseTimer);
+    connect(&m_unloadPoll, &QTimer::timeout, this, &frmMain::unloadPollTick);
+
+    buildShell();
+    if (!initialiseStep())
+        return;
+    loadStep();
+}
+
+frmMain::~frmMain()
+{
+    if (m_waitCursor)
+        QApplication::restoreOverrideCursor();
+}
+
+// Instance guard, then the bench flags.
+bool frmMain::initialiseStep()
+{
+    m_instance = std::make_unique<InstanceGuard>(m_folder);
+    if (!m_instance->acquire()) {
+        m_refused = true;
+        showInstanceRefusal();
+        // Lets the close check pass the window without a question.
+        m_state.Session.AcquisitionIdle = true;
+        close();
+        return false;
+    }
+    m_state.Bench = ReadBenchFlags(m_folder);
+    return true;
+}
+
+void frmMain::showInstanceRefusal()
+{
+    // Qt lays out lines at LF; the CRs of the message are only line ends.
+    QString text = instanceRefusalText();
+    text.remove(QLatin1Char('\r'));
+    QMessageBox box(QMessageBox::Warning, instanceRefusalTitle(), text.trimmed(), QMessageBox::Ok);
+    box.exec();
+}
+
+void frmMain::loadStep()
+{
+    setWindowTitle(AppTitle() + QStringLiteral(" - Ver. ") + AppVersionText(true));
+    SetFormSizePixels(this, 800, 600);
+    PlaceFormOnScreen(this, 50, 50);
+
+    m_cfgPage->InitCfgPage();
+    m_settingsPage->InitSettingsPage();
+    // The reading views lay out their tables when they are put on the reading page.
+
+    AppSettings &settings = m_state.Settings;
+    LoadAppParams(m_folder, settings, *this);
+    m_settingsPage->LoadSettingsPage(settings);
+
+    // A missing or invalid configuration leaves SelectedCfg at the "(nessuna)"
+    // record that InitCfgPage put there, and that comes into force.
+    LoadCfg(m_folder, settings.Cfg.Name, m_cfgPage->SelectedCfg(), *this);
+    settings.Cfg = m_cfgPage->SelectedCfg();
+    m_cfgPage->ShowCfgInfo(settings.Cfg, true);
+
+    UpdateStatusBar();
+    m_state.resetAfterLoad();
+}
+
+void frmMain::UpdateStatusBar()
+{
+    const AppSettings &s = m_state.Settings;
+    m_stbInfo->setPanelText(2, s.Cfg.Name);
+    m_stbInfo->setPanelText(4, SamplingValueText(s.SamplingIndex) + QLatin1Char(' ') +
+                                   SamplingUnitText(s.SamplingIndex));
+    m_stbInfo->setPanelText(6, QStringLiteral("COM") + QString::number(s.CommPort));
+}
+
+void frmMain::GUI_ShowMsgBoxError(const QString &sMsgTextError)
+{
+    if (m_reporterOverride) {
+        m_reporterOverride->GUI_ShowMsgBoxError(sMsgTextError);
+        return;
+    }
+    ShowMsgBoxError(this, sMsgTextError);
+}
+
+// --- message bar ---
+
+void frmMain::setMessageLook(int look, const QString &text)
+{
+    ApplyMessageLook(*m_msgBar, MessageLook(look), text);
+    m_msgBar->repaint();
+    m_pump.yieldOnce();
+}
+
+void frmMain::GUI_CleanMessageBar()
+{
+    ApplyCleanLook(*m_msgBar);
+    m_msgBar->repaint();
+    m_pump.yieldOnce();
+}
+
+void frmMain::GUI_ShowMessage_Normal(const QString &sMsgText)
+{
+    setMessageLook(int(MessageLook::Normal), sMsgText);
+}
+
+void frmMain::GUI_ShowMessage_Recording(const QString &sMsgText)
+{
+    setMessageLook(int(MessageLook::Recording), sMsgText);
+}
+
+void frmMain::GUI_ShowMessage_WorkInProgress(const QString &sMsgTextWorking)
+{
+    setMessageLook(int(MessageLook::WorkInProgress), sMsgTextWorking);
+}
+
+void frmMain::GUI_ShowMessage_Error(const QString &sMsgTextError)
+{
+    setMessageLook(int(MessageLook::Error), sMsgTextError);
+}
+
+// --- pages and panels ---
+
+void frmMain::showPage(Page page)
+{
+    m_cfgPage->setVisible(page == Page::Configurazione);
+    m_settingsPage->setVisible(page == Page::Impostazioni);
+    m_pageLeggiTC->setVisible(page == Page::LeggiTC);
+}
+
+frmMain::Page frmMain::currentPage() const
+{
+    if (m_cfgPage->isVisibleTo(this))
+        return Page::Configurazione;
+    if (m_settingsPage->isVisibleTo(this))
+        return Page::Impostazioni;
+    if (m_pageLeggiTC->isVisibleTo(this))
+        return Page::LeggiTC;
+    return Page::None;
+}
+
+void frmMain::showCommandPanel(int index)
+{
+    for (int i = 0; i < int(m_panels.size()); ++i)
+        m_panels[size_t(i)]->setVisible(i == index);
+}
+
+int frmMain::currentCommandPanel() const
+{
+    for (int i = 0; i < int(m_panels.size()); ++i) {
+        if (m_panels[size_t(i)]->isVisibleTo(this))
+            return i;
+    }
+    return -1;
+}
+
+void frmMain::setMainCommandsEnabled(bool on)
+{
+    for (Cmd c : {CmdConfigurazione, CmdImpostazioni, CmdLetturaTC, CmdEsci})
+        m_cmd[c]->setEnabled(on);
+    m_imgAbout->setEnabled(on);
+}
+
+void frmMain::cmdConfigurazione_Click()
+{
+    m_cfgPage->RefreshCfgList();
+    m_cfgPage->ShowCfgInfo(m_state.Settings.Cfg, true);
+    showPage(Page::Configurazione);
+    showCommandPanel(PanelConfirm);
+}
+
+void frmMain::cmdImpostazioni_Click()
+{
+    m_settingsPage->LoadSettingsPage(m_state.Settings);
+    showPage(Page::Impostazioni);
+    showCommandPanel(PanelConfirm);
+}
+
+void frmMain::cmdConferma_Click()
+{
+    showCommandPanel(PanelMain);
+    if (m_cfgPage->isVisibleTo(this)) {
+        m_state.Settings.Cfg = m_cfgPage->SelectedCfg();
+        SaveAppParams(m_folder, m_state.Settings, *this);
+        m_stbInfo->setPanelText(2, m_state.Settings.Cfg.Name);
+        m_cfgPage->hide();
+    }
+    if (m_settingsPage->isVisibleTo(this)) {
+        m_settingsPage->ApplySettingsPage(m_state.Settings);
+        SaveAppParams(m_folder, m_state.Settings, *this);
+        UpdateStatusBar();
+        m_settingsPage->hide();
+    }
+}
+
+void frmMain::cmdAnnulla_Click()
+{
+    showCommandPanel(PanelMain);
+    m_cfgPage->hide();
+    m_settingsPage->hide();
+}
+
+void frmMain::cmdEsci_Click()
+{
+    close();
+}
+
+void frmMain::imgAbout_Click()
+{
+    frmAboutExp about(this);
+    about.exec();
+}
+
+void frmMain::stbInfo_PanelDblClick(int panel)
+{
+    // Nothing while the reading page is on show or a session is being started:
+    // a settings page must not open beside a running session.
+    if (m_pageLeggiTC->isVisibleTo(this) || !m_cmd[CmdConfigurazione]->isEnabled())
+        return;
+    switch (panel) {
+    case 2:
+        cmdAnnulla_Click();
+        cmdConfigurazione_Click();
+        break;
+    case 4:
+        cmdAnnulla_Click();
+        cmdImpostazioni_Click();
+        m_settingsPage->txtSamplingTime()->setFocus(Qt::OtherFocusReason);
+        break;
+    case 6:
+        cmdAnnulla_Click();
+        cmdImpostazioni_Click();
+        m_settingsPage->cboCommPort()->setFocus(Qt::OtherFocusReason);
+        break;
+    default:
+        break;
+    }
+}
+
+// --- activate step and close check ---
+
+void frmMain::changeEvent(QEvent *event)
+{
+    // Second guard behind the refusal: a refused instance never stays active.
+    if (event->type() == QEvent::ActivationChange && m_refused && isActiveWindow()) {
+        hide();
+        QCoreApplication::exit(0);
+    }
+    QWidget::changeEvent(event);
+}
+
+void frmMain::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_firstShow)
+        return;
+    m_firstShow = false;
+    // Once the window system has framed the window, make the outer size 800 x 600.
+    QTimer::singleShot(0, this, [this] {
+        const QSize frame = frameGeometry().size() - geometry().size();
+        if (frame.width() <= 0 && frame.height() <= 0)
+            return;
+        SetFormSizePixels(this, 800, 600);
+        PlaceFormOnScreen(this, 50, 50);
+    });
+}
+
+void frmMain::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layoutShell();
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    if (m_state.Session.AcquisitionIdle) {
+        m_unloadPoll.stop();
+        if (!m_refused)
+            emit closingProgram();
+        event->accept();
+        return;
+    }
+    event->ignore();
+    if (m_exitConfirmed)
+        return; // already waiting for the cycle to stop
+    QMessageBox box(QMessageBox::Question, AppTitle(), QStringLiteral("Sei sicuro di voler uscire?"),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::No);
+    if (box.exec() != QMessageBox::Yes)
+        return;
+    m_exitConfirmed = true;
+    setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_waitCursor = true;
+    m_state.Session.StopRequested = true;
+    m_unloadPoll.start();
+}
+
+void frmMain::unloadPollTick()
+{
+    if (!m_state.Session.AcquisitionIdle)
+        return;
+    m_unloadPoll.stop();
+    if (m_waitCursor) {
+        QApplication::restoreOverrideCursor();
+        m_waitCursor = false;
+    }
+    close();
+}
+
+} // namespace calorvue

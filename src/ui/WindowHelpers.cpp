@@ -1,0 +1,67 @@
+#include "ui/WindowHelpers.h"
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QWidget>
+#include <cmath>
+
+namespace calorvue {
+
+void SelectAllText(QLineEdit *textBox)
+{
+    if (!textBox)
+        return;
+    textBox->setSelection(0, int(textBox->text().size()));
+}
+
+void SetFormSizePixels(QWidget *window, int widthPx, int heightPx)
+{
+    if (!window)
+        return;
+    // Before the window manager has framed the window both geometries agree
+    // and the client gets the whole size; called again once shown, it
+    // subtracts the real frame.
+    const QSize frame = window->frameGeometry().size() - window->geometry().size();
+    const QSize client(qMax(1, widthPx - frame.width()), qMax(1, heightPx - frame.height()));
+    window->setFixedSize(client);
+}
+
+QPoint placementOnScreen(QSize screen, QSize outer, double across, double down)
+{
+    const double left = (screen.width() - outer.width()) / 100.0 * across;
+    const double top = (screen.height() - outer.height()) / 100.0 * down;
+    return QPoint(int(std::floor(left)), int(std::floor(top)));
+}
+
+void PlaceFormOnScreen(QWidget *window, double across, double down)
+{
+    if (!window)
+        return;
+    QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect whole = screen->geometry();
+    const QPoint p = placementOnScreen(whole.size(), window->frameGeometry().size(), across, down);
+    window->move(whole.topLeft() + p);
+}
+
+} // namespace calorvue
+
+namespace calorvue {
+
+QFont uiFont(const QString &family, double pointSize, bool bold)
+{
+    QStringList families{family};
+    if (family.compare(QLatin1String("Verdana"), Qt::CaseInsensitive) == 0)
+        families << QStringLiteral("DejaVu Sans") << QStringLiteral("Liberation Sans");
+    else
+        families << QStringLiteral("Liberation Sans") << QStringLiteral("DejaVu Sans");
+    QFont f;
+    f.setFamilies(families);
+    f.setPointSizeF(pointSize);
+    f.setBold(bold);
+    return f;
+}
+
+} // namespace calorvue

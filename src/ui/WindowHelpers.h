@@ -1,0 +1,36 @@
+#pragma once
+#include <QPoint>
+#include <QSize>
+
+class QLineEdit;
+class QWidget;
+
+namespace calorvue {
+
+// Selects the whole text of a text box, so that typing replaces it.
+void SelectAllText(QLineEdit *textBox);
+
+// Makes the window's outer size (frame and caption included, as far as the
+// window system has told us its frame) the given pixels, and fixes it there.
+void SetFormSizePixels(QWidget *window, int widthPx, int heightPx);
+
+// Where a window of outer size `outer` goes on a screen of size `screen`:
+// (free width) / 100 * across, (free height) / 100 * down. Nothing is clamped.
+QPoint placementOnScreen(QSize screen, QSize outer, double across, double down);
+
+// Places the window on its whole screen (not the work area) by placementOnScreen.
+void PlaceFormOnScreen(QWidget *window, double across, double down);
+
+} // namespace calorvue
+
+#include <QFont>
+#include <QString>
+
+namespace calorvue {
+
+// The layout tables name Windows fonts (Tahoma, Verdana, MS Sans Serif); where
+// they are missing the nearest free fonts stand in: Liberation Sans has Arial's
+// metrics (close to Tahoma), DejaVu Sans is as wide as Verdana.
+QFont uiFont(const QString &family, double pointSize, bool bold = false);
+
+} // namespace calorvue

@@ -1,0 +1,163 @@
+// The settings page: the period shown by the up-down, trimming, the port list.
+#include "app/SettingsPage.h"
+#include "app/UpDownArrows.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace calorvue;
+
+class SettingsPageTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initShowsOneSecondAndSixteenPorts();
+    void arrowsShowThePeriod_data();
+    void arrowsShowThePeriod();
+    void arrowsStopAtTheEnds();
+    void periodCannotBeTyped();
+    void loadTrimsAndApplyReadsBack();
+    void namesAreTrimmedOnLeavingAndSelectedOnEntering();
+};
+
+void SettingsPageTest::initShowsOneSecondAndSixteenPorts()
+{
+    QWidget area;
+    area.resize(669, 481);
+    auto *page = new SettingsPage(&area);
+    page->txtOperatore()->setText(QStringLiteral("x"));
+    page->InitSettingsPage();
+    QCOMPARE(page->txtOperatore()->text(), QString());
+    QCOMPARE(page->txtSamplingTime()->text(), QStringLiteral("1"));
+    QCOMPARE(page->lblSamplingTimeUM()->text(), QStringLiteral("[sec]"));
+    QCOMPARE(page->updSamplingTime()->value(), 2);
+    QCOMPARE(page->cboCommPort()->count(), 16);
+    QCOMPARE(page->cboCommPort()->itemText(0), QStringLiteral("COM1"));
+    QCOMPARE(page->cboCommPort()->itemText(15), QStringLiteral("COM16"));
+    QCOMPARE(page->cboCommPort()->currentIndex(), 0);
+    QVERIFY(!page->cboCommPort()->isEditable());
+    QCOMPARE(page->geometry().center(), area.rect().center());
+    // Initialising twice does not double the list.
+    page->InitSettingsPage();
+    QCOMPARE(page->cboCommPort()->count(), 16);
+}
+
+void SettingsPageTest::arrowsShowThePeriod_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("unit");
+    const char *rows[][2] = {{"0,5", "[sec]"}, {"1", "[sec]"},  {"2", "[sec]"},
+                             {"5", "[sec]"},   {"10", "[sec]"}, {"30", "[sec]"},
+                             {"1", "[min]"},   {"5", "[min]"},  {"10", "[min]"}};
+    for (int i = 1; i <= 9; ++i)
+        QTest::addRow("index %d", i) << i << QString::fromLatin1(rows[i - 1][0])
+                                     << QString::fromLatin1(rows[i - 1][1]);
+}
+
+// Reached from 1 by the up arrow, as the operator does it.
+void SettingsPageTest::arrowsShowThePeriod()
+{
+    QFETCH(int, index);
+    QFETCH(QString, value);
+    QFETCH(QString, unit);
+    SettingsPage page;
+    page.InitSettingsPage();
+    page.updSamplingTime()->setValue(1);
+    for (int i = 1; i < index; ++i)
+        QTest::mouseClick(page.updSamplingTime()->upButton(), Qt::LeftButton);
+    QCOMPARE(page.updSamplingTime()->value(), index);
+    QCOMPARE(page.txtSamplingTime()->text(), value);
+    QCOMPARE(page.lblSamplingTimeUM()->text(), unit);
+    AppSettings s;
+    page.ApplySettingsPage(s);
+    QCOMPARE(s.SamplingIndex, qint16(index));
+}
+
+void SettingsPageTest::arrowsStopAtTheEnds()
+{
+    SettingsPage page;
+    page.InitSettingsPage();
+    page.updSamplingTime()->setValue(9);
+    page.updSamplingTime()->upButton()->click();
+    QCOMPARE(page.updSamplingTime()->value(), 9);
+    QCOMPARE(page.txtSamplingTime()->text(), QStringLiteral("10"));
+    QCOMPARE(page.lblSamplingTimeUM()->text(), QStringLiteral("[min]"));
+    page.updSamplingTime()->setValue(1);
+    page.updSamplingTime()->downButton()->click();
+    QCOMPARE(page.updSamplingTime()->value(), 1);
+    QCOMPARE(page.txtSamplingTime()->text(), QStringLiteral("0,5"));
+}
+
+void SettingsPageTest::periodCannotBeTyped()
+{
+    SettingsPage page;
+    page.InitSettingsPage();
+    page.show();
+    QVERIFY(QTest::qWaitForWindowActive(&page));
+    page.txtSamplingTime()->setFocus();
+    QTest::keyClicks(page.txtSamplingTime(), QStringLiteral("77"));
+    QTest::keyClick(page.txtSamplingTime(), Qt::Key_Backspace);
+    QCOMPARE(page.txtSamplingTime()->text(), QStringLiteral("1"));
+    QCOMPARE(page.updSamplingTime()->value(), 2);
+    // The arrow keys work the up-down.
+    QTest::keyClick(page.txtSamplingTime(), Qt::Key_Up);
+    QCOMPARE(page.txtSamplingTime()->text(), QStringLiteral("2"));
+    QTest::keyClick(page.txtSamplingTime(), Qt::Key_Down);
+    QTest::keyClick(page.txtSamplingTime(), Qt::Key_Down);
+    QCOMPARE(page.txtSamplingTime()->text(), QStringLiteral("0,5"));
+}
+
+void SettingsPageTest::loadTrimsAndApplyReadsBack()
+{
+    SettingsPage page;
+    page.InitSettingsPage();
+    AppSettings in;
+    in.Operator = QStringLiteral("  OPER1  ");
+    in.Equipment = QStringLiteral("\tForno 3 ");
+    in.SamplingIndex = 8;
+    in.CommPort = 10;
+    page.LoadSettingsPage(in);
+    QCOMPARE(page.txtOperatore()->text(), QStringLiteral("OPER1"));
+    QCOMPARE(page.txtApparecchiatura()->text(), QStringLiteral("Forno 3"));
+    QCOMPARE(page.txtSamplingTime()->text(), QStringLiteral("5"));
+    QCOMPARE(page.lblSamplingTimeUM()->text(), QStringLiteral("[min]"));
+    QCOMPARE(page.cboCommPort()->currentText(), QStringLiteral("COM10"));
+
+    page.txtApparecchiatura()->setText(QStringLiteral(" Forno \u20AC9 "));
+    AppSettings out = in;
+    out.Cfg.Name = QStringLiteral("KEEP");
+    page.ApplySettingsPage(out);
+    QCOMPARE(out.Operator, QStringLiteral("OPER1"));
+    QCOMPARE(out.Equipment, QStringLiteral("Forno \u20AC9"));
+    QCOMPARE(out.SamplingIndex, qint16(8));
+    QCOMPARE(out.CommPort, qint16(10));
+    QCOMPARE(out.Cfg.Name, QStringLiteral("KEEP"));
+}
+
+void SettingsPageTest::namesAreTrimmedOnLeavingAndSelectedOnEntering()
+{
+    SettingsPage page;
+    page.InitSettingsPage();
+    page.show();
+    QVERIFY(QTest::qWaitForWindowActive(&page));
+    page.txtOperatore()->setFocus();
+    QTRY_VERIFY(page.txtOperatore()->hasFocus());
+    QTest::keyClicks(page.txtOperatore(), QStringLiteral("  OPER1  "));
+    QCOMPARE(page.txtOperatore()->text(), QStringLiteral("  OPER1  "));
+
+    page.txtApparecchiatura()->setText(QStringLiteral("Forno 3"));
+    page.txtApparecchiatura()->setFocus();
+    QTRY_VERIFY(page.txtApparecchiatura()->hasFocus());
+    QCOMPARE(page.txtOperatore()->text(), QStringLiteral("OPER1"));
+    QTRY_COMPARE(page.txtApparecchiatura()->selectedText(), QStringLiteral("Forno 3"));
+    // Typing replaces the whole selected text.
+    QTest::keyClicks(page.txtApparecchiatura(), QStringLiteral("Pressa"));
+    QCOMPARE(page.txtApparecchiatura()->text(), QStringLiteral("Pressa"));
+}
+
+QTEST_MAIN(SettingsPageTest)
+#include "test_settingspage.moc"

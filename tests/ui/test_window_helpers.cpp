@@ -1,0 +1,104 @@
+// Window helpers: placement on the screen, window size, text selection, fonts.
+#include "ui/WindowHelpers.h"
+
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QScreen>
+#include <QtTest>
+
+using namespace calorvue;
+
+class WindowHelpersTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void placement_data();
+    void placement();
+    void placeFormOnScreenUsesTheWholeScreen();
+    void setFormSizePixelsFixesTheSize();
+    void selectAllText_data();
+    void selectAllText();
+    void fontsFallBackToFreeFaces();
+};
+
+void WindowHelpersTest::placement_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QSize>("outer");
+    QTest::addColumn<double>("across");
+    QTest::addColumn<double>("down");
+    QTest::addColumn<QPoint>("expected");
+    QTest::newRow("centred") << QSize(1024, 768) << QSize(800, 600) << 50.0 << 50.0 << QPoint(112, 84);
+    QTest::newRow("top left") << QSize(1024, 768) << QSize(800, 600) << 0.0 << 0.0 << QPoint(0, 0);
+    QTest::newRow("bottom right") << QSize(1024, 768) << QSize(800, 600) << 100.0 << 100.0
+                                  << QPoint(224, 168);
+    QTest::newRow("larger than the screen")
+        << QSize(640, 480) << QSize(800, 600) << 50.0 << 50.0 << QPoint(-80, -60);
+    QTest::newRow("beyond 100") << QSize(1024, 768) << QSize(324, 333) << 150.0 << 50.0 << QPoint(1050, 217);
+}
+
+void WindowHelpersTest::placement()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QSize, outer);
+    QFETCH(double, across);
+    QFETCH(double, down);
+    QFETCH(QPoint, expected);
+    QCOMPARE(placementOnScreen(screen, outer, across, down), expected);
+}
+
+void WindowHelpersTest::placeFormOnScreenUsesTheWholeScreen()
+{
+    QWidget w;
+    w.setFixedSize(300, 200);
+    PlaceFormOnScreen(&w, 50, 50);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(w.frameGeometry().topLeft(),
+             screen.topLeft() + placementOnScreen(screen.size(), w.frameGeometry().size(), 50, 50));
+}
+
+void WindowHelpersTest::setFormSizePixelsFixesTheSize()
+{
+    QWidget w;
+    SetFormSizePixels(&w, 800, 600);
+    QCOMPARE(w.frameGeometry().size(), QSize(800, 600));
+    QCOMPARE(w.minimumSize(), w.maximumSize());
+}
+
+void WindowHelpersTest::selectAllText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("name") << QStringLiteral("  OPER1 ");
+    QTest::newRow("euro") << QStringLiteral("Forno \u20AC 3");
+}
+
+void WindowHelpersTest::selectAllText()
+{
+    QFETCH(QString, text);
+    QLineEdit box(text);
+    box.setCursorPosition(1);
+    SelectAllText(&box);
+    QCOMPARE(box.selectedText(), text);
+    QCOMPARE(box.hasSelectedText(), !text.isEmpty());
+    if (!text.isEmpty())
+        QCOMPARE(box.selectionStart(), 0);
+    // Typing replaces the whole text.
+    QTest::keyClicks(&box, QStringLiteral("X"));
+    QCOMPARE(box.text(), QStringLiteral("X"));
+}
+
+void WindowHelpersTest::fontsFallBackToFreeFaces()
+{
+    const QStringList free{QStringLiteral("Tahoma"), QStringLiteral("Verdana"),
+                           QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    for (const char *family : {"Tahoma", "Verdana", "MS Sans Serif"}) {
+        const QFont f = uiFont(QString::fromLatin1(family), 9.75, true);
+        QVERIFY(f.bold());
+        QCOMPARE(f.pointSizeF(), 9.75);
+        QVERIFY2(free.contains(QFontInfo(f).family()), qPrintable(QFontInfo(f).family()));
+    }
+}
+
+QTEST_MAIN(WindowHelpersTest)
+#include "test_window_helpers.moc"
