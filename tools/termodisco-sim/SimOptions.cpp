@@ -38,7 +38,8 @@ Faults:
   --out-of-range CH:N[:AFTER]
                         same with an out-of-range value ("+9999.9")
   --split N:MS          every answer goes out in N pieces with MS ms pauses
-  --late MS[:B]         answers start MS ms after the command (board B only if given)
+  --late MS[:B]         answers start MS ms after the command: every answer, the
+                        search's included, or only board B's if given
   --trailing TEXT       TEXT follows the CR at once, in the same write
   --stray TEXT          TEXT arrives unasked, --stray-delay ms after each answer of
                         board --stray-board (default 2, the last poll of a cycle),

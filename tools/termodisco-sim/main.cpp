@@ -114,7 +114,7 @@ public:
         if (m_o.verbose)
             std::fprintf(stderr, "termodisco-sim: got %s\n", cmd.c_str());
         if (cmd == "#FF") {
-            m_out.enqueue(now + kTurnaroundNs, ">FF\r");
+            m_out.enqueue(now + kTurnaroundNs + (m_o.lateBoard == 0 ? m_o.lateMs * kMs : 0), ">FF\r");
             return;
         }
         const int board = cmd == "#01" ? 1 : cmd == "#02" ? 2 : 0;

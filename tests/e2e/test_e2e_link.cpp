@@ -1,0 +1,218 @@
+// The protocol and the cycle over a real pseudo terminal through QSerialPort.
+#include "FakeClock.h"
+#include "RecordingReporter.h"
+#include "SimProcess.h"
+#include "TempProgramFolder.h"
+#include "acquisition/AcquisitionCycle.h"
+#include "acquisition/CommError.h"
+#include "acquisition/QtSerialLink.h"
+#include "acquisition/SerialComm.h"
+#include "core/QtEventPump.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <sys/resource.h>
+
+using namespace calorvue;
+using namespace calorvue::test;
+
+namespace {
+
+double cpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// The real pump, counting its turns.
+class CountedPump final : public EventPump
+{
+public:
+    explicit CountedPump(const Clock &clock) : m_pump(clock) {}
+    void yieldOnce(std::optional<qint64> deadlineMs) override
+    {
+        ++yields;
+        m_pump.yieldOnce(deadlineMs);
+    }
+    int yields = 0;
+
+private:
+    QtEventPump m_pump;
+};
+
+class NoDisplay final : public AcquisitionDisplay
+{
+public:
+    void ShowReadingBoard1(int) override { ++shown; }
+    void ShowReadingBoard2(int) override { ++shown; }
+    void PaintGraph() override {}
+    void GUI_ScaleX_ShiftLeft() override {}
+    int shown = 0;
+};
+
+// One live link: the simulator, the port opened as COM1, the protocol.
+struct LiveRig
+{
+    TempProgramFolder folder;
+    SimProcess sim;
+    SystemClock clock;
+    CountedPump pump{clock};
+    RecordingReporter reporter;
+    AppState state;
+    QtSerialLink port;
+    InstrumentLink instrument{port, clock, pump, state.Bench};
+
+    bool start(const QStringList &faults = {})
+    {
+        state.resetAfterLoad();
+        return sim.start(folder.dir.path(), faults) &&
+               OpenPort(port, folder.folder, 1, kInstrumentBaud, reporter);
+    }
+    // Lets the event loop run for ms without a command pending.
+    void idle(qint64 ms)
+    {
+        const qint64 until = clock.monotonicMs() + ms;
+        while (clock.monotonicMs() < until)
+            pump.yieldOnce(until);
+    }
+};
+
+} // namespace
+
+class TestE2eLink : public QObject
+{
+    Q_OBJECT
+private slots:
+    void answerInPiecesIsCollected()
+    {
+        LiveRig rig;
+        QVERIFY(rig.start({"--split", "4:40"}));
+        QVERIFY(rig.instrument.FindInstrument(kSearchLimitMs));
+        rig.instrument.SendCommand("#", "01", "", "");
+        QElapsedTimer t;
+        t.start();
+        QString text;
+        bool timedOut = false;
+        QVERIFY(rig.instrument.ReceiveAnswer(0, text, timedOut));
+        QVERIFY(t.elapsed() >= 3 * 40); // the pauses between the pieces
+        QCOMPARE(text.size(), 58);
+        QVERIFY(text.startsWith(QLatin1Char('>')) && text.endsWith(QLatin1Char('\r')));
+        QVERIFY(rig.pump.yields >= 2); // it waited for more than one piece
+    }
+
+    void strayInputIsDiscardedBeforeACommand()
+    {
+        LiveRig rig;
+        QVERIFY(rig.start({"--stray", "STRAY\r", "--stray-board", "1", "--stray-delay", "20"}));
+        rig.instrument.SendCommand("#", "01", "", "");
+        QString text;
+        bool timedOut = false;
+        QVERIFY(rig.instrument.ReceiveAnswer(0, text, timedOut));
+        rig.idle(200); // the stray bytes (with a CR) arrive meanwhile
+        QVERIFY(rig.port.bytesWaiting() > 0);
+        rig.instrument.SendCommand("#", "01", "", "");
+        QVERIFY(rig.instrument.ReceiveAnswer(0, text, timedOut));
+        QCOMPARE(text.size(), 58);
+        QVERIFY2(!text.contains(QStringLiteral("STRAY")), qPrintable(text));
+    }
+
+    void limitsOfTheWaits_data()
+    {
+        QTest::addColumn<QStringList>("faults");
+        QTest::addColumn<bool>("search");
+        QTest::addColumn<qint64>("limit");
+        QTest::newRow("search 1000 ms") << QStringList{"--late", "1500"} << true << qint64(1000);
+        QTest::newRow("board 4000 ms") << QStringList{"--silent-board", "1"} << false << qint64(4000);
+    }
+    void limitsOfTheWaits()
+    {
+        QFETCH(QStringList, faults);
+        QFETCH(bool, search);
+        QFETCH(qint64, limit);
+        LiveRig rig;
+        QVERIFY(rig.start(faults));
+        QElapsedTimer t;
+        t.start();
+        const double cpu0 = cpuSeconds();
+        if (search) {
+            QVERIFY(!rig.instrument.FindInstrument(kSearchLimitMs));
+        } else {
+            rig.instrument.SendCommand("#", "01", "", "");
+            QString text;
+            bool timedOut = false;
+            QVERIFY(!rig.instrument.ReceiveAnswer(0, text, timedOut));
+            QVERIFY(timedOut);
+        }
+        const qint64 elapsed = t.elapsed();
+        QVERIFY2(elapsed >= limit && elapsed < limit + 300, qPrintable(QString::number(elapsed)));
+        // The wait sleeps in the event loop: a spinning wait would use the whole second(s).
+        const double cpu = cpuSeconds() - cpu0;
+        qInfo("waited %lld ms using %.3f s of CPU", elapsed, cpu);
+        QVERIFY2(cpu < 0.2 * double(elapsed) / 1000.0, qPrintable(QString::number(cpu)));
+    }
+
+    // The simulator closes its end mid-session: the session ends with the
+    // communication error at once, without an error storm burning a core.
+    void linkClosedMidSessionEndsTheSession()
+    {
+        LiveRig rig;
+        QVERIFY(rig.start({"--close-after", "5"}));
+        rig.state.Settings.SamplingIndex = 1;
+        NoDisplay display;
+        CsvRecording recording(rig.folder.folder, rig.clock, rig.reporter);
+        AcquisitionCycle cycle(rig.state, rig.instrument, rig.clock, rig.pump, rig.reporter, display,
+                               recording);
+        QElapsedTimer t;
+        t.start();
+        const double cpu0 = cpuSeconds();
+        cycle.RunAcquisition();
+        const qint64 elapsed = t.elapsed();
+        const double cpu = cpuSeconds() - cpu0;
+        qInfo("session ended after %lld ms, %d yields, %.3f s of CPU", elapsed, rig.pump.yields, cpu);
+
+        QCOMPARE(rig.reporter.texts, QStringList{kCommErrorText});
+        QCOMPARE(cycle.lastEnd(), SessionEnd::CommError);
+        QCOMPARE(display.shown, 2 * 16);                                // two full cycles, then the line went
+        QVERIFY2(elapsed < 2500, qPrintable(QString::number(elapsed))); // no 4000 ms wait
+        // Every paced byte may wake the loop (a few hundred turns); an error
+        // storm or a spinning retry would make it hundreds of thousands.
+        QVERIFY2(rig.pump.yields < 1000, qPrintable(QString::number(rig.pump.yields)));
+        QVERIFY(!rig.port.isOpen());
+        QVERIFY(!rig.port.failureText().isEmpty());
+    }
+
+    // A session waiting between cycles sleeps: the CPU time stays a small
+    // part of the wall time.
+    void waitingSessionSleeps()
+    {
+        LiveRig rig;
+        QVERIFY(rig.start());
+        rig.state.Settings.SamplingIndex = 3; // 2 s
+        NoDisplay display;
+        CsvRecording recording(rig.folder.folder, rig.clock, rig.reporter);
+        AcquisitionCycle cycle(rig.state, rig.instrument, rig.clock, rig.pump, rig.reporter, display,
+                               recording);
+        cycle.setCycleObserver([&rig] {
+            if (rig.state.Session.CycleCount - 1 >= 2)
+                rig.state.Session.StopRequested = true;
+        });
+        QElapsedTimer t;
+        t.start();
+        const double cpu0 = cpuSeconds();
+        cycle.RunAcquisition(); // cycles at once and at 4 s
+        const qint64 elapsed = t.elapsed();
+        const double cpu = cpuSeconds() - cpu0;
+        qInfo("2 cycles at 2 s: %lld ms wall, %.3f s CPU (%.2f%%), %d yields", elapsed, cpu,
+              100.0 * cpu / (double(elapsed) / 1000.0), rig.pump.yields);
+        QVERIFY(rig.reporter.texts.isEmpty());
+        QCOMPARE(display.shown, 2 * 16);
+        QVERIFY(elapsed >= 4000 && elapsed < 4500);
+        QVERIFY2(cpu < 0.1 * double(elapsed) / 1000.0, qPrintable(QString::number(cpu)));
+        QVERIFY2(rig.pump.yields < 1000, qPrintable(QString::number(rig.pump.yields)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestE2eLink)
+#include "test_e2e_link.moc"
