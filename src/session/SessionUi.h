@@ -1,0 +1,34 @@
+#pragma once
+#include <QString>
+
+namespace calorvue {
+
+// What a reading session changes on the main window: its commands, panels,
+// views and message bar. The main window implements it; tests record it.
+class SessionUi
+{
+public:
+    virtual ~SessionUi() = default;
+
+    // "CONFIGURAZIONE", "IMPOSTAZIONI", "LEGGI   TC", "ESCI".
+    virtual void setMainCommandsEnabled(bool enabled) = 0;
+    virtual void setAboutEnabled(bool enabled) = 0;
+    // "AVVIA REGISTRAZIONE", "FERMA REGISTRAZIONE", "FINE LETTURA".
+    virtual void setRecordingCommands(bool startRec, bool stopRec, bool fineLettura) = 0;
+
+    virtual void GUI_CleanMessageBar() = 0;
+    virtual void GUI_ShowMessage_Normal(const QString &sMsgText) = 0;
+    virtual void GUI_ShowMessage_Recording(const QString &sMsgText) = 0;
+    virtual void GUI_ShowMessage_WorkInProgress(const QString &sMsgTextWorking) = 0;
+    virtual void GUI_ShowMessage_Error(const QString &sMsgTextError) = 0;
+
+    // Tables emptied, single view and chart prepared, MAPPA tab (un)available.
+    virtual void prepareViewsForSession(bool mapAvailable) = 0;
+    // Selects the first view tab (TABELLA).
+    virtual void selectFirstViewTab() = 0;
+    virtual void setReadingPageVisible(bool visible) = 0;  // picPanelLeggiTC
+    virtual void setMainPanelVisible(bool visible) = 0;    // picPanelCommands(0)
+    virtual void setReadingPanelVisible(bool visible) = 0; // picPanelCommands(2)
+};
+
+} // namespace calorvue

@@ -1,0 +1,301 @@
+#include "FakeClock.h"
+#include "FakeEventPump.h"
+#include "FakeSerialLink.h"
+#include "RecordingReporter.h"
+#include "TempProgramFolder.h"
+#include "acquisition/AcquisitionDisplay.h"
+#include "acquisition/CommError.h"
+#include "session/SessionControl.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace calorvue;
+using namespace calorvue::test;
+
+namespace {
+
+// Keeps the window's state as the session leaves it, and a log of the
+// message bar.
+class FakeSessionUi final : public SessionUi
+{
+public:
+    void setMainCommandsEnabled(bool e) override { mainCommands = e; }
+    void setAboutEnabled(bool e) override { about = e; }
+    void setRecordingCommands(bool s, bool t, bool f) override
+    {
+        startRec = s;
+        stopRec = t;
+        fine = f;
+    }
+    void GUI_CleanMessageBar() override { bar << QStringLiteral("clean"); }
+    void GUI_ShowMessage_Normal(const QString &t) override { bar << QStringLiteral("normal:") + t; }
+    void GUI_ShowMessage_Recording(const QString &t) override { bar << QStringLiteral("recording:") + t; }
+    void GUI_ShowMessage_WorkInProgress(const QString &t) override { bar << QStringLiteral("work:") + t; }
+    void GUI_ShowMessage_Error(const QString &t) override { bar << QStringLiteral("error:") + t; }
+    void prepareViewsForSession(bool mapAvailable) override
+    {
+        ++prepared;
+        mapTab = mapAvailable;
+    }
+    void selectFirstViewTab() override { ++firstTab; }
+    void setReadingPageVisible(bool v) override { readingPage = v; }
+    void setMainPanelVisible(bool v) override { mainPanel = v; }
+    void setReadingPanelVisible(bool v) override { readingPanel = v; }
+
+    bool mainCommands = true, about = true, startRec = false, stopRec = false, fine = false;
+    bool readingPage = false, mainPanel = true, readingPanel = false, mapTab = false;
+    int prepared = 0, firstTab = 0;
+    QStringList bar;
+};
+
+class NullDisplay final : public AcquisitionDisplay
+{
+public:
+    void ShowReadingBoard1(int) override { ++shown; }
+    void ShowReadingBoard2(int) override { ++shown; }
+    void PaintGraph() override {}
+    void GUI_ScaleX_ShiftLeft() override {}
+    int shown = 0;
+};
+
+QByteArray zeroOffsets()
+{
+    QByteArray b;
+    for (int n = 1; n <= 16; ++n)
+        b += QStringLiteral("%1=0\r\n").arg(n, 2, 10, QLatin1Char('0')).toLatin1();
+    return b;
+}
+
+// A session's world: fake port and clock for the cycle, Qt's own event loop
+// for the start timer and the monitor.
+struct SessionRig
+{
+    TempProgramFolder folder;
+    FakeClock clock;
+    FakeSerialLink link{clock};
+    FakeEventPump pump{clock, &link};
+    RecordingReporter reporter;
+    AppState state;
+    NullDisplay display;
+    FakeSessionUi ui;
+    SessionControl session{state, folder.folder, clock, pump, reporter, link, display, ui};
+
+    SessionRig()
+    {
+        clock.setMs(5000000);
+        state.resetAfterLoad();
+        state.Settings.SamplingIndex = 2; // 1 s
+        folder.write(QStringLiteral("dati/offset.tcr"), zeroOffsets());
+        link.setStandingReply("#FF\r", {{20, "\r"}});
+        link.setStandingReply("#01\r", {{30, boardAnswer(eightFields(QStringLiteral("+0020.0")))}});
+        link.setStandingReply("#02\r", {{30, boardAnswer(eightFields(QStringLiteral("+0030.0")))}});
+        pump.onRunaway = [this] { state.Session.StopRequested = true; };
+    }
+
+    QStringList csvLines() const
+    {
+        const QStringList files = QDir(folder.path(QStringLiteral("dati/logfiles"))).entryList(QDir::Files);
+        if (files.size() != 1)
+            return {QStringLiteral("files: %1").arg(files.join(QLatin1Char(',')))};
+        QString text = QString::fromLatin1(folder.read(QStringLiteral("dati/logfiles/") + files.first()));
+        QStringList lines = text.split(QStringLiteral("\r\n"));
+        if (lines.last().isEmpty())
+            lines.removeLast();
+        return lines;
+    }
+};
+
+} // namespace
+
+class TestSessionControl : public QObject
+{
+    Q_OBJECT
+private slots:
+    void missingOffsetFileLeavesTheWindowIdleWithoutTouchingThePort()
+    {
+        SessionRig rig;
+        QFile::remove(rig.folder.path(QStringLiteral("dati/offset.tcr")));
+        rig.session.cmdLetturaTC_Click();
+        QCOMPARE(rig.reporter.texts, QStringList{refusalText(QStringLiteral("Il file degli offset non esiste!"))});
+        QCOMPARE(rig.ui.bar, QStringList{QStringLiteral("clean")});
+        QVERIFY(rig.link.openedNames.isEmpty());
+        QVERIFY(rig.ui.mainCommands);
+        QVERIFY(rig.ui.about);
+        QVERIFY(!rig.ui.readingPage);
+        QTest::qWait(20);
+        QVERIFY(!rig.session.sessionActive());
+    }
+
+    void portThatCannotBeOpenedIsReportedAndNoSessionStarts()
+    {
+        SessionRig rig;
+        rig.state.Settings.CommPort = 16;
+        rig.link.failOpen = true;
+        rig.session.cmdLetturaTC_Click();
+        QCOMPARE(rig.reporter.texts.size(), 1);
+        QVERIFY(rig.reporter.texts.first().startsWith(
+            QStringLiteral("Impossibile aprire la porta di comunicazione COM16\r\n\r\n")));
+        QCOMPARE(rig.ui.bar,
+                 (QStringList{QStringLiteral("clean"), QStringLiteral("work:Apertura porta di comunicazione..."),
+                              QStringLiteral("error:Impossibile aprire la porta di comunicazione COM16")}));
+        QVERIFY(rig.ui.mainCommands && rig.ui.about && !rig.ui.readingPage);
+        QTest::qWait(20);
+        QVERIFY(!rig.session.sessionActive());
+    }
+
+    void instrumentNotFoundShowsTheCausesAfterTheThreeProgressMessages()
+    {
+        SessionRig rig;
+        rig.link.clearStandingReply("#FF\r");
+        const qint64 t0 = rig.clock.monotonicMs();
+        rig.session.cmdLetturaTC_Click();
+        QCOMPARE(rig.ui.bar,
+                 (QStringList{QStringLiteral("clean"), QStringLiteral("work:Apertura porta di comunicazione..."),
+                              QStringLiteral("work:Apertura porta di comunicazione...OK"),
+                              QStringLiteral("work:Ricerca dispositivo Termodisco..."),
+                              QStringLiteral("error:Dispositivo Termodisco non trovato!")}));
+        QCOMPARE(rig.reporter.texts, QStringList{kInstrumentNotFoundBox});
+        QVERIFY(rig.reporter.texts.first().contains(QStringLiteral("- Il sistema Termodisco non \u00E8 acceso;\r\n")));
+        // The first search and the silent second one each wait their second.
+        QCOMPARE(rig.link.writes.count("#FF\r"), 2);
+        QVERIFY(rig.clock.monotonicMs() - t0 >= 2000);
+        QVERIFY(rig.ui.mainCommands && rig.ui.about && !rig.ui.readingPage && rig.ui.mainPanel);
+    }
+
+    void silentSecondSearchThatAnswersStillStartsTheSession()
+    {
+        SessionRig rig;
+        rig.link.clearStandingReply("#FF\r");
+        rig.link.queueReply("#FF\r", {{5000, "\r"}}); // too late for the first search
+        rig.link.queueReply("#FF\r", {{10, "\r"}});
+        rig.session.cmdLetturaTC_Click();
+        QCOMPARE(rig.reporter.texts, QStringList{kInstrumentNotFoundBox});
+        QVERIFY(rig.ui.readingPage);
+        rig.pump.at(rig.clock.monotonicMs() + 1500, [&] { rig.session.cmdFineLettura_Click(); });
+        QTRY_VERIFY(!rig.session.sessionActive());
+    }
+
+    void wholeSessionWithRecordingWritesHeaderRowsAndFooter()
+    {
+        SessionRig rig;
+        rig.state.Settings.Operator = QStringLiteral("OPER1");
+        rig.state.Settings.Equipment = QStringLiteral("Forno 3");
+        rig.session.cmdLetturaTC_Click();
+        QCOMPARE(rig.ui.bar.last(), QStringLiteral("work:Ricerca dispositivo Termodisco...TROVATO!"));
+        QVERIFY(rig.ui.readingPage && !rig.ui.mainPanel && rig.ui.readingPanel);
+        QCOMPARE(rig.ui.prepared, 1);
+        QVERIFY(!rig.ui.mapTab); // "(nessuna)" has no map
+        QVERIFY(!rig.ui.about);
+        QVERIFY(rig.ui.startRec && !rig.ui.stopRec && rig.ui.fine);
+
+        const qint64 t0 = rig.clock.monotonicMs();
+        // Recording from the second cycle to the fourth, then the end of reading.
+        rig.pump.at(t0 + 1500, [&] {
+            rig.session.cmdStartRec_Click();
+            QVERIFY(!rig.ui.startRec && rig.ui.stopRec && !rig.ui.fine);
+            QCOMPARE(rig.ui.bar.last(), QStringLiteral("recording:Registrazione dati in corso..."));
+        });
+        rig.pump.at(t0 + 4500, [&] { rig.session.cmdStopRec_Click(); });
+        rig.pump.at(t0 + 5500, [&] { rig.session.cmdFineLettura_Click(); });
+        QTRY_VERIFY(!rig.session.sessionActive());
+
+        QVERIFY(!rig.ui.readingPage && rig.ui.mainPanel && !rig.ui.readingPanel && rig.ui.about);
+        QCOMPARE(rig.ui.bar.last(), QStringLiteral("clean"));
+        QVERIFY(rig.ui.startRec && !rig.ui.stopRec && rig.ui.fine);
+        QVERIFY(rig.reporter.texts.isEmpty());
+
+        const QStringList lines = rig.csvLines();
+        QCOMPARE(lines.size(), 8 + 3 + 2);
+        QCOMPARE(lines.at(2), QStringLiteral("OPERATORE,[OPER1]"));
+        QCOMPARE(lines.at(4), QStringLiteral("CONFIGURAZIONE,[(nessuna)]"));
+        QCOMPARE(lines.at(5), QStringLiteral("CAMPIONAMENTO,[1000 msec.]"));
+        const QString row = QStringLiteral("+0020.0,").repeated(8) + QStringLiteral("+0030.0,").repeated(8);
+        QCOMPARE(lines.at(8), QStringLiteral("+0,,") + row);
+        QCOMPARE(lines.at(9), QStringLiteral("+1,,") + row);
+        QCOMPARE(lines.at(10), QStringLiteral("+2,,") + row);
+        QCOMPARE(lines.at(11), QString());
+        QVERIFY(lines.at(12).startsWith(QStringLiteral("ORA FINE,[")));
+    }
+
+    void boardGoingSilentWhileRecordingEndsTheSessionWithFooterAndInterruption()
+    {
+        SessionRig rig;
+        rig.session.cmdLetturaTC_Click();
+        const qint64 t0 = rig.clock.monotonicMs();
+        rig.pump.at(t0 + 500, [&] { rig.session.cmdStartRec_Click(); });
+        rig.pump.at(t0 + 2500, [&] { rig.link.clearStandingReply("#02\r"); });
+        QTRY_VERIFY(!rig.session.sessionActive());
+
+        QCOMPARE(rig.reporter.texts, QStringList{kCommErrorText});
+        QCOMPARE(rig.ui.bar.last(), QStringLiteral("error:") + kReadingInterrupted);
+        QVERIFY(rig.ui.mainPanel && !rig.ui.readingPage && rig.ui.about);
+        QVERIFY(!rig.state.Session.IsRecording);
+        const QStringList lines = rig.csvLines();
+        QVERIFY2(lines.size() >= 8 + 1 + 2, qPrintable(lines.join(QLatin1Char('|'))));
+        QCOMPARE(lines.at(lines.size() - 2), QString());
+        QVERIFY(lines.last().startsWith(QStringLiteral("ORA FINE,[")));
+        QVERIFY(lines.at(8).startsWith(QStringLiteral("+0,,")));
+    }
+
+    void newSessionAfterAnErrorStartsWithRecordingOff()
+    {
+        SessionRig rig;
+        rig.session.cmdLetturaTC_Click();
+        rig.pump.at(rig.clock.monotonicMs() + 500, [&] { rig.session.cmdStartRec_Click(); });
+        rig.pump.at(rig.clock.monotonicMs() + 1500, [&] { rig.link.clearStandingReply("#01\r"); });
+        QTRY_VERIFY(!rig.session.sessionActive());
+
+        rig.link.setStandingReply("#01\r", {{30, boardAnswer(eightFields(QStringLiteral("+0020.0")))}});
+        rig.session.cmdLetturaTC_Click();
+        QVERIFY(rig.ui.startRec && !rig.ui.stopRec && rig.ui.fine);
+        rig.pump.at(rig.clock.monotonicMs() + 1500, [&] {
+            QVERIFY(!rig.state.Session.IsRecording);
+            QVERIFY(!rig.state.Session.SessionInterrupted);
+            rig.session.cmdFineLettura_Click();
+        });
+        QTRY_VERIFY(!rig.session.sessionActive());
+        QCOMPARE(rig.ui.bar.last(), QStringLiteral("clean"));
+    }
+
+    void recordingThatCannotStartLeavesRecordingOffUntilFerma()
+    {
+        SessionRig rig;
+        // A file where the recordings' folder should be: the recording cannot be created.
+        rig.folder.write(QStringLiteral("dati/logfiles"), "not a folder");
+        rig.session.cmdLetturaTC_Click();
+        const qint64 t0 = rig.clock.monotonicMs();
+        rig.pump.at(t0 + 500, [&] {
+            rig.session.cmdStartRec_Click();
+            QVERIFY(!rig.state.Session.IsRecording);
+            QCOMPARE(rig.reporter.texts.size(), 1);
+            QVERIFY(!rig.ui.startRec && rig.ui.stopRec && !rig.ui.fine);
+        });
+        rig.pump.at(t0 + 1500, [&] {
+            rig.session.cmdStopRec_Click();
+            QCOMPARE(rig.reporter.texts.size(), 2); // no file is open
+            QVERIFY(rig.ui.startRec && !rig.ui.stopRec && rig.ui.fine);
+            rig.session.cmdFineLettura_Click();
+        });
+        QTRY_VERIFY(!rig.session.sessionActive());
+    }
+
+    void confirmedExitClosesTheRecordingWithItsFooter()
+    {
+        SessionRig rig;
+        rig.session.cmdLetturaTC_Click();
+        const qint64 t0 = rig.clock.monotonicMs();
+        rig.pump.at(t0 + 500, [&] { rig.session.cmdStartRec_Click(); });
+        // What the close check does on Yes: only the stop request.
+        rig.pump.at(t0 + 2500, [&] { rig.state.Session.StopRequested = true; });
+        QTRY_VERIFY(rig.state.Session.StopRequested && rig.state.Session.AcquisitionIdle);
+        rig.session.finishBeforeExit();
+        const QStringList lines = rig.csvLines();
+        QVERIFY2(lines.last().startsWith(QStringLiteral("ORA FINE,[")), qPrintable(lines.join(QLatin1Char('|'))));
+        QVERIFY(!rig.state.Session.IsRecording);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSessionControl)
+#include "test_session_control.moc"
