@@ -49,10 +49,9 @@ bool parseNumber(const QString &text, double *value, bool allowComma)
         return false;
     QString n = m.captured(1);
     n.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = n.toDouble(&ok);
-    if (!ok)
-        return false;
+    // The text is a number even when a double cannot hold it: toDouble then
+    // gives an infinity (too large) or zero (too small) and reports failure.
+    const double v = n.toDouble();
     if (value)
         *value = v;
     return true;
