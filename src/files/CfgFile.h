@@ -15,13 +15,18 @@ inline const QString kCfgInvalid = QStringLiteral("La configurazione selezionata
 // and the reporter has been told why.
 bool LoadCfg(const ProgramFolder &folder, const QString &name, CfgInfo &target, ErrorReporter &reporter);
 
-// The configuration files directly in dati/configs (created when missing).
+// The configuration files directly in dati/configs (created when missing): the
+// files whose name ends in exactly ".cfg", listed without that ending, so that
+// LoadCfg, which appends ".cfg", finds each listed name again. Left out: other
+// spellings of the ending (PROVA.CFG), names LoadCfg refuses ("..", "a..b"),
+// "(nessuna).cfg" (that name never reads a file) and names that Windows-1252,
+// and so the parameter file, cannot hold.
 struct CfgListing
 {
     QStringList names;     // list names, sorted without regard to case
     QStringList fileNames; // exact file names with their extension, same order
 };
-// pump (optional) gets one yield after each file, so a long folder keeps the window alive.
+// pump (optional) gets one yield per file, so a long folder keeps the window alive.
 CfgListing ListCfgFiles(const ProgramFolder &folder, ErrorReporter &reporter, EventPump *pump = nullptr);
 
 // Reads the text of a configuration file into record, which starts as the empty

@@ -332,6 +332,21 @@ private slots:
         QTEST(row, "row");
     }
 
+    void openingAgainFinishesTheRecordingInProgress()
+    {
+        TempProgramFolder tmp;
+        FakeClock clock;
+        RecordingReporter reporter;
+        CsvRecording rec(tmp.folder, clock, reporter);
+        QVERIFY(rec.OpenRecording(fornoA()));
+        const QString first = QFileInfo(rec.path()).fileName();
+        QVERIFY(rec.OpenRecording(fornoA()));
+        QVERIFY(QFileInfo(rec.path()).fileName() != first);
+        QCOMPARE(fileLines(tmp, first).mid(8), (QStringList{"", "ORA FINE,[14.32.07]"}));
+        QVERIFY(rec.CloseRecording());
+        QVERIFY(reporter.texts.isEmpty());
+    }
+
     void closingWithoutAnOpenFileIsReported()
     {
         TempProgramFolder tmp;
