@@ -58,12 +58,7 @@ void AcquisitionCycle::RunAcquisition()
         const bool due = CycleDue(s, m_clock);
         if (due || (first && s.SamplingPeriodMs >= 1000)) {
             do {
-                const PassResult r = runPass();
-                if (r == PassResult::Ended) {
-                    s.AcquisitionIdle = true;
-                    return;
-                }
-                if (r == PassResult::Stop) {
+                if (runPass() != PassResult::Continue) {
                     s.AcquisitionIdle = true;
                     return;
                 }
