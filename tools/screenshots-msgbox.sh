@@ -18,8 +18,9 @@ for _ in $(seq 50); do
   DISPLAY="$display" xdpyinfo >/dev/null 2>&1 && break || sleep 0.1
 done
 
-for mode in error question path; do
-  DISPLAY="$display" QT_QPA_PLATFORM=xcb "$shot" "$mode" 3000 &
+for mode in error question countdown path; do
+  # A sanitizer build would report the system bus library's leaks at exit.
+  DISPLAY="$display" QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 "$shot" "$mode" 3000 &
   prog=$!
   sleep 1.5
   DISPLAY="$display" import -window root "$out/msgbox-$mode.png"

@@ -2,6 +2,7 @@
 // seconds, so that a script can photograph the screen meanwhile.
 //   msgbox-shot error     the instrument-not-found error, centred
 //   msgbox-shot question  a Yes/No/Cancel question counting down, at the mouse
+//   msgbox-shot countdown an information closing itself, counting down in its title
 //   msgbox-shot path      an error naming a long file path
 #include "msgbox/MsgBoxError.h"
 #include "msgbox/SMessageModal.h"
@@ -23,6 +24,10 @@ int main(int argc, char **argv)
         QCursor::setPos(420, 260);
         SMessageModal(QStringLiteral("Salvare la configurazione \"Forno 3 & linea B\" prima di uscire?"),
                       0x123, QString(), 9, true, false, -1, QStringLiteral("Tahoma"), nullptr);
+    } else if (mode == QLatin1String("countdown")) {
+        QCursor::setPos(150, 120);
+        SMessageModal(QStringLiteral("Registrazione salvata in dati\\logfiles."), 0x40, QString(), 9, false,
+                      false, -1, QStringLiteral("Tahoma"), nullptr);
     } else if (mode == QLatin1String("path")) {
         ShowMsgBoxError(nullptr,
                         QStringLiteral("Impossibile aprire il file "
