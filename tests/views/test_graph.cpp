@@ -1,5 +1,6 @@
 #include "ui/Twips.h"
 #include "views/graph/Graph.h"
+#include "views/graph/PixelLines.h"
 
 #include <QtTest>
 #include <cmath>
@@ -63,6 +64,8 @@ private slots:
     void propertyBagOrderAndDefaults();
     void propertyBagReadStoresWithoutChecks();
     void fullPaintWithoutTableDrawsBackgroundAndGrid();
+    void pixelLineCutAtImageEdge_data();
+    void pixelLineCutAtImageEdge();
 };
 
 void GraphTest::defaultsWhenCreated()
@@ -470,6 +473,33 @@ void GraphTest::fullPaintWithoutTableDrawsBackgroundAndGrid()
     g.PaintGraph();
     QCOMPARE(pixel(g, 50, 30), rgbOf(kBack));
     QCOMPARE(pixel(g, 0, 30), rgbOf(kGrid));
+}
+
+void GraphTest::pixelLineCutAtImageEdge_data()
+{
+    QTest::addColumn<QLineF>("line");
+    QTest::addColumn<QString>("expected"); // rows of the 8 x 4 image, # for a drawn pixel
+    QTest::newRow("inside, both ends drawn") << QLineF(1, 1, 4, 1) << ".........####...................";
+    QTest::newRow("from far left") << QLineF(-1.0e6, 2, 3, 2) << "................####............";
+    QTest::newRow("through, far both sides")
+        << QLineF(5, -1.0e6, 5, 1.0e6) << ".....#.......#.......#.......#..";
+    QTest::newRow("diagonal out of the corner") << QLineF(-2, -2, 9, 9) << "#........#........#........#....";
+    QTest::newRow("wholly outside") << QLineF(-5, 6, 20, 9) << "................................";
+    QTest::newRow("right edge only") << QLineF(7, 0, 7, 3) << ".......#.......#.......#.......#";
+}
+
+void GraphTest::pixelLineCutAtImageEdge()
+{
+    QFETCH(QLineF, line);
+    QFETCH(QString, expected);
+    QImage img(8, 4, QImage::Format_RGB32);
+    img.fill(Qt::black);
+    drawPixelLine(img, line.x1(), line.y1(), line.x2(), line.y2(), qRgb(255, 255, 255));
+    QString got;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x)
+            got += (img.pixel(x, y) & 0xFFFFFF) ? QLatin1Char('#') : QLatin1Char('.');
+    QCOMPARE(got, expected);
 }
 
 QTEST_MAIN(GraphTest)

@@ -1,7 +1,9 @@
 #include "views/graph/Graph.h"
 
 #include "ui/Twips.h"
+#include "views/graph/PixelLines.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <cmath>
@@ -199,10 +201,7 @@ void Graph::paintBackground()
 
 void Graph::paintGrid()
 {
-    if (m_surface.isNull())
-        return;
-    QPainter p(&m_surface);
-    p.setPen(QPen(storedColor(m_gridColor), 0));
+    const QRgb grid = storedColor(m_gridColor).rgb();
     const float W = float(areaWidthTwips());
     const float H = float(areaHeightTwips());
     const int bottom = toPixel(H);
@@ -210,23 +209,23 @@ void Graph::paintGrid()
     // No line at the right edge and none at the top edge.
     for (qint32 a = 1; a <= m_divX; ++a) {
         const int x = toPixel((W / float(m_divX)) * float(a - 1));
-        p.drawLine(x, 0, x, bottom);
+        drawPixelLine(m_surface, x, 0, x, bottom, grid);
     }
     for (qint32 b = 1; b <= m_divY; ++b) {
         const int y = toPixel(H - (H / float(m_divY)) * float(b - 1) - 15.0f);
-        p.drawLine(0, y, right, y);
+        drawPixelLine(m_surface, 0, y, right, y, grid);
     }
 }
 
 void Graph::paintLines()
 {
-    if (m_surface.isNull())
-        return;
-    QPainter p(&m_surface);
     const double H = areaHeightTwips();
     const double k = H / (m_scaleYMax - m_scaleYMin);
     const double kMin = k * m_scaleYMin;
     auto yOf = [&](double v) { return H - (roundHalfEven(k * v) - kMin) - 15.0; };
+    QRgb colors[kLineCount + 1];
+    for (int j = 1; j <= kLineCount; ++j)
+        colors[j] = storedColor(m_lineColor[j]).rgb();
     // Division by division, and within one in line order, so that a higher
     // line is drawn over a lower one where they cross.
     for (qint32 i = 0; i < m_divX; ++i) {
@@ -235,8 +234,8 @@ void Graph::paintLines()
         for (int j = 1; j <= kLineCount; ++j) {
             if (!m_lineEnabled[j])
                 continue;
-            p.setPen(QPen(storedColor(m_lineColor[j]), 0));
-            p.drawLine(x0, toPixel(yOf(Point(j, i))), x1, toPixel(yOf(Point(j, i + 1))));
+            drawPixelLine(m_surface, x0, toPixel(yOf(Point(j, i))), x1, toPixel(yOf(Point(j, i + 1))),
+                          colors[j]);
         }
     }
 }
@@ -258,10 +257,11 @@ void Graph::resizeEvent(QResizeEvent *event)
     followSize();
 }
 
-void Graph::paintEvent(QPaintEvent *)
+void Graph::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
-    p.drawImage(0, 0, m_surface);
+    const QRect r = event->rect();
+    p.drawImage(r.topLeft(), m_surface, r);
 }
 
 } // namespace calorvue
