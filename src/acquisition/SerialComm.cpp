@@ -12,8 +12,11 @@ QString SerialPortPath(const ProgramFolder &folder, int portNumber)
     return name;
 #else
     const QString published = folder.file(QStringLiteral("ports/") + name);
-    // exists() follows the link: a dangling link (simulator gone) is no port.
-    if (QFileInfo::exists(published))
+    // A link whose device is gone (adapter unplugged, simulator stopped) still
+    // names the operator's port: opening it fails and says so, rather than
+    // quietly opening some other serial line.
+    const QFileInfo info(published);
+    if (info.exists() || info.isSymLink())
         return published;
     return QStringLiteral("/dev/ttyS") + QString::number(portNumber - 1);
 #endif

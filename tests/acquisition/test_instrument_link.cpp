@@ -146,8 +146,9 @@ private slots:
         QVERIFY(tmp.write("ports/target", ""));
         QVERIFY(QFile::link(tmp.path("ports/target"), tmp.path("ports/COM3")));
         QCOMPARE(SerialPortPath(tmp.folder, 3), tmp.path("ports/COM3"));
-        QVERIFY(QFile::link(tmp.path("ports/gone"), tmp.path("ports/COM4"))); // dangling
-        QCOMPARE(SerialPortPath(tmp.folder, 4), QStringLiteral("/dev/ttyS3"));
+        // A link to a device that is gone stays the operator's port: never some other line.
+        QVERIFY(QFile::link(tmp.path("ports/gone"), tmp.path("ports/COM4")));
+        QCOMPARE(SerialPortPath(tmp.folder, 4), tmp.path("ports/COM4"));
 #endif
     }
 

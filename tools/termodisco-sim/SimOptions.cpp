@@ -31,7 +31,9 @@ Readings:
   --byte-us US          pacing per byte in microseconds (default 520.8)
 
 Faults:
-  --silent-board B      board B (1 or 2) never answers
+  --silent-board B[:AFTER]
+                        board B (1 or 2) stops answering after AFTER answered polls
+                        of its own (default 0: it never answers)
   --fields N[:B]        answers hold only N fields (0..8); of board B only if given
   --nan CH:N[:AFTER]    channel CH (1..16) sends a field that is not a number
                         ("+00A3.4") for N polls of its board, after AFTER good ones
@@ -129,8 +131,12 @@ bool parseOptions(int argc, char **argv, SimOptions &o, bool *exitNow)
             ok = parseDouble(v, &o.noiseC) && o.noiseC >= 0;
         else if (opt == "--byte-us")
             ok = parseDouble(v, &o.byteUs) && o.byteUs >= 0;
-        else if (opt == "--silent-board")
-            ok = parseInt(v, &o.silentBoard) && validBoard(o.silentBoard);
+        else if (opt == "--silent-board") {
+            const int n = parseInts(v, &a, &b, &c);
+            ok = (n == 1 || (n == 2 && b >= 0)) && validBoard(a);
+            o.silentBoard = a;
+            o.silentAfter = n == 2 ? b : 0;
+        }
         else if (opt == "--fields") {
             const int n = parseInts(v, &a, &b, &c);
             ok = (n == 1 || (n == 2 && validBoard(b))) && a >= 0 && a <= 8;

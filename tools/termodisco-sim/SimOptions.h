@@ -24,6 +24,7 @@ struct SimOptions
     double tauS = 60.0;
     double noiseC = 0.15;
     int silentBoard = 0;       // 1 or 2
+    int silentAfter = 0;       // answered polls of that board before it falls silent
     int fields[3] = {8, 8, 8}; // by board
     std::vector<FieldFault> notANumber;
     std::vector<FieldFault> outOfRange;

@@ -122,7 +122,7 @@ public:
             return;
         ++m_polls[board];
         ++m_totalPolls;
-        if (board != m_o.silentBoard)
+        if (board != m_o.silentBoard || m_polls[board] <= m_o.silentAfter)
             answer(board, now);
     }
     bool closing() const { return m_o.closeAfter > 0 && m_totalPolls >= m_o.closeAfter; }

@@ -96,6 +96,6 @@ private:
 };
 
 // Nearest whole number, halves to the even one (2.5 -> 2, 3.5 -> 4).
-double roundHalfEven(double value);
+double graphRoundHalfEven(double value);
 
 } // namespace calorvue

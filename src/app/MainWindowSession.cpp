@@ -1,0 +1,76 @@
+#include "app/MainWindowSession.h"
+
+#include "app/frmMain.h"
+#include "views/ReadingPage.h"
+
+#include <QPushButton>
+#include <QToolButton>
+
+namespace calorvue {
+
+MainWindowSession::MainWindowSession(frmMain &window) : QObject(&window), m_window(window)
+{
+    QWidget *body = window.readingPageBody();
+    m_page = new ReadingPage(window.state(), window.pump(), body);
+    m_page->setGeometry(ReadingPage::placeInPage().translated(-body->x(), -body->y()));
+    m_page->GUI_PrepareTables(true, false);
+
+    m_session = std::make_unique<SessionControl>(window.state(), window.folder(), window.clock(),
+                                                 window.pump(), window, m_port, *m_page, *this, this);
+    connect(&window, &frmMain::letturaTCClicked, this, [this] { m_session->cmdLetturaTC_Click(); });
+    connect(&window, &frmMain::startRecClicked, this, [this] { m_session->cmdStartRec_Click(); });
+    connect(&window, &frmMain::stopRecClicked, this, [this] { m_session->cmdStopRec_Click(); });
+    connect(&window, &frmMain::fineLetturaClicked, this, [this] { m_session->cmdFineLettura_Click(); });
+    connect(&window, &frmMain::closingProgram, this, [this] { m_session->finishBeforeExit(); });
+}
+
+MainWindowSession::~MainWindowSession() = default;
+
+void MainWindowSession::setMainCommandsEnabled(bool enabled)
+{
+    for (QPushButton *b : {m_window.cmdConfigurazione(), m_window.cmdImpostazioni(), m_window.cmdLetturaTC(),
+                           m_window.cmdEsci()})
+        b->setEnabled(enabled);
+}
+
+void MainWindowSession::setAboutEnabled(bool enabled) { m_window.imgAbout()->setEnabled(enabled); }
+
+void MainWindowSession::setRecordingCommands(bool startRec, bool stopRec, bool fineLettura)
+{
+    m_window.cmdStartRec()->setEnabled(startRec);
+    m_window.cmdStopRec()->setEnabled(stopRec);
+    m_window.cmdFineLettura()->setEnabled(fineLettura);
+}
+
+void MainWindowSession::GUI_CleanMessageBar() { m_window.GUI_CleanMessageBar(); }
+void MainWindowSession::GUI_ShowMessage_Normal(const QString &t) { m_window.GUI_ShowMessage_Normal(t); }
+void MainWindowSession::GUI_ShowMessage_Recording(const QString &t) { m_window.GUI_ShowMessage_Recording(t); }
+void MainWindowSession::GUI_ShowMessage_WorkInProgress(const QString &t)
+{
+    m_window.GUI_ShowMessage_WorkInProgress(t);
+}
+void MainWindowSession::GUI_ShowMessage_Error(const QString &t) { m_window.GUI_ShowMessage_Error(t); }
+
+void MainWindowSession::prepareViewsForSession(bool mapAvailable)
+{
+    m_page->GUI_PrepareTables(false, true);
+    m_page->GUI_PrepareSingleView();
+    m_page->GUI_PrepareGraph();
+    m_page->setMapTabAvailable(mapAvailable);
+}
+
+void MainWindowSession::selectFirstViewTab() { m_page->selectFirstTab(); }
+
+void MainWindowSession::setReadingPageVisible(bool visible) { m_window.picPanelLeggiTC()->setVisible(visible); }
+
+void MainWindowSession::setMainPanelVisible(bool visible)
+{
+    m_window.commandPanel(frmMain::PanelMain)->setVisible(visible);
+}
+
+void MainWindowSession::setReadingPanelVisible(bool visible)
+{
+    m_window.commandPanel(frmMain::PanelReading)->setVisible(visible);
+}
+
+} // namespace calorvue

@@ -1,0 +1,50 @@
+#pragma once
+#include "acquisition/QtSerialLink.h"
+#include "session/SessionControl.h"
+#include "session/SessionUi.h"
+
+#include <QObject>
+#include <memory>
+
+namespace calorvue {
+
+class frmMain;
+class ReadingPage;
+
+// Puts the reading views into the main window's reading page and connects the
+// window's session commands (LEGGI TC, recording, FINE LETTURA, exit) to the
+// session control, with the serial port that the window owns.
+class MainWindowSession final : public QObject, public SessionUi
+{
+    Q_OBJECT
+public:
+    explicit MainWindowSession(frmMain &window);
+    ~MainWindowSession() override;
+
+    ReadingPage *readingPage() const { return m_page; }
+    SessionControl &session() { return *m_session; }
+    QtSerialLink &port() { return m_port; }
+
+    // SessionUi
+    void setMainCommandsEnabled(bool enabled) override;
+    void setAboutEnabled(bool enabled) override;
+    void setRecordingCommands(bool startRec, bool stopRec, bool fineLettura) override;
+    void GUI_CleanMessageBar() override;
+    void GUI_ShowMessage_Normal(const QString &sMsgText) override;
+    void GUI_ShowMessage_Recording(const QString &sMsgText) override;
+    void GUI_ShowMessage_WorkInProgress(const QString &sMsgTextWorking) override;
+    void GUI_ShowMessage_Error(const QString &sMsgTextError) override;
+    void prepareViewsForSession(bool mapAvailable) override;
+    void selectFirstViewTab() override;
+    void setReadingPageVisible(bool visible) override;
+    void setMainPanelVisible(bool visible) override;
+    void setReadingPanelVisible(bool visible) override;
+
+private:
+    frmMain &m_window;
+    QtSerialLink m_port;
+    ReadingPage *m_page = nullptr;
+    std::unique_ptr<SessionControl> m_session;
+};
+
+} // namespace calorvue

@@ -1,0 +1,257 @@
+// The main window against termodisco-sim over a pseudo terminal: the whole
+// road of a reading, from LEGGI TC to the CSV row and the views.
+#include "RecordingReporter.h"
+#include "SimProcess.h"
+#include "TempProgramFolder.h"
+#include "acquisition/CommError.h"
+#include "app/MainWindowSession.h"
+#include "app/frmMain.h"
+#include "session/SessionControl.h"
+#include "ui/Frame3D.h"
+#include "views/MapPanel.h"
+#include "views/ReadingPage.h"
+#include "views/TablePanel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <memory>
+
+using namespace calorvue;
+using namespace calorvue::test;
+
+namespace {
+
+QByteArray zeroOffsets()
+{
+    QByteArray b;
+    for (int n = 1; n <= 16; ++n)
+        b += QStringLiteral("%1=0.0\r\n").arg(n, 2, 10, QLatin1Char('0')).toLatin1();
+    return b;
+}
+
+// FORNO_A: twelve thermocouples placed on the map.
+const QByteArray kFornoA = "TC_TYPE=K\r\nTC_COUNT=12\r\n01=1\r\n02=2\r\n03=3\r\n04=5\r\n05=7\r\n06=9\r\n"
+                           "07=12\r\n08=14\r\n09=16\r\n10=21\r\n11=25\r\n12=40\r\n13=0\r\n14=0\r\n15=0\r\n16=38\r\n";
+
+// A program folder with its files, the window and its session wiring.
+struct WindowRig
+{
+    TempProgramFolder folder;
+    RecordingReporter reporter;
+    std::unique_ptr<frmMain> window;
+    MainWindowSession *session = nullptr;
+
+    void writeFiles(int samplingIndex, bool offsets = true)
+    {
+        folder.write(QStringLiteral("dati/configs/FORNO_A.cfg"), kFornoA);
+        if (offsets)
+            folder.write(QStringLiteral("dati/offset.tcr"), zeroOffsets());
+        folder.write(QStringLiteral("calorvue.par"),
+                     QByteArray("FORNO_A\0OPER1\0Forno 3\0", 22) + QByteArray::number(samplingIndex)
+                         + QByteArray("\0" "1\0\r\n", 5));
+    }
+    void open()
+    {
+        window = std::make_unique<frmMain>(folder.folder, &reporter);
+        session = new MainWindowSession(*window);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    bool idle() const
+    {
+        return !session->session().sessionActive() && window->commandPanel(frmMain::PanelMain)->isVisible();
+    }
+    QString bar() const { return window->messageBar()->caption(); }
+    QStringList csvLines() const
+    {
+        const QStringList files = QDir(folder.path(QStringLiteral("dati/logfiles"))).entryList(QDir::Files);
+        if (files.size() != 1)
+            return {QStringLiteral("recordings: ") + files.join(QLatin1Char(','))};
+        QStringList lines = QString::fromLatin1(folder.read(QStringLiteral("dati/logfiles/") + files.first()))
+                                .split(QStringLiteral("\r\n"));
+        lines.removeLast(); // after the last CR LF
+        return lines;
+    }
+};
+
+} // namespace
+
+class TestE2eWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void wholeSessionWithRecordingShowsEveryViewAndWritesTheCsv()
+    {
+        WindowRig rig;
+        rig.writeFiles(1); // 0,5 s
+        SimProcess sim;
+        QVERIFY(sim.start(rig.folder.folder.path()));
+        rig.open();
+        QCOMPARE(rig.window->state().Settings.Cfg.TcCount, qint16(12));
+
+        ReadingPage *page = rig.session->readingPage();
+        QStringList barDuringSession;
+        QString tableText, mapText;
+        bool stopEnabledWhileRecording = false, fineEnabledWhileRecording = true;
+        // Everything during the session runs nested in the cycle's waits.
+        QTimer::singleShot(1200, rig.window.get(), [&] {
+            barDuringSession << rig.bar();
+            tableText = page->picPanelTabella()->flexTabellaLeggiTC(0)->item(1, 1)->text();
+            rig.window->cmdStartRec()->click();
+            barDuringSession << rig.bar();
+            stopEnabledWhileRecording = rig.window->cmdStopRec()->isEnabled();
+            fineEnabledWhileRecording = rig.window->cmdFineLettura()->isEnabled();
+            page->tabLeggiTC()->setCurrentIndex(TabMappa);
+        });
+        QTimer::singleShot(3400, rig.window.get(), [&] {
+            mapText = page->picPanelMappa()->lblTCMappa(0)->text();
+            page->tabLeggiTC()->setCurrentIndex(TabGrafico);
+        });
+        QTimer::singleShot(4300, rig.window.get(), [&] { rig.window->cmdStopRec()->click(); });
+        QTimer::singleShot(4800, rig.window.get(), [&] { rig.window->cmdFineLettura()->click(); });
+        rig.window->cmdLetturaTC()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.idle(), 15000);
+
+        QVERIFY2(rig.reporter.texts.isEmpty(), qPrintable(rig.reporter.texts.join(QLatin1Char('|'))));
+        QCOMPARE(barDuringSession, (QStringList{QStringLiteral(" Processo di lettura TC in corso..."),
+                                                QStringLiteral(" Registrazione dati in corso...")}));
+        QVERIFY(stopEnabledWhileRecording);
+        QVERIFY(!fineEnabledWhileRecording);
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\+\\d{4}\\.\\d $")).match(tableText).hasMatch(),
+                 qPrintable(tableText));
+        QVERIFY2(QRegularExpression(QStringLiteral("^01:\\+\\d+\\.\\d$")).match(mapText).hasMatch(),
+                 qPrintable(mapText));
+        QVERIFY(!rig.window->picPanelLeggiTC()->isVisible());
+        QVERIFY(rig.window->imgAbout()->isEnabled());
+        QCOMPARE(rig.bar().trimmed(), QString());
+
+        const QStringList lines = rig.csvLines();
+        QVERIFY2(lines.size() >= 8 + 4 + 2, qPrintable(lines.join(QLatin1Char('|'))));
+        QVERIFY(QRegularExpression(QStringLiteral("^DATA,\\[\\d\\d \\d\\d \\d{4}\\]$")).match(lines[0]).hasMatch());
+        QVERIFY(QRegularExpression(QStringLiteral("^ORA INIZIO,\\[\\d\\d\\.\\d\\d\\.\\d\\d\\]$"))
+                    .match(lines[1])
+                    .hasMatch());
+        QCOMPARE(lines.mid(2, 4), (QStringList{QStringLiteral("OPERATORE,[OPER1]"),
+                                               QStringLiteral("APPARECCHIATURA,[Forno 3]"),
+                                               QStringLiteral("CONFIGURAZIONE,[FORNO_A]"),
+                                               QStringLiteral("CAMPIONAMENTO,[500 msec.]")}));
+        QCOMPARE(lines[6], QString());
+        QVERIFY(lines[7].startsWith(QStringLiteral("TIME [sec],,[TC01 \u00B0C],")));
+        const QRegularExpression row(QStringLiteral("^\\+([0-9.]+),,((\\+\\d{4}\\.\\d,){12})(OFF,){4}$"));
+        const int rows = int(lines.size()) - 8 - 2;
+        for (int i = 0; i < rows; ++i) {
+            const auto m = row.match(lines[8 + i]);
+            QVERIFY2(m.hasMatch(), qPrintable(lines[8 + i]));
+            QCOMPARE(m.captured(1).toDouble(), 0.5 * i); // the nominal times of the cycles
+        }
+        QCOMPARE(lines[lines.size() - 2], QString());
+        QVERIFY(lines.last().startsWith(QStringLiteral("ORA FINE,[")));
+    }
+
+    void instrumentNotFoundLeavesTheWindowIdle()
+    {
+        WindowRig rig;
+        rig.writeFiles(2);
+        SimProcess sim;
+        QVERIFY(sim.start(rig.folder.folder.path(), {QStringLiteral("--late"), QStringLiteral("5000")}));
+        rig.open();
+        rig.window->cmdLetturaTC()->click();
+        QCOMPARE(rig.reporter.texts, QStringList{kInstrumentNotFoundBox});
+        QCOMPARE(rig.bar(), QStringLiteral(" ERROR: Dispositivo Termodisco non trovato!"));
+        QTest::qWait(50);
+        QVERIFY(rig.idle());
+        QVERIFY(rig.window->cmdLetturaTC()->isEnabled() && rig.window->imgAbout()->isEnabled());
+        QVERIFY(!rig.window->picPanelLeggiTC()->isVisible());
+    }
+
+    void portThatCannotBeOpenedIsReported()
+    {
+        WindowRig rig;
+        rig.writeFiles(2);
+        QDir().mkpath(rig.folder.path(QStringLiteral("ports")));
+        QVERIFY(QFile::link(rig.folder.path(QStringLiteral("no-such-device")),
+                            rig.folder.path(QStringLiteral("ports/COM1"))));
+        rig.open();
+        rig.window->cmdLetturaTC()->click();
+        QCOMPARE(rig.reporter.texts.size(), 1);
+        QVERIFY2(rig.reporter.texts.first().startsWith(
+                     QStringLiteral("Impossibile aprire la porta di comunicazione COM1\r\n\r\n")),
+                 qPrintable(rig.reporter.texts.first()));
+        QCOMPARE(rig.bar(), QStringLiteral(" ERROR: Impossibile aprire la porta di comunicazione COM1"));
+        QVERIFY(rig.idle());
+    }
+
+    void missingOffsetFileStopsBeforeThePort()
+    {
+        WindowRig rig;
+        rig.writeFiles(2, false);
+        rig.open();
+        rig.window->cmdLetturaTC()->click();
+        QCOMPARE(rig.reporter.texts,
+                 QStringList{QStringLiteral("ATTENZIONE\r\nIl file degli offset non esiste!  \r\n")});
+        QCOMPARE(rig.bar().trimmed(), QString());
+        QVERIFY(!rig.session->port().isOpen());
+        QVERIFY(rig.idle());
+    }
+
+    void boardGoingSilentWhileRecordingEndsTheSessionKeepingTheRows()
+    {
+        WindowRig rig;
+        rig.writeFiles(2); // 1 s
+        SimProcess sim;
+        QVERIFY(sim.start(rig.folder.folder.path(), {QStringLiteral("--silent-board"), QStringLiteral("2:3")}));
+        rig.open();
+        QTimer::singleShot(300, rig.window.get(), [&] { rig.window->cmdStartRec()->click(); });
+        rig.window->cmdLetturaTC()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.idle(), 20000);
+
+        QCOMPARE(rig.reporter.texts, QStringList{kCommErrorText});
+        QCOMPARE(rig.bar(), QStringLiteral(" ERROR: Il processo di lettura TC \u00E8 stato interrotto!"));
+        const QStringList lines = rig.csvLines();
+        QVERIFY2(lines.size() >= 8 + 2 + 2, qPrintable(lines.join(QLatin1Char('|'))));
+        QVERIFY(lines[8].startsWith(QStringLiteral("+0,,")));
+        QCOMPARE(lines[lines.size() - 2], QString());
+        QVERIFY(lines.last().startsWith(QStringLiteral("ORA FINE,[")));
+    }
+
+    void exitDuringARecordingClosesItWithItsFooter()
+    {
+        WindowRig rig;
+        rig.writeFiles(2);
+        SimProcess sim;
+        QVERIFY(sim.start(rig.folder.folder.path()));
+        rig.open();
+        bool greyedOut = false;
+        QTimer::singleShot(300, rig.window.get(), [&] { rig.window->cmdStartRec()->click(); });
+        QTimer::singleShot(2300, rig.window.get(), [&] {
+            // Answer Yes to the question once it is up.
+            QTimer::singleShot(200, rig.window.get(), [&] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                QCOMPARE(box->text(), QStringLiteral("Sei sicuro di voler uscire?"));
+                QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+                box->button(QMessageBox::Yes)->click();
+            });
+            rig.window->close();
+            greyedOut = !rig.window->isEnabled();
+        });
+        rig.window->cmdLetturaTC()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.window->isVisible(), 15000);
+        QVERIFY(greyedOut);
+        QVERIFY(rig.reporter.texts.isEmpty());
+        const QStringList lines = rig.csvLines();
+        QVERIFY2(lines.size() >= 8 + 1 + 2, qPrintable(lines.join(QLatin1Char('|'))));
+        QVERIFY(lines.last().startsWith(QStringLiteral("ORA FINE,[")));
+    }
+};
+
+QTEST_MAIN(TestE2eWindow)
+#include "test_e2e_window.moc"
