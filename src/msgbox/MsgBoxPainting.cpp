@@ -79,4 +79,33 @@ QPixmap msgBoxIconPixmap(MsgBoxIcon icon, const QStyle *style)
     return {};
 }
 
+QString msgBoxIconDescription(MsgBoxIcon icon)
+{
+    switch (icon) {
+    case MsgBoxIcon::None:
+        return {};
+    case MsgBoxIcon::Hand:
+        return QStringLiteral("Error");
+    case MsgBoxIcon::Question:
+        return QStringLiteral("Question");
+    case MsgBoxIcon::Exclamation:
+        return QStringLiteral("Warning");
+    case MsgBoxIcon::Asterisk:
+        return QStringLiteral("Information");
+    case MsgBoxIcon::WinLogo:
+        return QStringLiteral("Application");
+    case MsgBoxIcon::ShellWorking:
+        return QStringLiteral("Working");
+    case MsgBoxIcon::ShellFolder:
+        return QStringLiteral("Folder");
+    case MsgBoxIcon::ShellPrinter:
+        return QStringLiteral("Printing");
+    case MsgBoxIcon::ShellSearch:
+        return QStringLiteral("Search");
+    case MsgBoxIcon::ShellDisk:
+        return QStringLiteral("Disk");
+    }
+    return {};
+}
+
 } // namespace calorvue

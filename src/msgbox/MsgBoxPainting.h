@@ -20,4 +20,7 @@ void paintMsgBoxGradient(QPainter &painter, const QSize &inner);
 // The stock icon of an icon kind, 32 x 32; null for none.
 QPixmap msgBoxIconPixmap(MsgBoxIcon icon, const QStyle *style);
 
+// What the painted icon stands for, for accessibility tools; "" for none.
+QString msgBoxIconDescription(MsgBoxIcon icon);
+
 } // namespace calorvue

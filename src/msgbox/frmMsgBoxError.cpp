@@ -129,6 +129,7 @@ void frmMsgBoxError::LayoutMessageBox(const QString &sText, qint32 iconKind, con
     m_sound = kind.sound;
     m_iconId = kind.iconId;
     m_icon = kind.icon;
+    setAccessibleDescription(msgBoxIconDescription(m_icon));
     if (m_sound != 0)
         QApplication::beep();
     m_titleText = title;

@@ -378,6 +378,9 @@ void MsgBoxBehaviour::accessibleTexts()
     QCOMPARE(name(box.cmdButton(2)), QStringLiteral("Cancel"));
     QCOMPARE(name(box.imgClose()), QStringLiteral("Close"));
     QCOMPARE(box.windowTitle(), QStringLiteral("ERROR!"));
+    // The painted icon is told by the window's description.
+    QCOMPARE(QAccessible::queryAccessibleInterface(&box)->text(QAccessible::Description),
+             QStringLiteral("Error"));
     // An accessible press on the glyph closes like the mouse.
     QSignalSpy unloaded(&box, &frmMsgBoxError::unloaded);
     box.imgClose()->setVisible(true);

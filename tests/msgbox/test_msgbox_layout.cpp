@@ -23,6 +23,15 @@ int titleNeed(const QString &shownTitle)
     return titleNeedTwips(int(std::ceil(QFontMetricsF(msgBoxFont(kFont, 8)).horizontalAdvance(shownTitle))));
 }
 
+int widestLineNeed(const QString &text)
+{
+    const QFontMetricsF fm(msgBoxFont(kFont, 10));
+    qreal widest = 0;
+    for (const QString &line : messageLines(text))
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    return (int(std::ceil(widest)) + 20) * kTwipsPerPixel;
+}
+
 const QString kNotFound = QStringLiteral(
     "Il dispositivo Termodisco non \u00e8 stato trovato!\r\n\r\nPossibili cause:\r\n\r\n"
     "- Il sistema Termodisco non \u00e8 acceso;\r\n- Il sistema Termodisco non \u00e8 collegato;\r\n"
@@ -58,7 +67,7 @@ void MsgBoxLayoutRules::widthAndHeight_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<int>("autoClose");
     QTest::addColumn<int>("lWidth");
-    QTest::addColumn<int>("width"); // twips; -1: what the shown title needs
+    QTest::addColumn<int>("width"); // twips; -1: what the shown title needs; -2: the widest line + 20 px
     QTest::addColumn<bool>("wrapped");
     // The message is laid out before the buttons may widen the box: it keeps
     // the width of the box without them (here 1500 twips, 80 pixels for the text).
@@ -67,6 +76,12 @@ void MsgBoxLayoutRules::widthAndHeight_data()
     QTest::newRow("empty, no title") << "" << 0 << "" << 0 << -1 << 1500 << false << -1;
     QTest::newRow("short, no title") << "Ok" << 0 << "" << 0 << -1 << 1500 << false << -1;
     QTest::newRow("short, ERROR! needs more") << "Ok" << 0x10 << "" << 0 << -1 << -1 << false << -1;
+    // Between the bounds the widest line must fit on one line of the message.
+    QTest::newRow("one line between the bounds")
+        << QStringLiteral("Impossibile aprire la porta COM3") << 0 << "" << 0 << -1 << -2 << false << -1;
+    QTest::newRow("widest line in the middle")
+        << QStringLiteral("ATTENZIONE\r\nIl file offset.tcr contiene 15 righe  \r\nfine") << 0x30 << "" << 0
+        << -1 << -2 << false << -1;
     QTest::newRow("very long line") << QString(200, QLatin1Char('w')) << 0x10 << "" << 0 << -1 << 5000 << true
                                     << -1;
     QTest::newRow("long sentence wraps")
@@ -107,8 +122,10 @@ void MsgBoxLayoutRules::widthAndHeight()
     box.prepare(text, style, title, autoClose, true, true, lWidth, kFont);
     box.Timer1()->stop();
     const QSize outer = box.outerSizeTwips();
-    if (width < 0)
+    if (width == -1)
         width = titleNeed(box.lblTitle()->text());
+    if (width == -2)
+        width = widestLineNeed(text);
     QCOMPARE(outer.width(), width);
     QCOMPARE(box.size(), QSize(twipsToPx(outer.width()), twipsToPx(outer.height())));
 
