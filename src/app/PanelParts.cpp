@@ -25,6 +25,17 @@ QPushButton *addFramedButton(QWidget *parent, const QString &name, const QString
     button->setFont(uiFont(QStringLiteral("Tahoma"), 8.25, true));
     button->setCursor(Qt::PointingHandCursor);
     button->setAutoDefault(false);
+    // Like the system's command buttons, a caption too long for one line
+    // wraps at a blank; the accessible name keeps the caption whole.
+    const int room = button->width() - 8;
+    if (button->fontMetrics().horizontalAdvance(caption) > room && caption.contains(QLatin1Char(' '))) {
+        const int blank = caption.lastIndexOf(QLatin1Char(' '), caption.size() / 2 + 1);
+        const int at = blank > 0 ? blank : caption.indexOf(QLatin1Char(' '));
+        QString wrapped = caption;
+        wrapped[at] = QLatin1Char('\n');
+        button->setText(wrapped);
+        button->setAccessibleName(caption);
+    }
     return button;
 }
 

@@ -71,11 +71,27 @@ void StatusInfoBar::resizeEvent(QResizeEvent *event)
 
 void StatusInfoBar::layoutPanels()
 {
-    // Panels keep their widths from the left; the last one also takes what is
-    // left of the bar, so the bar never shows a gap at its right end.
+    // Panels keep their widths from the left. A fixed label that the stand-in
+    // font makes wider than its panel widens it, at the cost of panel 2 (the
+    // widest); the last panel also takes what is left of the bar.
+    std::array<int, kPanels> widths{};
+    int excess = 0;
+    for (int i = 0; i < kPanels; ++i) {
+        widths[size_t(i)] = twips(kWidthTwips[size_t(i)]);
+        if (i % 2 == 0) {
+            QLabel *label = m_panels[size_t(i)];
+            const int need =
+                label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->frameWidth() + 8;
+            if (need > widths[size_t(i)]) {
+                excess += need - widths[size_t(i)];
+                widths[size_t(i)] = need;
+            }
+        }
+    }
+    widths[1] = qMax(widths[1] / 2, widths[1] - excess);
     int x = 1;
     for (int i = 0; i < kPanels; ++i) {
-        int w = twips(kWidthTwips[size_t(i)]);
+        int w = widths[size_t(i)];
         if (i == kPanels - 1)
             w = qMax(w, width() - x - 1);
         m_panels[size_t(i)]->setGeometry(x, 2, w - 2, qMax(1, height() - 4));

@@ -1,6 +1,7 @@
 // The message bar's five methods and their looks.
 #include "RecordingReporter.h"
 #include "TempProgramFolder.h"
+#include "app/StatusInfoBar.h"
 #include "app/frmMain.h"
 #include "ui/Frame3D.h"
 #include "ui/Twips.h"
@@ -174,7 +175,8 @@ void MessageBarTest::pendingEventsRunBeforeReturning()
     TempProgramFolder tmp;
     RecordingReporter reporter;
     frmMain w(tmp.folder, &reporter);
-    for (const QString &method : {"Normal", "Recording", "WorkInProgress", "Error", "Clean"}) {
+    for (const char *name : {"Normal", "Recording", "WorkInProgress", "Error", "Clean"}) {
+        const QString method = QString::fromLatin1(name);
         bool ran = false;
         QTimer::singleShot(0, &w, [&ran] { ran = true; });
         call(w, method, QStringLiteral("x"));

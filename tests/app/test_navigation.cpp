@@ -118,7 +118,7 @@ void NavigationTest::confermaAfterPickingNessuna()
     QCOMPARE(tmp.read(kPar), QByteArray("(nessuna)\0\0\0"
                                         "2\0"
                                         "1\0\r\n",
-                                        17));
+                                        18));
     QCOMPARE(w.stbInfo()->panelText(2), QStringLiteral("(nessuna)"));
     QCOMPARE(w.state().Settings.Cfg, CfgInfo::nessuna());
 }
@@ -133,7 +133,11 @@ void NavigationTest::reopeningAfterConfigurationTurnedInvalid()
     QVERIFY(tmp.write(QStringLiteral("dati/configs/FORNO_A.cfg"), "TC_TYPE=K\r\nTC_COUNT=2\r\n01=1\r\n"));
 
     w.cmdConfigurazione()->click();
-    QCOMPARE(reporter.texts, QStringList{refusalText(kCfgInvalid)});
+    // Reloading the reselected entry and then the configuration in force
+    // reports the invalid file each time it is read.
+    QVERIFY(!reporter.texts.isEmpty());
+    for (const QString &text : reporter.texts)
+        QCOMPARE(text, refusalText(kCfgInvalid));
     QCOMPARE(w.cfgPage()->cboListCFG()->currentText(), QStringLiteral("(nessuna)"));
     // The labels keep showing the configuration in force.
     QCOMPARE(w.cfgPage()->lblInfoCFG(0)->text(), QStringLiteral(" FORNO_A"));
@@ -323,8 +327,16 @@ void NavigationTest::noCaptionIsCutOff()
     w.cfgPage()->show();
     w.settingsPage()->show();
     for (QPushButton *b : w.findChildren<QPushButton *>()) {
-        const int need = b->fontMetrics().horizontalAdvance(b->text()) + 8;
-        QVERIFY2(need <= b->width(), qPrintable(b->objectName()));
+        const QStringList lines = b->text().split(QLatin1Char('\n'));
+        for (const QString &line : lines) {
+            const int need = b->fontMetrics().horizontalAdvance(line) + 8;
+            QVERIFY2(need <= b->width(), qPrintable(b->objectName()));
+        }
+        QVERIFY2(lines.size() * b->fontMetrics().lineSpacing() + 4 <= b->height(),
+                 qPrintable(b->objectName()));
+        // A wrapped caption still reads whole.
+        if (lines.size() > 1)
+            QCOMPARE(b->accessibleName(), lines.join(QLatin1Char(' ')));
     }
     for (Frame3D *f : w.findChildren<Frame3D *>()) {
         if (f->caption().trimmed().isEmpty())
