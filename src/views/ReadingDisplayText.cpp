@@ -43,14 +43,4 @@ SingleViewTexts singleViewTexts(const QString &text)
     return {form.left(1), form.mid(1)};
 }
 
-bool boardInUseForView(const CfgInfo &cfg, int board)
-{
-    if (board == 1 ? cfg.TcCount == 0 : cfg.TcCount <= kBoardChannels)
-        return false;
-    for (int k = 1; k <= kBoardChannels; ++k)
-        if (cfg.InUse[channelOf(board, k)])
-            return true;
-    return false;
-}
-
 } // namespace calorvue

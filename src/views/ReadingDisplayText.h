@@ -27,8 +27,4 @@ struct SingleViewTexts
 };
 SingleViewTexts singleViewTexts(const QString &text);
 
-// Whether a board has a channel to read: board 1 unless the count is 0, board 2
-// only with more than eight thermocouples; and at least one channel in use.
-bool boardInUseForView(const CfgInfo &cfg, int board);
-
 } // namespace calorvue

@@ -1,5 +1,6 @@
 #include "views/ReadingPage.h"
 
+#include "acquisition/ChannelStep.h"
 #include "ui/Twips.h"
 #include "views/GraphPanel.h"
 #include "views/MapPanel.h"
@@ -186,9 +187,10 @@ void ReadingPage::showReading(int board, int k)
         m_table->setValueText(board - 1, k, cur + QLatin1Char(' '));
         break;
     case TabMappa: {
-        if (!boardInUseForView(cfg, board))
+        const bool inUse = board == 1 ? Board1InUse(cfg) : Board2InUse(cfg);
+        const bool otherInUse = board == 1 ? Board2InUse(cfg) : Board1InUse(cfg);
+        if (!inUse)
             break;
-        const bool otherInUse = boardInUseForView(cfg, board == 1 ? 2 : 1);
         const bool refresh =
             MapRefreshStep(session.MapViewState, board, k, session.SamplingPeriodMs, otherInUse);
         if (refresh && cfg.InUse[ch])
