@@ -3,7 +3,7 @@
 namespace calorvue {
 
 namespace {
-ButtonSpec button(const char *caption, short code)
+SetButton button(const char *caption, short code)
 {
     return {QString::fromLatin1(caption), code};
 }

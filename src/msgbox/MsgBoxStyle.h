@@ -29,7 +29,7 @@ enum MsgBoxResult : short {
 // Buttons 0..2 come from the set; button 3 is the extra "Help" button.
 constexpr int kButtonCount = 4;
 
-struct ButtonSpec
+struct SetButton
 {
     QString caption;
     short code = 0; // 0: the button is not in use
@@ -37,7 +37,7 @@ struct ButtonSpec
 
 struct ButtonSet
 {
-    std::array<ButtonSpec, kButtonCount> buttons;
+    std::array<SetButton, kButtonCount> buttons;
     int escapeButton = -1;        // the button Escape presses; -1 none
     bool autoCloseAllowed = true; // false: auto-close counts as 0
     bool singleOk = false;        // the single-"Ok" sets, which may show the close glyph

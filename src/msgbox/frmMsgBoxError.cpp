@@ -100,11 +100,11 @@ void frmMsgBoxError::prepare(const QString &sText, qint32 sIcon, const QString &
 void frmMsgBoxError::applyButtonSet(const ButtonSet &set)
 {
     for (int i = 0; i < kButtonCount; ++i) {
-        const ButtonSpec &spec = set.buttons[std::size_t(i)];
+        const SetButton &entry = set.buttons[std::size_t(i)];
         QPushButton *button = m_buttons[std::size_t(i)];
-        button->setText(spec.caption);
-        button->setProperty("Tag", spec.code > 0 ? QString::number(spec.code) : QString());
-        button->setVisible(spec.code > 0);
+        button->setText(entry.caption);
+        button->setProperty("Tag", entry.code > 0 ? QString::number(entry.code) : QString());
+        button->setVisible(entry.code > 0);
     }
     m_escapeButton = set.escapeButton;
 }

@@ -63,7 +63,7 @@ void MsgBoxRules::buttonSetsGiveCaptionsCodesAndEscape()
     QFETCH(bool, autoClose);
     const ButtonSet set = buttonSetOf(style);
     for (int i = 0; i < kButtonCount; ++i) {
-        const ButtonSpec &b = set.buttons[std::size_t(i)];
+        const SetButton &b = set.buttons[std::size_t(i)];
         if (i < captions.size()) {
             QCOMPARE(b.caption, captions[i]);
             QCOMPARE(int(b.code), codes[i]);
