@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Photographs the message box under a virtual X server into docs/screenshots/.
-# Usage: tools/screenshots-msgbox.sh [build-dir]   (default: build)
+# Usage: tools/screenshots-msgbox.sh [build-dir]   (default: build/release, as run.sh)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(cd "$here/.." && pwd)"
-build="${1:-$root/build}"
+build="${1:-$root/build/release}"
 out="$root/docs/screenshots"
 mkdir -p "$out"
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCALORVUE_TESTS=OFF -DCALORVUE_BENCH=OFF >/dev/null
+fi
 cmake --build "$build" --target msgbox-shot >/dev/null
 shot="$build/bin/msgbox-shot"
 
