@@ -56,7 +56,7 @@ QLabel *addPicture(QWidget *parent, const QString &name, const QPixmap &picture,
 
 QString frmAboutExp::supportEMailText()
 {
-    return QStringLiteral("assistenza@calorvue.example tecnico@calorvue.example");
+    return QStringLiteral("info@calorvue.example help@calorvue.example");
 }
 
 QString frmAboutExp::webLinkText()

@@ -45,6 +45,11 @@ void AboutTest::showsTheVersionInformation()
     about.show();
     QVERIFY(about.lblCompanyName()->fontMetrics().horizontalAdvance(about.lblCompanyName()->text()) <=
             about.lblCompanyName()->width());
+    // Contacts wrap at their blanks; no address is wider than its label.
+    for (QLabel *l : {about.lblEMail(), about.lblWebLink()}) {
+        for (const QString &word : l->text().split(QLatin1Char(' ')))
+            QVERIFY2(l->fontMetrics().horizontalAdvance(word) <= l->width(), qPrintable(word));
+    }
     // It must not run into the logo beside it.
     const QRect company = about.lblCompanyName()->geometry();
     QVERIFY(company.right() < 200);
