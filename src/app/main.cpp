@@ -1,3 +1,4 @@
+#include "app/MainWindowSession.h"
 #include "app/frmMain.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@ int main(int argc, char **argv)
     calorvue::frmMain w(calorvue::ProgramFolder(QCoreApplication::applicationDirPath()));
     if (w.startupRefused())
         return 0;
+    new calorvue::MainWindowSession(w); // owned by the window
     w.show();
     return app.exec();
 }
