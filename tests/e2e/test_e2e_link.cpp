@@ -1,4 +1,5 @@
 // The protocol and the cycle over a real pseudo terminal through QSerialPort.
+#include "CountingDisplay.h"
 #include "FakeClock.h"
 #include "RecordingReporter.h"
 #include "SimProcess.h"
@@ -42,15 +43,7 @@ private:
     QtEventPump m_pump;
 };
 
-class NoDisplay final : public AcquisitionDisplay
-{
-public:
-    void ShowReadingBoard1(int) override { ++shown; }
-    void ShowReadingBoard2(int) override { ++shown; }
-    void PaintGraph() override {}
-    void GUI_ScaleX_ShiftLeft() override {}
-    int shown = 0;
-};
+using NoDisplay = CountingDisplay;
 
 // One live link: the simulator, the port opened as COM1, the protocol.
 struct LiveRig

@@ -29,14 +29,6 @@ using namespace calorvue::test;
 
 namespace {
 
-QByteArray zeroOffsets()
-{
-    QByteArray b;
-    for (int n = 1; n <= 16; ++n)
-        b += QStringLiteral("%1=0.0\r\n").arg(n, 2, 10, QLatin1Char('0')).toLatin1();
-    return b;
-}
-
 // FORNO_A: twelve thermocouples placed on the map.
 const QByteArray kFornoA = "TC_TYPE=K\r\nTC_COUNT=12\r\n01=1\r\n02=2\r\n03=3\r\n04=5\r\n05=7\r\n06=9\r\n"
                            "07=12\r\n08=14\r\n09=16\r\n10=21\r\n11=25\r\n12=40\r\n13=0\r\n14=0\r\n15=0\r\n16=38\r\n";
@@ -53,7 +45,7 @@ struct WindowRig
     {
         folder.write(QStringLiteral("dati/configs/FORNO_A.cfg"), kFornoA);
         if (offsets)
-            folder.write(QStringLiteral("dati/offset.tcr"), zeroOffsets());
+            folder.writeZeroOffsets();
         folder.write(QStringLiteral("calorvue.par"),
                      QByteArray("FORNO_A\0OPER1\0Forno 3\0", 22) + QByteArray::number(samplingIndex)
                          + QByteArray("\0" "1\0\r\n", 5));

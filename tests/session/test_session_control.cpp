@@ -1,3 +1,4 @@
+#include "CountingDisplay.h"
 #include "FakeClock.h"
 #include "FakeEventPump.h"
 #include "FakeSerialLink.h"
@@ -50,23 +51,6 @@ public:
     QStringList bar;
 };
 
-class NullDisplay final : public AcquisitionDisplay
-{
-public:
-    void ShowReadingBoard1(int) override { ++shown; }
-    void ShowReadingBoard2(int) override { ++shown; }
-    void PaintGraph() override {}
-    void GUI_ScaleX_ShiftLeft() override {}
-    int shown = 0;
-};
-
-QByteArray zeroOffsets()
-{
-    QByteArray b;
-    for (int n = 1; n <= 16; ++n)
-        b += QStringLiteral("%1=0\r\n").arg(n, 2, 10, QLatin1Char('0')).toLatin1();
-    return b;
-}
 
 // A session's world: fake port and clock for the cycle, Qt's own event loop
 // for the start timer and the monitor.
@@ -78,7 +62,7 @@ struct SessionRig
     FakeEventPump pump{clock, &link};
     RecordingReporter reporter;
     AppState state;
-    NullDisplay display;
+    CountingDisplay display;
     FakeSessionUi ui;
     SessionControl session{state, folder.folder, clock, pump, reporter, link, display, ui};
 
@@ -87,7 +71,7 @@ struct SessionRig
         clock.setMs(5000000);
         state.resetAfterLoad();
         state.Settings.SamplingIndex = 2; // 1 s
-        folder.write(QStringLiteral("dati/offset.tcr"), zeroOffsets());
+        folder.writeZeroOffsets();
         link.setStandingReply("#FF\r", {{20, "\r"}});
         link.setStandingReply("#01\r", {{30, boardAnswer(eightFields(QStringLiteral("+0020.0")))}});
         link.setStandingReply("#02\r", {{30, boardAnswer(eightFields(QStringLiteral("+0030.0")))}});

@@ -18,6 +18,8 @@ public:
     QString path(const QString &relative) const { return folder.file(relative); }
     bool write(const QString &relative, const QByteArray &bytes) const;
     QByteArray read(const QString &relative) const;
+    // dati/offset.tcr with sixteen offsets of 0.0.
+    bool writeZeroOffsets() const;
 };
 
 } // namespace calorvue::test
