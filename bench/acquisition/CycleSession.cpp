@@ -38,6 +38,22 @@ public:
     void GUI_ScaleX_ShiftLeft() override {}
 };
 
+// Counts the turns of the event queue the cycle asks for.
+class CountingPump final : public EventPump
+{
+public:
+    CountingPump(EventPump &inner, qint64 &turns) : m_inner(inner), m_turns(turns) {}
+    void yieldOnce(std::optional<qint64> deadlineMs) override
+    {
+        ++m_turns;
+        m_inner.yieldOnce(deadlineMs);
+    }
+
+private:
+    EventPump &m_inner;
+    qint64 &m_turns;
+};
+
 double cpuSecondsSoFar()
 {
     rusage ru{};
@@ -61,11 +77,14 @@ CycleFigures runCycleSession(const QString &programFolder, PumpKind pumpKind, qi
     CycleFigures f;
     const ProgramFolder folder(programFolder);
     BenchClock clock;
-    std::unique_ptr<EventPump> pump;
+    std::unique_ptr<EventPump> innerPump;
     if (pumpKind == PumpKind::Naive)
-        pump = std::make_unique<NaivePump>();
+        innerPump = std::make_unique<NaivePump>();
     else
-        pump = std::make_unique<QtEventPump>(clock);
+        innerPump = std::make_unique<QtEventPump>(clock);
+    qint64 turns = 0;
+    CountingPump countingPump(*innerPump, turns);
+    EventPump *pump = &countingPump;
     StderrReporter reporter;
     NoDisplay display;
 
@@ -102,6 +121,7 @@ CycleFigures runCycleSession(const QString &programFolder, PumpKind pumpKind, qi
     // (CycleCount still numbers the cycle under way), and its poll ends with the
     // CR of board 2's answer.
     double pollStart = -1;
+    double pollEnd = -1;
     bool awaitingBoard2 = false;
     link.setWriteObserver([&](const QByteArray &bytes) {
         if (bytes == "#01\r") {
@@ -113,24 +133,33 @@ CycleFigures runCycleSession(const QString &programFolder, PumpKind pumpKind, qi
         }
     });
     link.setInputObserver([&](const QByteArray &bytes) {
+        f.inputReads += bytes.isEmpty() ? 0 : 1;
         if (awaitingBoard2 && bytes.contains('\r')) {
-            f.pollMs.push_back(clock.preciseMs() - pollStart);
+            pollEnd = clock.preciseMs();
+            f.pollMs.push_back(pollEnd - pollStart);
             awaitingBoard2 = false;
             pollStart = -1;
         }
     });
 
     AcquisitionCycle cycle(state, instrument, clock, *pump, reporter, display, recording);
-    cycle.setCycleObserver([&s, cycles] {
+    cycle.setCycleObserver([&] {
+        if (pollEnd >= 0)
+            f.rowMs.push_back(clock.preciseMs() - pollEnd);
+        pollEnd = -1;
         if (s.CycleCount - 1 >= cycles)
             s.StopRequested = true;
     });
+    const qint64 reads0 = f.inputReads;
+    const qint64 turns0 = turns;
     const double cpu0 = cpuSecondsSoFar();
     const double wall0 = clock.preciseMs();
     cycle.RunAcquisition();
     f.wallSeconds = (clock.preciseMs() - wall0) / 1000.0;
     f.cpuSeconds = cpuSecondsSoFar() - cpu0;
     f.cycles = s.CycleCount - 1;
+    f.inputReads -= reads0;
+    f.pumpTurns = turns - turns0;
 
     const bool closed = recording.CloseRecording();
     if (cycle.lastEnd() != SessionEnd::Stopped)

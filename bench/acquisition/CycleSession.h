@@ -35,6 +35,9 @@ struct CycleFigures
 {
     std::vector<double> latenessMs; // start of each cycle's first poll minus its due time
     std::vector<double> pollMs;     // first command out to the second board's CR in
+    std::vector<double> rowMs;      // that CR to the row on disk (fields, write, sync)
+    qint64 inputReads = 0;          // takes of serial input that brought bytes
+    qint64 pumpTurns = 0;           // hands of control to the event queue
     qint64 cycles = 0;              // completed
     qint64 rows = 0;                // recording rows written
     double cpuSeconds = 0;          // user + system over the session

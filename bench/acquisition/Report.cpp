@@ -35,7 +35,7 @@ std::string cell(double v, int decimals = 2)
 bool line(const char *what, double ours, double reference, const char *target = "", bool met = true,
           bool judged = false)
 {
-    std::printf("  %-42s %12s %12s   %-22s %s\n", what, cell(ours).c_str(), cell(reference).c_str(), target,
+    std::printf("  %-46s %12s %12s   %-22s %s\n", what, cell(ours).c_str(), cell(reference).c_str(), target,
                 judged ? (met ? "met" : "MISSED") : "");
     return !judged || met;
 }
@@ -43,7 +43,7 @@ bool line(const char *what, double ours, double reference, const char *target = 
 // Counts and durations that have no target.
 void countLine(const char *what, double ours, double reference, int decimals = 0)
 {
-    std::printf("  %-42s %12s %12s\n", what, cell(ours, decimals).c_str(), cell(reference, decimals).c_str());
+    std::printf("  %-46s %12s %12s\n", what, cell(ours, decimals).c_str(), cell(reference, decimals).c_str());
 }
 
 } // namespace
@@ -80,7 +80,7 @@ bool printReport(const RunResults &r)
     std::snprintf(pollTarget, sizeof pollTarget, "p99 <= %.1f (wire %.1f)", kPollTargetMs, kWireMs);
 
     std::printf("\n%lld cycles at 0,5 s against termodisco-sim over a pseudo terminal\n", r.cycles);
-    std::printf("  %-42s %12s %12s   %-22s %s\n", "", "event queue", "naive loop", "target", "");
+    std::printf("  %-46s %12s %12s   %-22s %s\n", "", "event queue", "naive loop", "target", "");
     bool ok = true;
     std::printf("calorvue-record (whole process, start to exit)\n");
     ok &= line("CPU (% of one core)", recCpu, kNone, "<= 1", recCpu <= kCpuTargetPercent, true);
@@ -100,10 +100,22 @@ bool printReport(const RunResults &r)
     ok &= line("poll of both boards p99 (ms)", get(q, "poll_p99"), get(n, "poll_p99"), pollTarget,
                get(q, "poll_p99") <= kPollTargetMs, true);
     line("poll of both boards max (ms)", get(q, "poll_max"), get(n, "poll_max"));
+    countLine("cycles starting over 5 ms late", get(q, "late_over_target"), get(n, "late_over_target"));
+    line("answer of board 2 to row on disk, median (ms)", get(q, "row_median"), get(n, "row_median"));
+    line("answer of board 2 to row on disk, p99 (ms)", get(q, "row_p99"), get(n, "row_p99"));
+    line("answer of board 2 to row on disk, max (ms)", get(q, "row_max"), get(n, "row_max"));
     line("peak memory, VmHWM (MB)", double(r.eventQueue.peakKb) / 1024.0, double(r.naive.peakKb) / 1024.0);
+    countLine("serial input reads per cycle", get(q, "reads_per_cycle"), get(n, "reads_per_cycle"), 1);
+    countLine("event-queue turns per cycle", get(q, "turns_per_cycle"), get(n, "turns_per_cycle"), 1);
     countLine("cycles timed", get(q, "late_n"), get(n, "late_n"));
     countLine("CSV rows written", get(q, "rows"), get(n, "rows"));
     countLine("wall time of the session (s)", get(q, "wall_s"), get(n, "wall_s"), 1);
+    std::printf("this machine meanwhile: a plain sleeping thread woken every 0,5 s (no target)\n");
+    const Summary &mq = r.eventQueueMachine;
+    const Summary &mn = r.naiveMachine;
+    line("wake-up lateness median (ms)", mq.median, mn.median);
+    line("wake-up lateness p99 (ms)", mq.p99, mn.p99);
+    line("wake-up lateness max (ms)", mq.max, mn.max);
     std::printf("%s\n", ok ? "All targets met." : "Some targets MISSED.");
     return ok;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "Processes.h"
+#include "Stats.h"
 
 #include <map>
 #include <string>
@@ -29,6 +30,9 @@ struct RunResults
     Figures eventQueueFigures;
     Child naive; // the same with a pump that never waits
     Figures naiveFigures;
+    // Wake-up lateness of a plain sleeping thread while each ran.
+    Summary eventQueueMachine;
+    Summary naiveMachine;
 };
 
 // Prints the table of figures beside their targets; returns whether every

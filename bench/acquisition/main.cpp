@@ -7,10 +7,12 @@
 #include "CycleSession.h"
 #include "Report.h"
 #include "Stats.h"
+#include "WakeBaseline.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 
@@ -36,12 +38,20 @@ int sessionMain(const QString &dir, PumpKind kind, qint64 cycles)
     const CycleFigures f = runCycleSession(dir, kind, cycles);
     const Summary late = summarize(f.latenessMs);
     const Summary poll = summarize(f.pollMs);
+    const Summary row = summarize(f.rowMs);
+    const auto lateCycles = std::count_if(f.latenessMs.begin(), f.latenessMs.end(),
+                                          [](double ms) { return ms > kLatenessP99TargetMs; });
     std::printf("cycles %lld\nrows %lld\ncpu_s %.6f\nwall_s %.6f\n", f.cycles, f.rows, f.cpuSeconds,
                 f.wallSeconds);
     std::printf("late_n %zu\nlate_median %.4f\nlate_p99 %.4f\nlate_max %.4f\n", late.count, late.median,
                 late.p99, late.max);
     std::printf("poll_n %zu\npoll_median %.4f\npoll_p99 %.4f\npoll_max %.4f\n", poll.count, poll.median,
                 poll.p99, poll.max);
+    const double perCycle = f.cycles > 0 ? 1.0 / double(f.cycles) : 0;
+    std::printf("reads_per_cycle %.2f\nturns_per_cycle %.2f\n", double(f.inputReads) * perCycle,
+                double(f.pumpTurns) * perCycle);
+    std::printf("row_median %.4f\nrow_p99 %.4f\nrow_max %.4f\nlate_over_target %lld\n", row.median, row.p99,
+                row.max, static_cast<long long>(lateCycles));
     if (!f.failure.isEmpty())
         std::printf("failure %s\n", qUtf8Printable(QString(f.failure).simplified()));
     return f.failure.isEmpty() ? 0 : 1;
@@ -56,6 +66,15 @@ bool makeProgramFolder(const QString &dir)
     for (int ch = 1; ch <= 16; ++ch)
         out << (ch < 10 ? "0" : "") << ch << "=0\r\n";
     return bool(out);
+}
+
+// The machine is shared: its load says how far the figures can be trusted.
+std::string loadAverage()
+{
+    std::ifstream in("/proc/loadavg");
+    std::string one, five, fifteen;
+    in >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
 }
 
 long long countRows(const std::string &path)
@@ -122,8 +141,11 @@ int driverMain(long long cycles, bool sequential, bool keep)
     r.cycles = cycles;
     std::printf("bench_acquisition: %lld cycles at 0,5 s per session, %s\n", cycles,
                 sequential ? "one session at a time" : "recorder and event-queue session side by side");
+    std::printf("load average at the start: %s\n", loadAverage().c_str());
     std::fflush(stdout);
 
+    WakeBaseline baseline(int(kPeriodSec * 1000));
+    baseline.start();
     Phase rec, queue;
     if (!preparePhase(rec, bin, 1, keep) || !preparePhase(queue, bin, 2, keep))
         return kFailedToRun;
@@ -143,12 +165,15 @@ int driverMain(long long cycles, bool sequential, bool keep)
     waitChildren({&r.recorder, &r.eventQueue}, limit);
     rec.sim.stop();
     queue.sim.stop();
+    r.eventQueueMachine = baseline.stop();
 
+    baseline.start();
     Phase naive;
     if (!preparePhase(naive, bin, 3, keep) || !startSession(r.naive, naive, self, "naive", cycles))
         return kFailedToRun;
     waitChildren({&r.naive}, limit);
     naive.sim.stop();
+    r.naiveMachine = baseline.stop();
 
     r.recorderRows = countRows(rec.folder() + "/record.out");
     std::string qFail, nFail;
@@ -163,6 +188,7 @@ int driverMain(long long cycles, bool sequential, bool keep)
     ran &= sessionRan(r.eventQueue, r.eventQueueFigures, qFail, queue.folder());
     ran &= sessionRan(r.naive, r.naiveFigures, nFail, naive.folder());
     const bool met = printReport(r);
+    std::printf("load average at the end: %s\n", loadAverage().c_str());
     if (!ran)
         return kFailedToRun;
     return met ? 0 : 1;
