@@ -92,6 +92,7 @@ bool printReport(const RunResults &r)
 
     std::printf("acquisition cycle in the benchmark (QtSerialLink, CsvRecording; session only)\n");
     ok &= line("CPU (% of one core)", qCpu, nCpu, "<= 1", qCpu <= kCpuTargetPercent, true);
+    line("cycle-start lateness min (ms; < 0: early)", get(q, "late_min"), get(n, "late_min"));
     line("cycle-start lateness median (ms)", get(q, "late_median"), get(n, "late_median"));
     ok &= line("cycle-start lateness p99 (ms)", get(q, "late_p99"), get(n, "late_p99"), "<= 5",
                get(q, "late_p99") <= kLatenessP99TargetMs, true);
@@ -101,6 +102,7 @@ bool printReport(const RunResults &r)
                get(q, "poll_p99") <= kPollTargetMs, true);
     line("poll of both boards max (ms)", get(q, "poll_max"), get(n, "poll_max"));
     countLine("cycles starting over 5 ms late", get(q, "late_over_target"), get(n, "late_over_target"));
+    countLine("cycles starting before their due time", get(q, "early_cycles"), get(n, "early_cycles"));
     line("answer of board 2 to row on disk, median (ms)", get(q, "row_median"), get(n, "row_median"));
     line("answer of board 2 to row on disk, p99 (ms)", get(q, "row_p99"), get(n, "row_p99"));
     line("answer of board 2 to row on disk, max (ms)", get(q, "row_max"), get(n, "row_max"));

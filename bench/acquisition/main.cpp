@@ -27,22 +27,37 @@ const char kHelp[] = "Usage: bench_acquisition [--cycles N] [--sequential] [--ke
                      "termodisco-sim over a pseudo terminal in a temporary program folder, and prints\n"
                      "the figures beside their targets. calorvue-record and the event-queue session run\n"
                      "side by side unless --sequential; the naive session runs alone, since it keeps a\n"
-                     "core busy. --keep leaves the program folders in place.\n"
+                     "core busy. --keep leaves the program folders in place, with each session's\n"
+                     "lateness_ms.txt, poll_ms.txt and row_ms.txt (one cycle a line).\n"
                      "Exit status: 0 every target met, 1 a target missed, 2 a session failed to run.\n";
 
 constexpr int kFailedToRun = 2;
+
+// One value a line, in cycle order, for a closer look (--keep keeps them).
+void writeSeries(const QString &path, const std::vector<double> &values)
+{
+    std::ofstream out(path.toStdString());
+    for (double v : values)
+        out << v << '\n';
+}
 
 // Runs one session of the cycle and prints its figures as "key value" lines.
 int sessionMain(const QString &dir, PumpKind kind, qint64 cycles)
 {
     const CycleFigures f = runCycleSession(dir, kind, cycles);
+    writeSeries(QDir(dir).filePath(QStringLiteral("lateness_ms.txt")), f.latenessMs);
+    writeSeries(QDir(dir).filePath(QStringLiteral("poll_ms.txt")), f.pollMs);
+    writeSeries(QDir(dir).filePath(QStringLiteral("row_ms.txt")), f.rowMs);
     const Summary late = summarize(f.latenessMs);
     const Summary poll = summarize(f.pollMs);
     const Summary row = summarize(f.rowMs);
     const auto lateCycles = std::count_if(f.latenessMs.begin(), f.latenessMs.end(),
                                           [](double ms) { return ms > kLatenessP99TargetMs; });
+    const auto earlyCycles =
+        std::count_if(f.latenessMs.begin(), f.latenessMs.end(), [](double ms) { return ms < 0; });
     std::printf("cycles %lld\nrows %lld\ncpu_s %.6f\nwall_s %.6f\n", f.cycles, f.rows, f.cpuSeconds,
                 f.wallSeconds);
+    std::printf("late_min %.4f\n", late.min);
     std::printf("late_n %zu\nlate_median %.4f\nlate_p99 %.4f\nlate_max %.4f\n", late.count, late.median,
                 late.p99, late.max);
     std::printf("poll_n %zu\npoll_median %.4f\npoll_p99 %.4f\npoll_max %.4f\n", poll.count, poll.median,
@@ -52,6 +67,7 @@ int sessionMain(const QString &dir, PumpKind kind, qint64 cycles)
                 double(f.pumpTurns) * perCycle);
     std::printf("row_median %.4f\nrow_p99 %.4f\nrow_max %.4f\nlate_over_target %lld\n", row.median, row.p99,
                 row.max, static_cast<long long>(lateCycles));
+    std::printf("early_cycles %lld\n", static_cast<long long>(earlyCycles));
     if (!f.failure.isEmpty())
         std::printf("failure %s\n", qUtf8Printable(QString(f.failure).simplified()));
     return f.failure.isEmpty() ? 0 : 1;
