@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 
@@ -176,8 +177,12 @@ int driverMain(long long cycles, bool sequential, bool keep)
     }
     if (sequential)
         waitChildren({&r.recorder}, limit);
-    if (!startSession(r.eventQueue, queue, self, "eventqueue", cycles))
+    if (!startSession(r.eventQueue, queue, self, "eventqueue", cycles)) {
+        if (!r.recorder.ended)
+            ::kill(r.recorder.pid, SIGTERM); // it ends its recording cleanly
+        waitChildren({&r.recorder}, 5);
         return kFailedToRun;
+    }
     waitChildren({&r.recorder, &r.eventQueue}, limit);
     rec.sim.stop();
     queue.sim.stop();
