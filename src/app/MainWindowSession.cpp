@@ -3,6 +3,8 @@
 #include "app/frmMain.h"
 #include "views/ReadingPage.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -22,6 +24,29 @@ MainWindowSession::MainWindowSession(frmMain &window) : QObject(&window), m_wind
     connect(&window, &frmMain::stopRecClicked, this, [this] { m_session->cmdStopRec_Click(); });
     connect(&window, &frmMain::fineLetturaClicked, this, [this] { m_session->cmdFineLettura_Click(); });
     connect(&window, &frmMain::closingProgram, this, [this] { m_session->finishBeforeExit(); });
+    window.setSessionBusy([this] { return m_session->sessionActive(); });
+
+    for (QPushButton *b : {window.cmdConfigurazione(), window.cmdImpostazioni(), window.cmdLetturaTC(),
+                           window.cmdEsci()})
+        b->installEventFilter(this);
+}
+
+bool MainWindowSession::eventFilter(QObject *watched, QEvent *event)
+{
+    // FINE LETTURA stands where ESCI stands, AVVIA and FERMA REGISTRAZIONE where
+    // CONFIGURAZIONE and IMPOSTAZIONI do: the second click of a double click on
+    // the reading panel must not land on the main panel that comes back.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        if (m_mainPanelShown.isValid() && m_mainPanelShown.elapsed() < QApplication::doubleClickInterval())
+            return true;
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 MainWindowSession::~MainWindowSession() = default;
@@ -65,6 +90,8 @@ void MainWindowSession::setReadingPageVisible(bool visible) { m_window.picPanelL
 
 void MainWindowSession::setMainPanelVisible(bool visible)
 {
+    if (visible)
+        m_mainPanelShown.start();
     m_window.commandPanel(frmMain::PanelMain)->setVisible(visible);
 }
 

@@ -3,6 +3,7 @@
 #include "session/SessionControl.h"
 #include "session/SessionUi.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <memory>
 
@@ -40,8 +41,12 @@ public:
     void setMainPanelVisible(bool visible) override;
     void setReadingPanelVisible(bool visible) override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     frmMain &m_window;
+    QElapsedTimer m_mainPanelShown;
     QtSerialLink m_port;
     ReadingPage *m_page = nullptr;
     std::unique_ptr<SessionControl> m_session;

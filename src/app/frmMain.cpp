@@ -246,7 +246,7 @@ void frmMain::stbInfo_PanelDblClick(int panel)
 {
     // Nothing while the reading page is on show or a session is being started:
     // a settings page must not open beside a running session.
-    if (m_pageLeggiTC->isVisibleTo(this) || !m_cmd[CmdConfigurazione]->isEnabled())
+    if (m_pageLeggiTC->isVisibleTo(this) || !m_cmd[CmdConfigurazione]->isEnabled() || sessionBusy())
         return;
     switch (panel) {
     case 2:
@@ -302,9 +302,14 @@ void frmMain::resizeEvent(QResizeEvent *event)
     layoutShell();
 }
 
+bool frmMain::sessionBusy() const
+{
+    return !m_state.Session.AcquisitionIdle || (m_sessionBusy && m_sessionBusy());
+}
+
 void frmMain::closeEvent(QCloseEvent *event)
 {
-    if (m_state.Session.AcquisitionIdle) {
+    if (!sessionBusy()) {
         m_unloadPoll.stop();
         if (!m_refused)
             emit closingProgram();
@@ -312,13 +317,24 @@ void frmMain::closeEvent(QCloseEvent *event)
         return;
     }
     event->ignore();
-    if (m_exitConfirmed)
-        return; // already waiting for the cycle to stop
-    QMessageBox box(QMessageBox::Question, AppTitle(), QStringLiteral("Sei sicuro di voler uscire?"),
-                    QMessageBox::Yes | QMessageBox::No, this);
-    box.setDefaultButton(QMessageBox::No);
-    if (box.exec() != QMessageBox::Yes)
-        return;
+    if (m_exitConfirmed || m_exitQuestion)
+        return; // already asking, or already waiting for the cycle to stop
+    // The question does not block: the cycle keeps reading (and recording, on
+    // its schedule) while the operator decides.
+    auto *box = new QMessageBox(QMessageBox::Question, AppTitle(), QStringLiteral("Sei sicuro di voler uscire?"),
+                                QMessageBox::Yes | QMessageBox::No, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setDefaultButton(QMessageBox::No);
+    m_exitQuestion = box;
+    connect(box, &QMessageBox::finished, this, [this, box] {
+        if (box->clickedButton() == box->button(QMessageBox::Yes))
+            confirmExit();
+    });
+    box->open();
+}
+
+void frmMain::confirmExit()
+{
     m_exitConfirmed = true;
     setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -329,7 +345,7 @@ void frmMain::closeEvent(QCloseEvent *event)
 
 void frmMain::unloadPollTick()
 {
-    if (!m_state.Session.AcquisitionIdle)
+    if (sessionBusy())
         return;
     m_unloadPoll.stop();
     if (m_waitCursor) {

@@ -5,9 +5,11 @@
 #include "core/QtEventPump.h"
 #include "core/Records.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 
 class QPushButton;
@@ -86,6 +88,12 @@ public:
     QWidget *commandPanel(int index) const { return m_panels[size_t(index)]; }
     bool unloadPollActive() const { return m_unloadPoll.isActive(); }
 
+    // A session is starting, running or being wound up: closing then asks first
+    // and waits, and the status-bar shortcuts do nothing. The session wiring
+    // tells the window through this predicate.
+    void setSessionBusy(std::function<bool()> busy) { m_sessionBusy = std::move(busy); }
+    bool sessionBusy() const;
+
 public slots:
     void cmdConfigurazione_Click();
     void cmdImpostazioni_Click();
@@ -135,6 +143,7 @@ private:
     void loadStep();
     void showInstanceRefusal();
     void unloadPollTick();
+    void confirmExit();
     void setMessageLook(int look, const QString &text);
 
     ProgramFolder m_folder;
@@ -146,6 +155,8 @@ private:
     bool m_refused = false;
     bool m_firstShow = true;
     bool m_exitConfirmed = false;
+    QPointer<QWidget> m_exitQuestion;
+    std::function<bool()> m_sessionBusy;
     bool m_waitCursor = false;
     QTimer m_unloadPoll;
 

@@ -23,11 +23,18 @@ SessionControl::SessionControl(AppState &state, const ProgramFolder &folder, con
 
 bool SessionControl::sessionActive() const
 {
-    return m_starter.isActive() || m_monitor.isActive() || !m_state.Session.AcquisitionIdle;
+    return m_starting || m_restoring || m_starter.isActive() || m_monitor.isActive()
+           || !m_state.Session.AcquisitionIdle;
 }
 
 void SessionControl::cmdLetturaTC_Click()
 {
+    if (sessionActive())
+        return;
+    m_starting = true;
+    // A confirmed exit while the instrument is searched raises the stop
+    // request: then no session starts.
+    m_state.Session.StopRequested = false;
     m_ui.setMainCommandsEnabled(false);
     m_ui.setAboutEnabled(false);
     m_ui.setRecordingCommands(true, false, true);
@@ -37,7 +44,7 @@ void SessionControl::cmdLetturaTC_Click()
         m_ui.GUI_CleanMessageBar();
     } else {
         OpenLinkAndFindInstrument();
-        if (InstrumentReady()) {
+        if (InstrumentReady() && !m_state.Session.StopRequested) {
             m_ui.prepareViewsForSession(m_state.Settings.Cfg.Name != kNoCfgName);
             m_ui.setReadingPageVisible(true);
             m_ui.setMainPanelVisible(false);
@@ -52,6 +59,7 @@ void SessionControl::cmdLetturaTC_Click()
     m_ui.setMainCommandsEnabled(true);
     if (!started)
         m_ui.setAboutEnabled(true);
+    m_starting = false;
 }
 
 void SessionControl::OpenLinkAndFindInstrument()
@@ -103,6 +111,7 @@ void SessionControl::tmrEventMonitor_Timer()
     if (!s.AcquisitionIdle)
         return;
     m_monitor.stop(); // first, so that the yields below cannot run this tick again
+    m_restoring = true;
     if (s.IsRecording) {
         s.IsRecording = false;
         m_recording.CloseRecording();
@@ -118,12 +127,17 @@ void SessionControl::tmrEventMonitor_Timer()
     else
         m_ui.GUI_CleanMessageBar();
     m_ui.setAboutEnabled(true);
+    m_restoring = false;
 }
 
 void SessionControl::cmdStartRec_Click()
 {
+    // A click queued while the session was ending would record nothing.
+    if (m_state.Session.AcquisitionIdle || m_state.Session.IsRecording)
+        return;
     m_ui.setRecordingCommands(false, true, false);
-    if (!m_recording.OpenRecording(m_state.Settings))
+    m_recordingStartFailed = !m_recording.OpenRecording(m_state.Settings);
+    if (m_recordingStartFailed)
         return; // its box has been shown; FERMA REGISTRAZIONE brings the commands back
     m_state.Session.RecordFirstMs = 0;
     m_state.Session.IsRecording = true;
@@ -132,13 +146,16 @@ void SessionControl::cmdStartRec_Click()
 
 void SessionControl::cmdStopRec_Click()
 {
+    // No second FERMA while this one waits in its yields.
+    m_ui.setRecordingCommands(false, false, false);
+    const bool startFailed = m_recordingStartFailed;
+    m_recordingStartFailed = false;
     m_pump.yieldOnce();
-    const bool wasRecording = m_state.Session.IsRecording;
     m_state.Session.IsRecording = false;
     m_pump.yieldOnce();
     // After a failed start there is no file and CloseRecording says so; a
-    // recording that the end of the session already closed is not reported twice.
-    if (!wasRecording || m_recording.isOpen())
+    // recording that the end of the session already closed is not closed twice.
+    if (startFailed || m_recording.isOpen())
         m_recording.CloseRecording();
     m_pump.yieldOnce();
     if (!m_state.Session.AcquisitionIdle)
@@ -153,6 +170,7 @@ void SessionControl::finishBeforeExit()
         m_state.Session.IsRecording = false;
         m_recording.CloseRecording();
     }
+    m_starter.stop();
     m_monitor.stop();
 }
 

@@ -50,7 +50,8 @@ public:
     // is closed with its footer before the window goes.
     void finishBeforeExit();
 
-    bool sessionActive() const; // from the start timer until the monitor has restored the window
+    // From the start command until the monitor has restored the window.
+    bool sessionActive() const;
     CsvRecording &recording() { return m_recording; }
     AcquisitionCycle &cycle() { return m_cycle; }
 
@@ -71,6 +72,11 @@ private:
     AcquisitionCycle m_cycle;
     QTimer m_starter; // tmrStarter: 1 ms, once per session
     QTimer m_monitor; // tmrEventMonitor: 100 ms while a session runs
+    // Handlers run nested in the waits of the start command, the cycle and the
+    // monitor: these keep a second start or a queued click from cutting in.
+    bool m_starting = false;
+    bool m_restoring = false;
+    bool m_recordingStartFailed = false;
 };
 
 } // namespace calorvue

@@ -256,6 +256,8 @@ void StartupTest::closeDuringSessionAnsweredNoChangesNothing()
         noButton->click();
     });
     QVERIFY(!w.close());
+    // The question does not block: wait for the answer.
+    QTRY_VERIFY(noButton && !QApplication::activeModalWidget());
 
     QCOMPARE(text, QStringLiteral("Sei sicuro di voler uscire?"));
     QCOMPARE(title, QStringLiteral("Calorvue"));
@@ -282,6 +284,7 @@ void StartupTest::closeDuringSessionAnsweredYesWaitsForTheCycle()
             box->button(QMessageBox::Yes)->click();
     });
     QVERIFY(!w.close());
+    QTRY_VERIFY(w.state().Session.StopRequested); // answered
     QVERIFY(!w.isEnabled());
     QVERIFY(w.state().Session.StopRequested);
     QVERIFY(w.unloadPollActive());

@@ -136,7 +136,10 @@ private slots:
                                                QStringLiteral("CONFIGURAZIONE,[FORNO_A]"),
                                                QStringLiteral("CAMPIONAMENTO,[500 msec.]")}));
         QCOMPARE(lines[6], QString());
-        QVERIFY(lines[7].startsWith(QStringLiteral("TIME [sec],,[TC01 \u00B0C],")));
+        QString columns = QStringLiteral("TIME [sec],,");
+        for (int ch = 1; ch <= 16; ++ch)
+            columns += QStringLiteral("[TC%1 \u00B0C],").arg(ch, 2, 10, QLatin1Char('0'));
+        QCOMPARE(lines[7], columns);
         const QRegularExpression row(QStringLiteral("^\\+([0-9.]+),,((\\+\\d{4}\\.\\d,){12})(OFF,){4}$"));
         const int rows = int(lines.size()) - 8 - 2;
         for (int i = 0; i < rows; ++i) {
@@ -214,6 +217,32 @@ private slots:
         QVERIFY(lines.last().startsWith(QStringLiteral("ORA FINE,[")));
     }
 
+    void exitWhileTheInstrumentIsSearchedClosesWithoutASession()
+    {
+        WindowRig rig;
+        rig.writeFiles(2);
+        SimProcess sim;
+        QVERIFY(sim.start(rig.folder.folder.path(), {QStringLiteral("--late"), QStringLiteral("600")}));
+        rig.open();
+        QTimer::singleShot(200, rig.window.get(), [&] {
+            QTimer::singleShot(100, rig.window.get(), [&] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                box->button(QMessageBox::Yes)->click();
+            });
+            rig.window->close();
+            QVERIFY(rig.window->isVisible()); // the search is still under way
+        });
+        rig.window->cmdLetturaTC()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.window->isVisible(), 10000);
+        QVERIFY(rig.window->state().Session.AcquisitionIdle);
+        QVERIFY(!QDir(rig.folder.path(QStringLiteral("dati/logfiles"))).exists()
+                || QDir(rig.folder.path(QStringLiteral("dati/logfiles"))).isEmpty());
+        QVERIFY(rig.reporter.texts.isEmpty());
+        QTest::qWait(50); // no start timer left to run on the closed window
+        QVERIFY(!rig.session->session().sessionActive());
+    }
+
     void exitDuringARecordingClosesItWithItsFooter()
     {
         WindowRig rig;
@@ -231,9 +260,9 @@ private slots:
                 QCOMPARE(box->text(), QStringLiteral("Sei sicuro di voler uscire?"));
                 QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
                 box->button(QMessageBox::Yes)->click();
+                greyedOut = !rig.window->isEnabled();
             });
             rig.window->close();
-            greyedOut = !rig.window->isEnabled();
         });
         rig.window->cmdLetturaTC()->click();
         QTRY_VERIFY_WITH_TIMEOUT(!rig.window->isVisible(), 15000);

@@ -1,4 +1,5 @@
 #include "FakeClock.h"
+#include "FileSizeLimit.h"
 #include "RecordingReporter.h"
 #include "TempProgramFolder.h"
 #include "files/CsvRecording.h"
@@ -58,31 +59,6 @@ QStringList fileLines(const TempProgramFolder &tmp, const QString &name)
         lines.removeLast();
     return lines;
 }
-
-// Lets a file grow no further than it is now (writes fail with EFBIG, also for root).
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit l = m_old;
-        l.rlim_cur = bytes;
-        m_ok = setrlimit(RLIMIT_FSIZE, &l) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-    bool m_ok = false;
-};
 
 } // namespace
 

@@ -1,11 +1,13 @@
 #include "CountingDisplay.h"
 #include "FakeClock.h"
 #include "FakeEventPump.h"
+#include "FileSizeLimit.h"
 #include "FakeSerialLink.h"
 #include "RecordingReporter.h"
 #include "TempProgramFolder.h"
 #include "acquisition/AcquisitionDisplay.h"
 #include "acquisition/CommError.h"
+#include "files/CsvRecording.h"
 #include "session/SessionControl.h"
 
 #include <QDir>
@@ -181,7 +183,14 @@ private slots:
             QVERIFY(!rig.ui.startRec && rig.ui.stopRec && !rig.ui.fine);
             QCOMPARE(rig.ui.bar.last(), QStringLiteral("recording:Registrazione dati in corso..."));
         });
-        rig.pump.at(t0 + 4500, [&] { rig.session.cmdStopRec_Click(); });
+        rig.pump.at(t0 + 4500, [&] {
+            rig.session.cmdStopRec_Click();
+            // Reading goes on without recording.
+            QCOMPARE(rig.ui.bar.last(), QStringLiteral("normal:Processo di lettura TC in corso..."));
+            QVERIFY(rig.ui.startRec && !rig.ui.stopRec && rig.ui.fine);
+            QVERIFY(!rig.state.Session.IsRecording);
+            QVERIFY(!rig.state.Session.AcquisitionIdle);
+        });
         rig.pump.at(t0 + 5500, [&] { rig.session.cmdFineLettura_Click(); });
         QTRY_VERIFY(!rig.session.sessionActive());
 
@@ -263,6 +272,81 @@ private slots:
             rig.session.cmdFineLettura_Click();
         });
         QTRY_VERIFY(!rig.session.sessionActive());
+    }
+
+    void startingStateDisablesTheMainCommandsDuringTheSearch()
+    {
+        SessionRig rig;
+        rig.link.setStandingReply("#FF\r", {{400, "\r"}});
+        bool checked = false;
+        rig.pump.at(rig.clock.monotonicMs() + 200, [&] {
+            QVERIFY(!rig.ui.mainCommands && !rig.ui.about);
+            QVERIFY(rig.ui.startRec && !rig.ui.stopRec && rig.ui.fine);
+            QVERIFY(rig.session.sessionActive());
+            rig.session.cmdLetturaTC_Click(); // a queued second start does nothing
+            checked = true;
+        });
+        rig.session.cmdLetturaTC_Click();
+        QVERIFY(checked);
+        QCOMPARE(rig.link.openedNames.size(), 1);
+        rig.pump.at(rig.clock.monotonicMs() + 1500, [&] { rig.session.cmdFineLettura_Click(); });
+        QTRY_VERIFY(!rig.session.sessionActive());
+    }
+
+    void exitConfirmedDuringTheSearchStartsNoSession()
+    {
+        SessionRig rig;
+        rig.link.setStandingReply("#FF\r", {{400, "\r"}});
+        rig.pump.at(rig.clock.monotonicMs() + 200, [&] { rig.state.Session.StopRequested = true; });
+        rig.session.cmdLetturaTC_Click();
+        QVERIFY(!rig.ui.readingPage);
+        QVERIFY(!rig.session.sessionActive());
+        QTest::qWait(20);
+        QVERIFY(rig.state.Session.AcquisitionIdle);
+        QVERIFY(!rig.session.sessionActive());
+    }
+
+    void failedRowWriteEndsTheSessionKeepingTheRowsWritten()
+    {
+        SessionRig rig;
+        rig.session.cmdLetturaTC_Click();
+        const qint64 t0 = rig.clock.monotonicMs();
+        std::unique_ptr<FileSizeLimit> full;
+        rig.pump.at(t0 + 500, [&] { rig.session.cmdStartRec_Click(); });
+        // After two rows the disk is full.
+        rig.pump.at(t0 + 3500, [&] {
+            full = std::make_unique<FileSizeLimit>(
+                rlim_t(QFileInfo(rig.session.recording().path()).size()));
+            QVERIFY(full->ok());
+        });
+        QTRY_VERIFY(!rig.session.sessionActive());
+        full.reset();
+
+        QCOMPARE(rig.reporter.texts, QStringList{kRecordingFailedText}); // one box, not two
+        QCOMPARE(rig.ui.bar.last(), QStringLiteral("error:") + kReadingInterrupted);
+        QVERIFY(rig.ui.mainPanel && rig.ui.about);
+        const QStringList lines = rig.csvLines();
+        QCOMPARE(lines.size(), 8 + 2);
+        QVERIFY(lines.at(8).startsWith(QStringLiteral("+0,,")));
+        QVERIFY(lines.at(9).startsWith(QStringLiteral("+1,,")));
+    }
+
+    void recordingCommandsQueuedAtTheEndOfASessionDoNothing()
+    {
+        SessionRig rig;
+        rig.session.cmdLetturaTC_Click();
+        rig.pump.at(rig.clock.monotonicMs() + 500, [&] { rig.session.cmdStartRec_Click(); });
+        rig.pump.at(rig.clock.monotonicMs() + 1500, [&] { rig.state.Session.StopRequested = true; });
+        QTRY_VERIFY(rig.state.Session.StopRequested && rig.state.Session.AcquisitionIdle);
+        // Between the cycle's end and the monitor: AVVIA records nothing, FERMA
+        // reports no missing file.
+        rig.session.cmdStartRec_Click();
+        rig.session.cmdStopRec_Click();
+        rig.session.cmdStopRec_Click();
+        QTRY_VERIFY(!rig.session.sessionActive());
+        QVERIFY(rig.reporter.texts.isEmpty());
+        QCOMPARE(QDir(rig.folder.path(QStringLiteral("dati/logfiles"))).entryList(QDir::Files).size(), 1);
+        QVERIFY(rig.csvLines().last().startsWith(QStringLiteral("ORA FINE,[")));
     }
 
     void confirmedExitClosesTheRecordingWithItsFooter()
