@@ -38,7 +38,13 @@ bool CycleDue(SessionState &s, const Clock &clock)
 {
     const qint64 now = ClockMs(clock);
     const qint64 due = s.CycleStartMs + DueOffsetMs(s);
-    if (now == due)
+    // A loop that asks every millisecond always lands on the due time itself
+    // after a cycle detected early (negative lag), and that check clears the
+    // lag. The wait loop sleeps until that time instead and may wake a little
+    // past it: its first check at or past the due time counts as that one.
+    // Without this the lag would swing further each cycle (each lag being the
+    // wake-up delay minus the one before).
+    if (now == due || (now > due && s.CycleLagMs < 0))
         s.CycleLagMs = 0;
     if (now < due - s.CycleLagMs)
         return false;

@@ -25,8 +25,13 @@ inline qint64 ClockMs(const Clock &clock) { return clock.monotonicMs(); }
 // Nominal time of the cycle due next, counted from CycleStartMs.
 inline qint64 DueOffsetMs(const SessionState &s) { return qint64(s.SamplingPeriodMs) * s.CycleCount; }
 
-// Monotonic time at which CycleDue next turns true (for the wait loop's deadline).
-inline qint64 NextDueMs(const SessionState &s) { return s.CycleStartMs + DueOffsetMs(s) - s.CycleLagMs; }
+// Monotonic time at which the wait loop must next ask CycleDue: the due time
+// moved earlier by a positive lag, or the due time itself after a negative one
+// (where that check clears the lag).
+inline qint64 NextDueMs(const SessionState &s)
+{
+    return s.CycleStartMs + DueOffsetMs(s) - qMax<qint64>(s.CycleLagMs, 0);
+}
 
 // Whether the next cycle is due; updates CycleLagMs.
 bool CycleDue(SessionState &s, const Clock &clock);

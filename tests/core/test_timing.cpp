@@ -101,18 +101,43 @@ private slots:
         QVERIFY(CycleDue(s, clock));
         QCOMPARE(s.CycleLagMs, qint64(-2));
         s.CycleCount = 4;
-        QCOMPARE(NextDueMs(s), qint64(36004002));
-        clock.setMs(36004001);
+        // After a negative lag the loop wakes at the due time itself, whose
+        // check clears the lag; waking a little late counts as that check.
+        QCOMPARE(NextDueMs(s), qint64(36004000));
+        clock.setMs(36003999);
         QVERIFY(!CycleDue(s, clock));
-        clock.setMs(36004002);
+        QCOMPARE(s.CycleLagMs, qint64(-2));
+        clock.setMs(36004001);
         QVERIFY(CycleDue(s, clock));
-        QCOMPARE(s.CycleLagMs, qint64(2));
+        QCOMPARE(s.CycleLagMs, qint64(1));
         // A check that lands exactly on a due time clears the lag.
         s.CycleCount = 5;
         clock.setMs(36005000);
         QVERIFY(CycleDue(s, clock));
         QCOMPARE(s.CycleLagMs, qint64(0));
         QCOMPARE(NextDueMs(s), qint64(36005000));
+    }
+
+    // A sleeping wait loop wakes at NextDueMs plus a varying delay. The lag
+    // must stay within that delay, cycle after cycle, not swing ever wider.
+    void lagStaysWithinTheWakeUpDelayOfASleepingLoop()
+    {
+        FakeClock clock;
+        SessionState s;
+        s.SamplingPeriodMs = 500;
+        s.CycleStartMs = 0;
+        s.CycleCount = 1;
+        const qint64 delays[] = {3, 0, 4, 1, 4, 0, 3, 4, 2, 0, 4, 4, 1, 3, 0, 4};
+        qint64 worst = 0;
+        for (int cycle = 0; cycle < 400; ++cycle) {
+            clock.setMs(NextDueMs(s) + delays[cycle % 16]);
+            while (!CycleDue(s, clock))
+                clock.setMs(NextDueMs(s) + delays[cycle % 16]);
+            const qint64 due = s.CycleStartMs + DueOffsetMs(s);
+            worst = qMax(worst, qAbs(clock.monotonicMs() - due));
+            ++s.CycleCount;
+        }
+        QVERIFY2(worst <= 4, qPrintable(QString::number(worst)));
     }
 
     // The wait loop polls every millisecond; returns when each cycle started.
