@@ -80,17 +80,16 @@ void CfgPage::InitCfgPage()
 
 void CfgPage::RefreshCfgList()
 {
+    // ListCfgFiles creates dati and dati/configs, sorts without regard to case
+    // and yields once per file. The list is rebuilt only once the listing is
+    // complete: a refresh (or a pick) run inside those yields would otherwise
+    // be followed by this one adding its names a second time.
+    const CfgListing listing = ListCfgFiles(m_folder, m_reporter, &m_pump);
+
     const QString remembered = m_list->currentText();
     m_list->blockSignals(true);
     m_list->clear();
     m_list->addItem(kNoCfgName);
-    m_cfgFileNames.clear();
-    m_list->blockSignals(false);
-
-    // ListCfgFiles creates dati and dati/configs, sorts without regard to case
-    // and yields once per file.
-    const CfgListing listing = ListCfgFiles(m_folder, m_reporter, &m_pump);
-    m_list->blockSignals(true);
     m_list->addItems(listing.names);
     m_list->blockSignals(false);
     m_cfgFileNames = listing.fileNames;

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
+#include <functional>
+#include <utility>
 
 using namespace calorvue;
 using namespace calorvue::test;
@@ -53,6 +55,7 @@ private slots:
     void pickingShowsTheConfiguration();
     void pickingAnInvalidFileFallsBackToNessuna();
     void showCfgInfoSelectsInForceName();
+    void refreshRunAgainDuringItsYieldsListsEachNameOnce();
 };
 
 void CfgPageTest::listIsSortedWithNessunaFirst_data()
@@ -176,6 +179,40 @@ void CfgPageTest::showCfgInfoSelectsInForceName()
     QCOMPARE(f.page->SelectedCfg(), CfgInfo::nessuna());
     QCOMPARE(f.labels(), (QStringList{" GONE", " K", " 12"}));
     QVERIFY(f.reporter.texts.isEmpty());
+}
+
+// A second AGGIORNA LISTA click runs inside the first refresh's yields: the
+// list must still hold each configuration once, with the pick kept.
+void CfgPageTest::refreshRunAgainDuringItsYieldsListsEachNameOnce()
+{
+    struct ReentrantPump final : EventPump
+    {
+        std::function<void()> onFirstYield;
+        void yieldOnce(std::optional<qint64>) override
+        {
+            if (auto act = std::exchange(onFirstYield, nullptr))
+                act();
+        }
+    };
+    TempProgramFolder tmp;
+    RecordingReporter reporter;
+    ReentrantPump pump;
+    QWidget area;
+    area.resize(669, 481);
+    auto *page = new CfgPage(tmp.folder, reporter, pump, &area);
+    QVERIFY(tmp.write(QStringLiteral("dati/configs/A.cfg"), cfgBytes("J", 2, {1, 2})));
+    QVERIFY(tmp.write(QStringLiteral("dati/configs/B.cfg"), fornoA()));
+    page->InitCfgPage();
+    QVERIFY(pickEntry(page->cboListCFG(), QStringLiteral("B")));
+
+    pump.onFirstYield = [page] { page->cmdAggiornaLista()->click(); };
+    page->cmdAggiornaLista()->click();
+    QVERIFY(!pump.onFirstYield);
+    QCOMPARE(entries(page->cboListCFG()), (QStringList{"(nessuna)", "A", "B"}));
+    QCOMPARE(page->CfgFileNames(), (QStringList{"A.cfg", "B.cfg"}));
+    QCOMPARE(page->cboListCFG()->currentText(), QStringLiteral("B"));
+    QCOMPARE(page->SelectedCfg().TcCount, qint16(12));
+    QVERIFY(reporter.texts.isEmpty());
 }
 
 QTEST_MAIN(CfgPageTest)
