@@ -54,9 +54,21 @@ void DragWindowTest::windowFollowsTheMouseUntilRelease()
     QCOMPARE(window.pos(), start + QPoint(-30, 5));
 }
 
+// Without a window nothing starts: no window on show follows the mouse.
 void DragWindowTest::noWindowIsHarmless()
 {
+    QWidget window(nullptr, Qt::FramelessWindowHint);
+    window.resize(200, 100);
+    window.move(100, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    const QPoint start = window.pos();
+    const QPoint press = window.mapToGlobal(QPoint(50, 10));
     DragWindow(nullptr);
+    send(&window, QEvent::MouseMove, press + QPoint(40, 25), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCOMPARE(window.pos(), start);
 }
 
 QTEST_MAIN(DragWindowTest)
