@@ -69,7 +69,16 @@ void ReadingViewsTest::tablesLaidOutAtStartUp()
             QCOMPARE(grid->item(r, 1)->foreground().color(), QColor(19, 119, 185));
         }
         QCOMPARE(grid->width(), twips(800) + twips(1800));
+        QCOMPARE(grid->columnWidth(0), twips(800));
         QCOMPARE(grid->columnWidth(1), twips(1800));
+        // Channel numbers centred, temperatures right-aligned: the heading
+        // cell of each column is aligned like its data cells.
+        for (int r = 0; r <= 8; ++r) {
+            QCOMPARE(grid->item(r, 0)->textAlignment(), int(Qt::AlignCenter));
+            QCOMPARE(grid->item(r, 1)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+        }
+        QCOMPARE(grid->item(1, 0)->foreground().color(), QColor(0, 0, 0));
+        QCOMPARE(grid->item(1, 1)->background().color(), QColor(255, 255, 255));
         // The frame stands 60 twips (4 pixels) round the grid.
         QCOMPARE(t->fra3DTabellaLeggiTC(g)->geometry().adjusted(4, 4, -4, -4).topLeft(), grid->pos());
         // Centred vertically; every row shown whole.
