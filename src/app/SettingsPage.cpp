@@ -51,6 +51,20 @@ QLineEdit *addTextBox(QWidget *parent, const QString &name, QRect r)
     return box;
 }
 
+// A name as it is stored: a line break, tab or other control character (which
+// only a paste can bring in) becomes a blank, since the parameter file ends its
+// fields with NUL and its line with CR LF, and the CSV header is one line per
+// value; then the blanks at both ends go.
+QString storedName(const QString &text)
+{
+    QString name = text;
+    for (QChar &c : name) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            c = QLatin1Char(' ');
+    }
+    return name.trimmed();
+}
+
 } // namespace
 
 void centreInParent(QWidget *page)
@@ -139,8 +153,8 @@ void SettingsPage::LoadSettingsPage(const AppSettings &settings)
 
 void SettingsPage::ApplySettingsPage(AppSettings &settings) const
 {
-    settings.Operator = m_operatore->text().trimmed();
-    settings.Equipment = m_apparecchiatura->text().trimmed();
+    settings.Operator = storedName(m_operatore->text());
+    settings.Equipment = storedName(m_apparecchiatura->text());
     settings.SamplingIndex = qint16(m_updSampling->value());
     settings.CommPort = qint16(m_commPort->currentIndex() + 1);
 }
@@ -164,7 +178,7 @@ bool SettingsPage::eventFilter(QObject *watched, QEvent *event)
                 SelectAllText(box);
         });
     } else if (box && event->type() == QEvent::FocusOut && box != m_samplingTime) {
-        const QString trimmed = box->text().trimmed();
+        const QString trimmed = storedName(box->text());
         if (trimmed != box->text())
             box->setText(trimmed);
     } else if (box == m_samplingTime && event->type() == QEvent::KeyPress) {

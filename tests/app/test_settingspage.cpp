@@ -2,6 +2,7 @@
 #include "app/SettingsPage.h"
 #include "app/UpDownArrows.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,8 @@ private slots:
     void periodCannotBeTyped();
     void loadTrimsAndApplyReadsBack();
     void namesAreTrimmedOnLeavingAndSelectedOnEntering();
+    void pastedControlCharactersAreNotStored_data();
+    void pastedControlCharactersAreNotStored();
 };
 
 void SettingsPageTest::initShowsOneSecondAndSixteenPorts()
@@ -157,6 +160,44 @@ void SettingsPageTest::namesAreTrimmedOnLeavingAndSelectedOnEntering()
     // Typing replaces the whole selected text.
     QTest::keyClicks(page.txtApparecchiatura(), QStringLiteral("Pressa"));
     QCOMPARE(page.txtApparecchiatura()->text(), QStringLiteral("Pressa"));
+}
+
+void SettingsPageTest::pastedControlCharactersAreNotStored_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("line break") << QStringLiteral("Mario\r\nRossi") << QStringLiteral("Mario  Rossi");
+    QTest::newRow("trailing line break") << QStringLiteral("OPER1\n") << QStringLiteral("OPER1");
+    QTest::newRow("tab") << QStringLiteral("\tForno\t3") << QStringLiteral("Forno 3");
+    QTest::newRow("nul") << QStringLiteral("A") + QChar(0) + QStringLiteral("B") << QStringLiteral("A B");
+    QTest::newRow("plain") << QStringLiteral("Forno \u20AC 3") << QStringLiteral("Forno \u20AC 3");
+}
+
+// The parameter file ends its fields with NUL and its line with CR LF: a
+// pasted line break or NUL must not reach it.
+void SettingsPageTest::pastedControlCharactersAreNotStored()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, stored);
+    SettingsPage page;
+    page.InitSettingsPage();
+    page.show();
+    QVERIFY(QTest::qWaitForWindowActive(&page));
+    QGuiApplication::clipboard()->setText(pasted);
+    if (QGuiApplication::clipboard()->text() != pasted)
+        QSKIP("this platform's clipboard does not keep the text");
+    page.txtOperatore()->setFocus();
+    QTRY_VERIFY(page.txtOperatore()->hasFocus());
+    page.txtOperatore()->paste();
+    page.txtApparecchiatura()->setText(pasted);
+    AppSettings out;
+    page.ApplySettingsPage(out);
+    QCOMPARE(out.Operator, stored);
+    QCOMPARE(out.Equipment, stored);
+    // Leaving the field shows what will be stored.
+    page.txtApparecchiatura()->setFocus();
+    QTRY_VERIFY(page.txtApparecchiatura()->hasFocus());
+    QCOMPARE(page.txtOperatore()->text(), stored);
 }
 
 QTEST_MAIN(SettingsPageTest)
