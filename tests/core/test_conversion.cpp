@@ -28,6 +28,13 @@ private slots:
         QTest::newRow("carry into the integer") << "+0009.9" << 0.06f << "+0010.0";
         QTest::newRow("zero") << "+0000.0" << 0.0f << "+0000.0";
         QTest::newRow("minus zero") << "-0000.0" << 0.0f << "+0000.0";
+        // The sum is rounded as its seven-digit decimal even where the shortest
+        // text that names the float needs eight digits (2.1499999, -366.84998).
+        QTest::newRow("seven digits, small") << "+0000.1" << 2.05f << "+0002.2";
+        QTest::newRow("seven digits, 4.45") << "+0000.1" << 4.45f << "+0004.6";
+        QTest::newRow("seven digits, negative") << "-0267.4" << -99.45f << "-0366.9";
+        QTest::newRow("seven digits, carry") << "+0000.1" << 3.85f << "+0004.0";
+        QTest::newRow("small offset alone") << "+0000.0" << 0.0001f << "+0000.0";
     }
     void convertedText()
     {
