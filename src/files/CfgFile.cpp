@@ -24,10 +24,12 @@ bool ensureCfgFolders(const ProgramFolder &folder, ErrorReporter &reporter)
     return false;
 }
 
-// A name that a CONFERMA would write into the parameter file and read back unchanged.
+// A name that a CONFERMA would write into the parameter file and read back
+// unchanged: Windows-1252 holds it, and no line break splits the file's line.
 bool survives1252(const QString &name)
 {
-    return decode1252(encode1252(name)) == name;
+    return decode1252(encode1252(name)) == name && !name.contains(QLatin1Char('\r')) &&
+           !name.contains(QLatin1Char('\n'));
 }
 
 } // namespace

@@ -19,8 +19,8 @@ bool LoadCfg(const ProgramFolder &folder, const QString &name, CfgInfo &target, 
 // files whose name ends in exactly ".cfg", listed without that ending, so that
 // LoadCfg, which appends ".cfg", finds each listed name again. Left out: other
 // spellings of the ending (PROVA.CFG), names LoadCfg refuses ("..", "a..b"),
-// "(nessuna).cfg" (that name never reads a file) and names that Windows-1252,
-// and so the parameter file, cannot hold.
+// "(nessuna).cfg" (that name never reads a file) and names that the parameter
+// file cannot hold (outside Windows-1252, or with a line break).
 struct CfgListing
 {
     QStringList names;     // list names, sorted without regard to case

@@ -66,9 +66,18 @@ void parseAppParamsLine(const QString &line, AppSettings &settings)
 QByteArray formatAppParams(const AppSettings &settings)
 {
     const QChar nul(0);
-    const QString line = settings.Cfg.Name + nul + settings.Operator + nul + settings.Equipment + nul +
-                         QString::number(settings.SamplingIndex) + nul + QString::number(settings.CommPort) +
-                         nul + QStringLiteral("\r\n");
+    // A NUL, CR or LF inside a text (pasted into a field) would split the one
+    // line into a wrong number of pieces, and the next start would reset all
+    // five settings: such characters are written as blanks.
+    const auto field = [](QString text) {
+        for (QChar &c : text)
+            if (c == QChar(0) || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+                c = QLatin1Char(' ');
+        return text;
+    };
+    const QString line = field(settings.Cfg.Name) + nul + field(settings.Operator) + nul +
+                         field(settings.Equipment) + nul + QString::number(settings.SamplingIndex) + nul +
+                         QString::number(settings.CommPort) + nul + QStringLiteral("\r\n");
     return encode1252(line);
 }
 

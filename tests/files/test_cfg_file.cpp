@@ -243,6 +243,11 @@ private slots:
             QVERIFY(tmp.write(QString::fromUtf8("dati/configs/") + QString::fromUtf8(p), crLf(kFornoA)));
         QVERIFY(QDir(tmp.path("dati/configs")).mkdir("cartella.cfg"));
         QVERIFY(tmp.write(QStringLiteral("dati/configs/\u4E2D.cfg"), crLf(kFornoA)));
+#ifndef Q_OS_WIN
+        // The parameter file's one line could not hold these names.
+        QVERIFY(tmp.write(QStringLiteral("dati/configs/due\nrighe.cfg"), crLf(kFornoA)));
+        QVERIFY(tmp.write(QStringLiteral("dati/configs/ritorno\r.cfg"), crLf(kFornoA)));
+#endif
         RecordingReporter reporter;
         CountingPump pump;
         const CfgListing listing = ListCfgFiles(tmp.folder, reporter, &pump);

@@ -225,6 +225,32 @@ private slots:
         QVERIFY(reporter.texts.isEmpty());
     }
 
+    // A line break or NUL inside a text would make the next start reset every
+    // setting; written as blanks, the other settings come back.
+    void controlCharactersInTextsDoNotBreakTheLine()
+    {
+        TempProgramFolder tmp;
+        RecordingReporter reporter;
+        AppSettings s;
+        s.Cfg.Name = QStringLiteral("FORNO_A");
+        s.Operator = QStringLiteral("OPER\r\n1");
+        s.Equipment = QStringLiteral("Forno") + QChar(0) + QStringLiteral("3\n");
+        s.SamplingIndex = 7;
+        s.CommPort = 5;
+        QVERIFY(SaveAppParams(tmp.folder, s, reporter));
+        QCOMPARE(tmp.read("calorvue.par"), B("FORNO_A\0OPER  1\0Forno 3 \0"
+                                             "7\0"
+                                             "5\0\r\n"));
+        AppSettings back = presetSettings();
+        QVERIFY(LoadAppParams(tmp.folder, back, reporter));
+        QCOMPARE(back.Cfg.Name, s.Cfg.Name);
+        QCOMPARE(back.Operator, QStringLiteral("OPER  1"));
+        QCOMPARE(back.Equipment, QStringLiteral("Forno 3 "));
+        QCOMPARE(back.SamplingIndex, qint16(7));
+        QCOMPARE(back.CommPort, qint16(5));
+        QVERIFY(reporter.texts.isEmpty());
+    }
+
     void savingTwiceKeepsOnlyTheLatestLineAndNoTemporaryFile()
     {
         TempProgramFolder tmp;
