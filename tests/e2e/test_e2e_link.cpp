@@ -107,8 +107,16 @@ private slots:
         QVERIFY(rig.port.bytesWaiting() > 0);
         rig.instrument.SendCommand("#", "01", "", "");
         QVERIFY(rig.instrument.ReceiveAnswer(0, text, timedOut));
-        QCOMPARE(text.size(), 58);
-        QVERIFY2(!text.contains(QStringLiteral("STRAY")), qPrintable(text));
+        // Nothing of the earlier stray bytes before the answer. This answer's own
+        // stray follows it 20 ms later; on a loaded machine both may come in one
+        // read (the paced bytes even in part), and what follows the CR in that read
+        // stays at the end.
+        const qsizetype cr = text.indexOf(QLatin1Char('\r'));
+        QCOMPARE(cr, qsizetype(57));
+        QVERIFY2(text.startsWith(QLatin1Char('>')), qPrintable(text));
+        QVERIFY2(!text.left(cr).contains(QStringLiteral("STRAY")), qPrintable(text));
+        QVERIFY2(QStringLiteral("STRAY\r").startsWith(text.mid(58)),
+                 qPrintable(QString(text).replace(QLatin1Char('\r'), QLatin1String("<CR>"))));
     }
 
     void limitsOfTheWaits_data()
