@@ -24,6 +24,7 @@ public:
     QByteArray takeAll() override;
     void write(const QByteArray &bytes) override;
     void discardInput() override { m_inner.discardInput(); }
+    void holdInputFor(int ms) override { m_inner.holdInputFor(ms); }
 
 private:
     SerialLink &m_inner;

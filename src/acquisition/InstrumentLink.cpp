@@ -1,5 +1,7 @@
 #include "acquisition/InstrumentLink.h"
 
+#include <QtMath>
+
 namespace calorvue {
 
 void InstrumentLink::SendCommand(const QString &prefix, const QString &address, const QString &extra,
@@ -30,6 +32,10 @@ bool InstrumentLink::ReceiveAnswer(float limitMs, QString &text, bool &timedOut)
             if (room > 0)
                 text += QString::fromLatin1(bytes.constData(), qMin<qsizetype>(room, bytes.size()));
             crSeen = crSeen || bytes.contains('\r');
+            // The rest of a board answer needs its time on the wire: let it
+            // gather instead of waking for each byte.
+            if (!crSeen)
+                m_link.holdInputFor(qCeil(qMax<qsizetype>(1, kBoardAnswerBytes - text.size()) * kWireMsPerByte));
         }
         // The CR test comes before the time test: an answer completed in the
         // last turn still counts.

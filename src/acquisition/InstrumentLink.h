@@ -10,6 +10,10 @@ namespace calorvue {
 
 inline constexpr float kBoardAnswerLimitMs = 4000.0f; // used when a caller passes 0 or less
 inline constexpr float kSearchLimitMs = 1000.0f;
+// ">", eight 7-character fields, CR.
+inline constexpr int kBoardAnswerBytes = 58;
+// 10 bits a byte (8N1) at 19200 baud.
+inline constexpr double kWireMsPerByte = 10.0 * 1000.0 / 19200.0;
 // A board answer is 58 characters; whatever a faulty line sends beyond this
 // before its CR is not kept (only the first 56 field characters ever count).
 inline constexpr int kMaxAnswerChars = 4096;

@@ -8,6 +8,12 @@ QtSerialLink::QtSerialLink(QObject *parent) : QObject(parent)
 {
     connect(&m_port, &QSerialPort::errorOccurred, this, &QtSerialLink::onError);
     connect(&m_port, &QSerialPort::readyRead, this, &QtSerialLink::onReadyRead);
+    m_resume.setSingleShot(true);
+    m_resume.setTimerType(Qt::PreciseTimer);
+    connect(&m_resume, &QTimer::timeout, this, [this] {
+        if (m_readNotifier && m_port.isOpen())
+            m_readNotifier->setEnabled(true);
+    });
 }
 
 QtSerialLink::~QtSerialLink()
@@ -36,11 +42,19 @@ bool QtSerialLink::open(const QString &portName, qint32 baud, QString *error)
     m_port.clearError();
     m_failed = false;
     m_watching = true;
+    m_readNotifier.clear();
+    for (QSocketNotifier *n : m_port.findChildren<QSocketNotifier *>())
+        if (n->type() == QSocketNotifier::Read)
+            m_readNotifier = n;
     return true;
 }
 
 void QtSerialLink::close()
 {
+    m_resume.stop();
+    if (m_readNotifier)
+        m_readNotifier->setEnabled(true);
+    m_readNotifier.clear();
     m_watching = false;
     m_failed = false;
     if (m_port.isOpen())
@@ -75,6 +89,14 @@ void QtSerialLink::discardInput()
         return;
     m_port.clear(QSerialPort::Input);
     m_port.readAll(); // whatever QIODevice still held
+}
+
+void QtSerialLink::holdInputFor(int ms)
+{
+    if (!m_readNotifier || !isOpen() || ms <= 0)
+        return;
+    m_readNotifier->setEnabled(false);
+    m_resume.start(ms);
 }
 
 void QtSerialLink::onReadyRead()

@@ -2,7 +2,10 @@
 #include "acquisition/SerialLink.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QSerialPort>
+#include <QSocketNotifier>
+#include <QTimer>
 
 namespace calorvue {
 
@@ -27,6 +30,7 @@ public:
     QByteArray takeAll() override;
     void write(const QByteArray &bytes) override;
     void discardInput() override;
+    void holdInputFor(int ms) override;
 
     // The system's description of the error that closed the link, if any.
     QString failureText() const { return m_failure; }
@@ -43,6 +47,10 @@ private:
     void onReadyRead();
 
     QSerialPort m_port;
+    // QSerialPort's own read notifier, paused by holdInputFor and resumed by
+    // m_resume; null when the port has none we can reach (input then comes at once).
+    QPointer<QSocketNotifier> m_readNotifier;
+    QTimer m_resume;
     bool m_watching = false; // errors count only once the port is open and set up
     bool m_failed = false;
     QString m_failure;

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 
 namespace calorvue {
 
@@ -19,6 +20,10 @@ public:
     virtual QByteArray takeAll() = 0;     // all waiting input
     virtual void write(const QByteArray &bytes) = 0;
     virtual void discardInput() = 0;      // drop what is waiting
+    // Lets input gather in the driver for up to ms before the link reports it
+    // again, so that an answer still on the wire does not wake the program for
+    // every byte. A link that cannot do this reports input at once.
+    virtual void holdInputFor(int ms) { Q_UNUSED(ms); }
 };
 
 } // namespace calorvue

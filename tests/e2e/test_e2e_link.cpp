@@ -95,6 +95,23 @@ private slots:
         QVERIFY(rig.pump.yields >= 2); // it waited for more than one piece
     }
 
+    // A 58-byte answer paced at 19200 baud gathers in the driver while it is on
+    // the wire: a handful of wake-ups, not one per byte.
+    void answerOnTheWireGathersInsteadOfWakingForEachByte()
+    {
+        LiveRig rig;
+        QVERIFY(rig.start());
+        for (int i = 0; i < 5; ++i) {
+            rig.instrument.SendCommand("#", "01", "", "");
+            const int before = rig.pump.yields;
+            QString text;
+            bool timedOut = false;
+            QVERIFY(rig.instrument.ReceiveAnswer(0, text, timedOut));
+            QCOMPARE(text.size(), 58);
+            QVERIFY2(rig.pump.yields - before <= 12, qPrintable(QString::number(rig.pump.yields - before)));
+        }
+    }
+
     void strayInputIsDiscardedBeforeACommand()
     {
         LiveRig rig;
