@@ -26,8 +26,8 @@ MainWindowSession::MainWindowSession(frmMain &window) : QObject(&window), m_wind
     connect(&window, &frmMain::closingProgram, this, [this] { m_session->finishBeforeExit(); });
     window.setSessionBusy([this] { return m_session->sessionActive(); });
 
-    for (QPushButton *b : {window.cmdConfigurazione(), window.cmdImpostazioni(), window.cmdLetturaTC(),
-                           window.cmdEsci()})
+    for (QPushButton *b :
+         {window.cmdConfigurazione(), window.cmdImpostazioni(), window.cmdLetturaTC(), window.cmdEsci()})
         b->installEventFilter(this);
 }
 
@@ -58,7 +58,10 @@ void MainWindowSession::setMainCommandsEnabled(bool enabled)
         b->setEnabled(enabled);
 }
 
-void MainWindowSession::setAboutEnabled(bool enabled) { m_window.imgAbout()->setEnabled(enabled); }
+void MainWindowSession::setAboutEnabled(bool enabled)
+{
+    m_window.imgAbout()->setEnabled(enabled);
+}
 
 void MainWindowSession::setRecordingCommands(bool startRec, bool stopRec, bool fineLettura)
 {
@@ -67,14 +70,26 @@ void MainWindowSession::setRecordingCommands(bool startRec, bool stopRec, bool f
     m_window.cmdFineLettura()->setEnabled(fineLettura);
 }
 
-void MainWindowSession::GUI_CleanMessageBar() { m_window.GUI_CleanMessageBar(); }
-void MainWindowSession::GUI_ShowMessage_Normal(const QString &t) { m_window.GUI_ShowMessage_Normal(t); }
-void MainWindowSession::GUI_ShowMessage_Recording(const QString &t) { m_window.GUI_ShowMessage_Recording(t); }
+void MainWindowSession::GUI_CleanMessageBar()
+{
+    m_window.GUI_CleanMessageBar();
+}
+void MainWindowSession::GUI_ShowMessage_Normal(const QString &t)
+{
+    m_window.GUI_ShowMessage_Normal(t);
+}
+void MainWindowSession::GUI_ShowMessage_Recording(const QString &t)
+{
+    m_window.GUI_ShowMessage_Recording(t);
+}
 void MainWindowSession::GUI_ShowMessage_WorkInProgress(const QString &t)
 {
     m_window.GUI_ShowMessage_WorkInProgress(t);
 }
-void MainWindowSession::GUI_ShowMessage_Error(const QString &t) { m_window.GUI_ShowMessage_Error(t); }
+void MainWindowSession::GUI_ShowMessage_Error(const QString &t)
+{
+    m_window.GUI_ShowMessage_Error(t);
+}
 
 void MainWindowSession::prepareViewsForSession(bool mapAvailable)
 {
@@ -84,9 +99,15 @@ void MainWindowSession::prepareViewsForSession(bool mapAvailable)
     m_page->setMapTabAvailable(mapAvailable);
 }
 
-void MainWindowSession::selectFirstViewTab() { m_page->selectFirstTab(); }
+void MainWindowSession::selectFirstViewTab()
+{
+    m_page->selectFirstTab();
+}
 
-void MainWindowSession::setReadingPageVisible(bool visible) { m_window.picPanelLeggiTC()->setVisible(visible); }
+void MainWindowSession::setReadingPageVisible(bool visible)
+{
+    m_window.picPanelLeggiTC()->setVisible(visible);
+}
 
 void MainWindowSession::setMainPanelVisible(bool visible)
 {

@@ -12,6 +12,9 @@ QString AppVersionText(bool withRevision)
     return text;
 }
 
-QString AppTitle() { return QString::fromLatin1(version::ProductName); }
+QString AppTitle()
+{
+    return QString::fromLatin1(version::ProductName);
+}
 
 } // namespace calorvue

@@ -7,8 +7,7 @@ namespace calorvue {
 // A fixed table indexed from 1, as the program's channels (1..16) and board
 // channels (1..8) are numbered. Index 0 does not exist: an out-of-range index
 // is a programming error and asserts in debug builds.
-template <typename T, int N>
-class OneBased
+template <typename T, int N> class OneBased
 {
 public:
     static constexpr int size() { return N; }
@@ -36,12 +35,13 @@ private:
 inline constexpr int kChannelCount = 16;
 inline constexpr int kBoardChannels = 8;
 
-template <typename T>
-using ChannelTable = OneBased<T, kChannelCount>;
-template <typename T>
-using BoardTable = OneBased<T, kBoardChannels>;
+template <typename T> using ChannelTable = OneBased<T, kChannelCount>;
+template <typename T> using BoardTable = OneBased<T, kBoardChannels>;
 
 // Channel k of board b (b = 1 or 2, k = 1..8) is channel k + 8 * (b - 1).
-constexpr int channelOf(int board, int k) { return k + kBoardChannels * (board - 1); }
+constexpr int channelOf(int board, int k)
+{
+    return k + kBoardChannels * (board - 1);
+}
 
 } // namespace calorvue

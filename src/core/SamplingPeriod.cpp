@@ -7,10 +7,16 @@ const SamplingPeriodEntry kTable[9] = {
     {"0,5 ", "[sec]"}, {"1   ", "[sec]"}, {"2   ", "[sec]"}, {"5   ", "[sec]"}, {"10  ", "[sec]"},
     {"30  ", "[sec]"}, {"1   ", "[min]"}, {"5   ", "[min]"}, {"10  ", "[min]"},
 };
-bool valid(int index) { return index >= 1 && index <= 9; }
+bool valid(int index)
+{
+    return index >= 1 && index <= 9;
+}
 } // namespace
 
-const SamplingPeriodEntry *SamplingPeriodTable() { return kTable; }
+const SamplingPeriodEntry *SamplingPeriodTable()
+{
+    return kTable;
+}
 
 QString SamplingValueText(int index)
 {

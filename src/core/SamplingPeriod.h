@@ -16,14 +16,20 @@ const SamplingPeriodEntry *SamplingPeriodTable(); // 9 entries, index 1 is eleme
 
 QString SamplingValueText(int index); // trimmed text: "0,5", "1", ... ; empty for other indexes
 QString SamplingUnitText(int index);  // "[sec]", "[min]", "?" for other indexes
-float PeriodMs(int index);             // 500 ... 600000; 0 for other indexes
+float PeriodMs(int index);            // 500 ... 600000; 0 for other indexes
 
 // The program's millisecond clock: monotonic, so a session that runs across
 // midnight keeps its schedule.
-inline qint64 ClockMs(const Clock &clock) { return clock.monotonicMs(); }
+inline qint64 ClockMs(const Clock &clock)
+{
+    return clock.monotonicMs();
+}
 
 // Nominal time of the cycle due next, counted from CycleStartMs.
-inline qint64 DueOffsetMs(const SessionState &s) { return qint64(s.SamplingPeriodMs) * s.CycleCount; }
+inline qint64 DueOffsetMs(const SessionState &s)
+{
+    return qint64(s.SamplingPeriodMs) * s.CycleCount;
+}
 
 // Monotonic time at which the wait loop must next ask CycleDue: the due time
 // moved earlier by a positive lag, or the due time itself after a negative one

@@ -20,12 +20,30 @@ QDateTime roundedToSecond(const QDateTime &t)
     return base;
 }
 
-QString YearText(const QDateTime &t) { return ZeroPad(t.date().year(), 4); }
-QString MonthText(const QDateTime &t) { return ZeroPad(t.date().month(), 2); }
-QString DayText(const QDateTime &t) { return ZeroPad(t.date().day(), 2); }
-QString HourText(const QDateTime &t) { return ZeroPad(roundedToSecond(t).time().hour(), 2); }
-QString MinuteText(const QDateTime &t) { return ZeroPad(roundedToSecond(t).time().minute(), 2); }
-QString SecondText(const QDateTime &t) { return ZeroPad(roundedToSecond(t).time().second(), 2); }
+QString YearText(const QDateTime &t)
+{
+    return ZeroPad(t.date().year(), 4);
+}
+QString MonthText(const QDateTime &t)
+{
+    return ZeroPad(t.date().month(), 2);
+}
+QString DayText(const QDateTime &t)
+{
+    return ZeroPad(t.date().day(), 2);
+}
+QString HourText(const QDateTime &t)
+{
+    return ZeroPad(roundedToSecond(t).time().hour(), 2);
+}
+QString MinuteText(const QDateTime &t)
+{
+    return ZeroPad(roundedToSecond(t).time().minute(), 2);
+}
+QString SecondText(const QDateTime &t)
+{
+    return ZeroPad(roundedToSecond(t).time().second(), 2);
+}
 
 QString DateText(const QDateTime &t)
 {
@@ -35,15 +53,14 @@ QString DateText(const QDateTime &t)
 QString TimeText(const QDateTime &t)
 {
     const QTime r = roundedToSecond(t).time();
-    return ZeroPad(r.hour(), 2) + QLatin1Char('.') + ZeroPad(r.minute(), 2) + QLatin1Char('.')
-           + ZeroPad(r.second(), 2);
+    return ZeroPad(r.hour(), 2) + QLatin1Char('.') + ZeroPad(r.minute(), 2) + QLatin1Char('.') +
+           ZeroPad(r.second(), 2);
 }
 
 bool parseNumber(const QString &text, double *value, bool allowComma)
 {
     static const QRegularExpression dot(QStringLiteral("^\\s*([+-]?(\\d+\\.?\\d*|\\.\\d+))\\s*$"));
-    static const QRegularExpression dotOrComma(
-        QStringLiteral("^\\s*([+-]?(\\d+[.,]?\\d*|[.,]\\d+))\\s*$"));
+    static const QRegularExpression dotOrComma(QStringLiteral("^\\s*([+-]?(\\d+[.,]?\\d*|[.,]\\d+))\\s*$"));
     const auto m = (allowComma ? dotOrComma : dot).match(text);
     if (!m.hasMatch())
         return false;

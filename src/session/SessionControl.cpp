@@ -23,8 +23,8 @@ SessionControl::SessionControl(AppState &state, const ProgramFolder &folder, con
 
 bool SessionControl::sessionActive() const
 {
-    return m_starting || m_restoring || m_starter.isActive() || m_monitor.isActive()
-           || !m_state.Session.AcquisitionIdle;
+    return m_starting || m_restoring || m_starter.isActive() || m_monitor.isActive() ||
+           !m_state.Session.AcquisitionIdle;
 }
 
 void SessionControl::cmdLetturaTC_Click()
@@ -103,7 +103,10 @@ void SessionControl::tmrStarter_Timer()
     m_cycle.RunAcquisition(); // returns when the session has ended
 }
 
-void SessionControl::cmdFineLettura_Click() { m_state.Session.StopRequested = true; }
+void SessionControl::cmdFineLettura_Click()
+{
+    m_state.Session.StopRequested = true;
+}
 
 void SessionControl::tmrEventMonitor_Timer()
 {

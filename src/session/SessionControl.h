@@ -21,13 +21,13 @@ inline const QString kRecordingInProgress = QStringLiteral("Registrazione dati i
 inline const QString kReadingInterrupted =
     QStringLiteral("Il processo di lettura TC \u00E8 stato interrotto!");
 inline const QString kInstrumentNotFoundBar = QStringLiteral("Dispositivo Termodisco non trovato!");
-inline const QString kInstrumentNotFoundBox = QStringLiteral(
-    "Il dispositivo Termodisco non \u00E8 stato trovato!\r\n\r\n"
-    "Possibili cause:\r\n\r\n"
-    "- Il sistema Termodisco non \u00E8 acceso;\r\n"
-    "- Il sistema Termodisco non \u00E8 collegato;\r\n"
-    "- Il Bluetooth sul sistema Termodisco non funziona;\r\n"
-    "- La seriale o il sistema Bluetooth sul PC non sono presenti o non funzionano.\r\n");
+inline const QString kInstrumentNotFoundBox =
+    QStringLiteral("Il dispositivo Termodisco non \u00E8 stato trovato!\r\n\r\n"
+                   "Possibili cause:\r\n\r\n"
+                   "- Il sistema Termodisco non \u00E8 acceso;\r\n"
+                   "- Il sistema Termodisco non \u00E8 collegato;\r\n"
+                   "- Il Bluetooth sul sistema Termodisco non funziona;\r\n"
+                   "- La seriale o il sistema Bluetooth sul PC non sono presenti o non funzionano.\r\n");
 
 // A reading session from "LEGGI   TC" to its end: offsets, link and
 // instrument search, the one-shot start timer that runs the acquisition cycle,

@@ -30,8 +30,9 @@ using namespace calorvue::test;
 namespace {
 
 // FORNO_A: twelve thermocouples placed on the map.
-const QByteArray kFornoA = "TC_TYPE=K\r\nTC_COUNT=12\r\n01=1\r\n02=2\r\n03=3\r\n04=5\r\n05=7\r\n06=9\r\n"
-                           "07=12\r\n08=14\r\n09=16\r\n10=21\r\n11=25\r\n12=40\r\n13=0\r\n14=0\r\n15=0\r\n16=38\r\n";
+const QByteArray kFornoA =
+    "TC_TYPE=K\r\nTC_COUNT=12\r\n01=1\r\n02=2\r\n03=3\r\n04=5\r\n05=7\r\n06=9\r\n"
+    "07=12\r\n08=14\r\n09=16\r\n10=21\r\n11=25\r\n12=40\r\n13=0\r\n14=0\r\n15=0\r\n16=38\r\n";
 
 // A program folder with its files, the window and its session wiring.
 struct WindowRig
@@ -46,9 +47,11 @@ struct WindowRig
         folder.write(QStringLiteral("dati/configs/FORNO_A.cfg"), kFornoA);
         if (offsets)
             folder.writeZeroOffsets();
-        folder.write(QStringLiteral("calorvue.par"),
-                     QByteArray("FORNO_A\0OPER1\0Forno 3\0", 22) + QByteArray::number(samplingIndex)
-                         + QByteArray("\0" "1\0\r\n", 5));
+        folder.write(QStringLiteral("calorvue.par"), QByteArray("FORNO_A\0OPER1\0Forno 3\0", 22) +
+                                                         QByteArray::number(samplingIndex) +
+                                                         QByteArray("\0"
+                                                                    "1\0\r\n",
+                                                                    5));
     }
     void open()
     {
@@ -127,7 +130,9 @@ private slots:
 
         const QStringList lines = rig.csvLines();
         QVERIFY2(lines.size() >= 8 + 4 + 2, qPrintable(lines.join(QLatin1Char('|'))));
-        QVERIFY(QRegularExpression(QStringLiteral("^DATA,\\[\\d\\d \\d\\d \\d{4}\\]$")).match(lines[0]).hasMatch());
+        QVERIFY(QRegularExpression(QStringLiteral("^DATA,\\[\\d\\d \\d\\d \\d{4}\\]$"))
+                    .match(lines[0])
+                    .hasMatch());
         QVERIFY(QRegularExpression(QStringLiteral("^ORA INIZIO,\\[\\d\\d\\.\\d\\d\\.\\d\\d\\]$"))
                     .match(lines[1])
                     .hasMatch());
@@ -202,7 +207,8 @@ private slots:
         WindowRig rig;
         rig.writeFiles(2); // 1 s
         SimProcess sim;
-        QVERIFY(sim.start(rig.folder.folder.path(), {QStringLiteral("--silent-board"), QStringLiteral("2:3")}));
+        QVERIFY(
+            sim.start(rig.folder.folder.path(), {QStringLiteral("--silent-board"), QStringLiteral("2:3")}));
         rig.open();
         QTimer::singleShot(300, rig.window.get(), [&] { rig.window->cmdStartRec()->click(); });
         rig.window->cmdLetturaTC()->click();
@@ -236,8 +242,8 @@ private slots:
         rig.window->cmdLetturaTC()->click();
         QTRY_VERIFY_WITH_TIMEOUT(!rig.window->isVisible(), 10000);
         QVERIFY(rig.window->state().Session.AcquisitionIdle);
-        QVERIFY(!QDir(rig.folder.path(QStringLiteral("dati/logfiles"))).exists()
-                || QDir(rig.folder.path(QStringLiteral("dati/logfiles"))).isEmpty());
+        QVERIFY(!QDir(rig.folder.path(QStringLiteral("dati/logfiles"))).exists() ||
+                QDir(rig.folder.path(QStringLiteral("dati/logfiles"))).isEmpty());
         QVERIFY(rig.reporter.texts.isEmpty());
         QTest::qWait(50); // no start timer left to run on the closed window
         QVERIFY(!rig.session->session().sessionActive());

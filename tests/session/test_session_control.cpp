@@ -1,8 +1,8 @@
 #include "CountingDisplay.h"
 #include "FakeClock.h"
 #include "FakeEventPump.h"
-#include "FileSizeLimit.h"
 #include "FakeSerialLink.h"
+#include "FileSizeLimit.h"
 #include "RecordingReporter.h"
 #include "TempProgramFolder.h"
 #include "acquisition/AcquisitionDisplay.h"
@@ -52,7 +52,6 @@ public:
     int prepared = 0, firstTab = 0;
     QStringList bar;
 };
-
 
 // A session's world: fake port and clock for the cycle, Qt's own event loop
 // for the start timer and the monitor.
@@ -104,7 +103,8 @@ private slots:
         SessionRig rig;
         QFile::remove(rig.folder.path(QStringLiteral("dati/offset.tcr")));
         rig.session.cmdLetturaTC_Click();
-        QCOMPARE(rig.reporter.texts, QStringList{refusalText(QStringLiteral("Il file degli offset non esiste!"))});
+        QCOMPARE(rig.reporter.texts,
+                 QStringList{refusalText(QStringLiteral("Il file degli offset non esiste!"))});
         QCOMPARE(rig.ui.bar, QStringList{QStringLiteral("clean")});
         QVERIFY(rig.link.openedNames.isEmpty());
         QVERIFY(rig.ui.mainCommands);
@@ -123,9 +123,10 @@ private slots:
         QCOMPARE(rig.reporter.texts.size(), 1);
         QVERIFY(rig.reporter.texts.first().startsWith(
             QStringLiteral("Impossibile aprire la porta di comunicazione COM16\r\n\r\n")));
-        QCOMPARE(rig.ui.bar,
-                 (QStringList{QStringLiteral("clean"), QStringLiteral("work:Apertura porta di comunicazione..."),
-                              QStringLiteral("error:Impossibile aprire la porta di comunicazione COM16")}));
+        QCOMPARE(
+            rig.ui.bar,
+            (QStringList{QStringLiteral("clean"), QStringLiteral("work:Apertura porta di comunicazione..."),
+                         QStringLiteral("error:Impossibile aprire la porta di comunicazione COM16")}));
         QVERIFY(rig.ui.mainCommands && rig.ui.about && !rig.ui.readingPage);
         QTest::qWait(20);
         QVERIFY(!rig.session.sessionActive());
@@ -137,13 +138,14 @@ private slots:
         rig.link.clearStandingReply("#FF\r");
         const qint64 t0 = rig.clock.monotonicMs();
         rig.session.cmdLetturaTC_Click();
-        QCOMPARE(rig.ui.bar,
-                 (QStringList{QStringLiteral("clean"), QStringLiteral("work:Apertura porta di comunicazione..."),
-                              QStringLiteral("work:Apertura porta di comunicazione...OK"),
-                              QStringLiteral("work:Ricerca dispositivo Termodisco..."),
-                              QStringLiteral("error:Dispositivo Termodisco non trovato!")}));
+        QCOMPARE(rig.ui.bar, (QStringList{QStringLiteral("clean"),
+                                          QStringLiteral("work:Apertura porta di comunicazione..."),
+                                          QStringLiteral("work:Apertura porta di comunicazione...OK"),
+                                          QStringLiteral("work:Ricerca dispositivo Termodisco..."),
+                                          QStringLiteral("error:Dispositivo Termodisco non trovato!")}));
         QCOMPARE(rig.reporter.texts, QStringList{kInstrumentNotFoundBox});
-        QVERIFY(rig.reporter.texts.first().contains(QStringLiteral("- Il sistema Termodisco non \u00E8 acceso;\r\n")));
+        QVERIFY(rig.reporter.texts.first().contains(
+            QStringLiteral("- Il sistema Termodisco non \u00E8 acceso;\r\n")));
         // The first search and the silent second one each wait their second.
         QCOMPARE(rig.link.writes.count("#FF\r"), 2);
         QVERIFY(rig.clock.monotonicMs() - t0 >= 2000);
@@ -315,8 +317,7 @@ private slots:
         rig.pump.at(t0 + 500, [&] { rig.session.cmdStartRec_Click(); });
         // After two rows the disk is full.
         rig.pump.at(t0 + 3500, [&] {
-            full = std::make_unique<FileSizeLimit>(
-                rlim_t(QFileInfo(rig.session.recording().path()).size()));
+            full = std::make_unique<FileSizeLimit>(rlim_t(QFileInfo(rig.session.recording().path()).size()));
             QVERIFY(full->ok());
         });
         QTRY_VERIFY(!rig.session.sessionActive());
@@ -360,7 +361,8 @@ private slots:
         QTRY_VERIFY(rig.state.Session.StopRequested && rig.state.Session.AcquisitionIdle);
         rig.session.finishBeforeExit();
         const QStringList lines = rig.csvLines();
-        QVERIFY2(lines.last().startsWith(QStringLiteral("ORA FINE,[")), qPrintable(lines.join(QLatin1Char('|'))));
+        QVERIFY2(lines.last().startsWith(QStringLiteral("ORA FINE,[")),
+                 qPrintable(lines.join(QLatin1Char('|'))));
         QVERIFY(!rig.state.Session.IsRecording);
     }
 };
