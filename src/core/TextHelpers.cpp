@@ -1,6 +1,7 @@
 #include "core/TextHelpers.h"
 
 #include <QRegularExpression>
+#include <cmath>
 
 namespace calorvue {
 
@@ -55,6 +56,11 @@ QString TimeText(const QDateTime &t)
     const QTime r = roundedToSecond(t).time();
     return ZeroPad(r.hour(), 2) + QLatin1Char('.') + ZeroPad(r.minute(), 2) + QLatin1Char('.') +
            ZeroPad(r.second(), 2);
+}
+
+double roundHalfEven(double value)
+{
+    return std::nearbyint(value); // the default rounding mode sends ties to even
 }
 
 bool parseNumber(const QString &text, double *value, bool allowComma)

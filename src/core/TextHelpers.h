@@ -20,6 +20,10 @@ QString SecondText(const QDateTime &t); // two digits, of the rounded time
 QString DateText(const QDateTime &t);   // "05 03 2024"
 QString TimeText(const QDateTime &t);   // "14.32.07"
 
+// Nearest whole number, halves to the even one (2.5 -> 2, 3.5 -> 4), as the
+// program rounds map positions, counts and chart coordinates.
+double roundHalfEven(double value);
+
 // A decimal number as the program's files and fields accept it: optional sign,
 // digits with "." (or also "," when allowComma) as decimal mark, blanks around.
 bool parseNumber(const QString &text, double *value, bool allowComma);

@@ -48,7 +48,7 @@ bool parseCfgText(const QString &name, const QString &text, CfgInfo &record)
     if (lines.size() >= 2) {
         const QString count = QString(lines.at(1)).remove(QStringLiteral("TC_COUNT="));
         if (parseNumber(count, &value, false) && value >= 1 && value <= kChannelCount)
-            record.TcCount = static_cast<qint16>(roundHalfEven(value));
+            record.TcCount = static_cast<qint16>(roundHalfEvenInt(value));
     }
 
     int good = 0;
@@ -61,7 +61,7 @@ bool parseCfgText(const QString &name, const QString &text, CfgInfo &record)
             continue;
         ++good;
         if (value >= 1 && value <= 40)
-            record.MapPos[n] = static_cast<qint16>(roundHalfEven(value));
+            record.MapPos[n] = static_cast<qint16>(roundHalfEvenInt(value));
     }
     for (int n = 1; n <= kChannelCount; ++n)
         record.InUse[n] = record.MapPos[n] >= 1 && record.TcCount > 0 && n <= record.TcCount;

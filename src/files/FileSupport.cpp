@@ -1,5 +1,7 @@
 #include "files/FileSupport.h"
 
+#include "core/TextHelpers.h"
+
 #include <QFile>
 #include <cmath>
 #include <filesystem>
@@ -62,9 +64,9 @@ bool readFileBytes(const QString &path, QByteArray *bytes, QString *error)
     return true;
 }
 
-qint64 roundHalfEven(double value)
+qint64 roundHalfEvenInt(double value)
 {
-    const double r = std::nearbyint(value); // default rounding mode: ties to even
+    const double r = roundHalfEven(value);
     if (!(std::fabs(r) < 9.0e18))
         return r < 0 ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
     return static_cast<qint64>(r);

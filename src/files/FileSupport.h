@@ -17,8 +17,8 @@ bool ensureFolder(const QString &path, QString *error);
 // Reads a whole file. On failure *error holds the system's description.
 bool readFileBytes(const QString &path, QByteArray *bytes, QString *error);
 
-// The nearest integer, halves to the even neighbour.
-qint64 roundHalfEven(double value);
+// roundHalfEven as an integer; beyond the range of qint64 (or NaN) the nearest end.
+qint64 roundHalfEvenInt(double value);
 
 // A configuration name that stays inside dati/configs once ".cfg" is appended:
 // not empty, no folder separators, no "..", not absolute.

@@ -21,7 +21,7 @@ qint16 numberInRange(const QString &piece, int low, int high, qint16 fallback)
     double value = 0;
     if (!parseNumber(piece, &value, false) || value < low || value > high)
         return fallback;
-    return static_cast<qint16>(roundHalfEven(value));
+    return static_cast<qint16>(roundHalfEvenInt(value));
 }
 
 // The file's first line, without decoding the rest of a possibly large file.

@@ -1,5 +1,7 @@
 #include "views/graph/Graph.h"
 
+#include "core/TextHelpers.h"
+
 #include "ui/Twips.h"
 #include "views/graph/PixelLines.h"
 
@@ -31,14 +33,6 @@ int toPixel(double twipsValue)
 }
 
 } // namespace
-
-double graphRoundHalfEven(double value)
-{
-    const double r = std::round(value); // halves away from zero
-    if (std::fabs(value - std::trunc(value)) == 0.5)
-        return 2.0 * std::round(value / 2.0);
-    return r;
-}
 
 Graph::Graph(QWidget *parent) : QWidget(parent)
 {
@@ -105,7 +99,7 @@ void Graph::setDivX(qint32 NewValue)
     followSize();
     m_divX = NewValue;
     m_points.assign(std::size_t(NewValue + 1) * (kLineCount + 1), 0.0);
-    m_divWidth = qint32(graphRoundHalfEven(areaWidthTwips() / NewValue));
+    m_divWidth = qint32(roundHalfEven(areaWidthTwips() / NewValue));
     PaintGraph(true);
 }
 
@@ -222,7 +216,7 @@ void Graph::paintLines()
     const double H = areaHeightTwips();
     const double k = H / (m_scaleYMax - m_scaleYMin);
     const double kMin = k * m_scaleYMin;
-    auto yOf = [&](double v) { return H - (graphRoundHalfEven(k * v) - kMin) - 15.0; };
+    auto yOf = [&](double v) { return H - (roundHalfEven(k * v) - kMin) - 15.0; };
     QRgb colors[kLineCount + 1];
     for (int j = 1; j <= kLineCount; ++j)
         colors[j] = storedColor(m_lineColor[j]).rgb();

@@ -95,7 +95,5 @@ private:
     QImage m_surface;
 };
 
-// Nearest whole number, halves to the even one (2.5 -> 2, 3.5 -> 4).
-double graphRoundHalfEven(double value);
 
 } // namespace calorvue
