@@ -9,6 +9,9 @@
 #include <csignal>
 #include <sys/resource.h>
 
+// Declared before the first use of the type in a data column.
+Q_DECLARE_METATYPE(calorvue::AppSettings)
+
 using namespace calorvue;
 using namespace calorvue::test;
 
@@ -389,7 +392,6 @@ private slots:
     }
 };
 
-Q_DECLARE_METATYPE(calorvue::AppSettings)
 
 QTEST_GUILESS_MAIN(TestCsvRecording)
 #include "test_csv_recording.moc"

@@ -1,0 +1,43 @@
+#pragma once
+#include "core/OneBased.h"
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+namespace calorvue {
+
+// What became of one channel in one pass of the cycle, as it is shown and
+// recorded. A plain value: any consumer (views, recording, statistics) takes
+// it without reading the cycle's working tables back.
+struct ChannelOutcome
+{
+    enum class State : quint8 {
+        Good,     // a converted reading of this pass
+        Off,      // channel not in use: "OFF"
+        HeldLast, // a bad reading tolerated: the last good value is shown again
+        Error     // "COMMERR0/1/2" (or, read from a file, a cell that is none of these)
+    };
+
+    int Channel = 0;      // 1..16
+    QString Text;         // exactly as shown and recorded: "+0123.4", "OFF", "COMMERR1"
+    std::optional<double> Value; // °C, when Text is a reading (Good or HeldLast)
+    State Kind = State::Off;
+
+    bool hasValue() const { return Value.has_value(); }
+    bool operator==(const ChannelOutcome &) const = default;
+};
+
+// One pass: the sixteen outcomes and when they were taken.
+struct PassRecord
+{
+    qint64 DueOffsetMs = 0; // nominal time of the pass since the session's start
+    QDateTime WallTime;     // wall clock when the pass ended
+    ChannelTable<ChannelOutcome> Outcomes; // channel 1..16
+    bool Board1Failed = false;
+    bool Board2Failed = false;
+
+    bool operator==(const PassRecord &) const = default;
+};
+
+} // namespace calorvue
