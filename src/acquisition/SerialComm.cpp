@@ -35,6 +35,11 @@ bool OpenPortPath(SerialLink &link, const QString &path, const QString &label, q
     QString error;
     if (link.open(path, baud, &error))
         return true;
+    // A port published as a link (ports/COMn) fails for the device behind it:
+    // the reason names that device, so the user sees which one failed.
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        error += QStringLiteral(" (") + info.symLinkTarget() + QLatin1Char(')');
     reporter.GUI_ShowMsgBoxError(QStringLiteral("Impossibile aprire la porta di comunicazione ") + label +
                                  QStringLiteral("\r\n\r\n") + systemFailureText(error));
     return false;

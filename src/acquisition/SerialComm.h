@@ -19,8 +19,8 @@ QString SerialPortPath(const ProgramFolder &folder, int portNumber);
 QString PortOpenFailedText(int portNumber);
 
 // Closes the port if open, then opens COM<portNumber> at the speed, 8N1. On
-// failure reports "...COM<n>", two line breaks and the system's reason, and
-// returns false.
+// failure reports "...COM<n>", two line breaks and the system's reason (with
+// the device a linked port points to), and returns false.
 bool OpenPort(SerialLink &link, const ProgramFolder &folder, int portNumber, qint32 baud,
               ErrorReporter &reporter);
 

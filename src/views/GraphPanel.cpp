@@ -32,13 +32,6 @@ QString temperatureText(double value)
 {
     return QLocale().toString(value, 'f', 1) + QStringLiteral(" °");
 }
-// A scale value as a plain number for its box: no grouping, no padding.
-QString plainNumber(double value)
-{
-    QLocale loc;
-    loc.setNumberOptions(QLocale::OmitGroupSeparator);
-    return loc.toString(value, 'g', QLocale::FloatingPointShortest);
-}
 
 QLabel *whiteLabel(QWidget *parent, const QString &text, const QFont &font)
 {
@@ -190,8 +183,8 @@ void GraphPanel::GUI_PrepareGraph()
     m_graph->setScaleYMax(1372);
     m_graph->setScaleYMin(-270);
     m_graph->PaintGraph(true);
-    m_boxMax->setText(plainNumber(m_graph->ScaleYMax()));
-    m_boxMin->setText(plainNumber(m_graph->ScaleYMin()));
+    m_boxMax->setNumber(m_graph->ScaleYMax());
+    m_boxMin->setNumber(m_graph->ScaleYMin());
     GUI_ScaleY_Update();
     GUI_ScaleX_Init();
 }

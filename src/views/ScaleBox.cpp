@@ -22,6 +22,14 @@ double ScaleBox::number() const
     return holdsNumber() ? QLocale().toDouble(text().trimmed()) : 0.0;
 }
 
+QString ScaleBox::plainNumberText(double value)
+{
+    QLocale loc;
+    loc.setNumberOptions(QLocale::OmitGroupSeparator);
+    // Adding zero turns -0 into 0.
+    return loc.toString(value + 0.0, 'f', QLocale::FloatingPointShortest);
+}
+
 bool ScaleBox::keepFocusIfInvalid()
 {
     if (holdsNumber())

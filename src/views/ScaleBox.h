@@ -16,6 +16,12 @@ public:
     bool holdsNumber() const;
     double number() const; // 0 when it holds no number
 
+    // Shows a value as a plain number in the user's regional format: the
+    // fewest digits that read back as the same value, no exponent ("100000",
+    // never "1E+05"), no grouping.
+    void setNumber(double value) { setText(plainNumberText(value)); }
+    static QString plainNumberText(double value);
+
     // Keeps the focus here (text selected) when the box holds no number;
     // returns true when it did.
     bool keepFocusIfInvalid();

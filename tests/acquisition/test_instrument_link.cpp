@@ -168,6 +168,22 @@ private slots:
         QVERIFY(!ClosePort(rig.link));
     }
 
+    void openPortNamesTheDeviceBehindALink()
+    {
+#ifndef Q_OS_WIN
+        CycleRig rig;
+        rig.link.failOpen = true;
+        rig.link.openError = QStringLiteral("No such file or directory");
+        const QString device = rig.folder.path(QStringLiteral("ttyUSB9"));
+        QVERIFY(rig.folder.write("ports/placeholder", ""));
+        QVERIFY(QFile::link(device, rig.folder.path("ports/COM5")));
+        QVERIFY(!OpenPort(rig.link, rig.folder.folder, 5, kInstrumentBaud, rig.reporter));
+        QCOMPARE(rig.reporter.texts, QStringList{"Impossibile aprire la porta di comunicazione COM5\r\n\r\n"
+                                                 "No such file or directory (" +
+                                                 device + ") \r\n"});
+#endif
+    }
+
     void fieldsAreCutAtSevenCharacters_data()
     {
         QTest::addColumn<QString>("answer");

@@ -57,6 +57,8 @@ private slots:
     void nextSessionAfterHighMinimum();
     void scaleBoxWithLettersKeepsFocus();
     void scaleBoxReadsRegionalNumbers();
+    void scaleBoxShowsPlainNumbers_data();
+    void scaleBoxShowsPlainNumbers();
 };
 
 void GraphPanelTest::prepareSetsChartAndBoxes()
@@ -290,6 +292,36 @@ void GraphPanelTest::scaleBoxReadsRegionalNumbers()
         QCOMPARE(box.holdsNumber(), c.number);
         QCOMPARE(box.number(), c.value);
     }
+}
+
+void GraphPanelTest::scaleBoxShowsPlainNumbers_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("hundred thousand") << 100000.0 << "100000";
+    QTest::newRow("a million") << 1e6 << "1000000";
+    QTest::newRow("ten to the twentieth") << 1e20 << "100000000000000000000";
+    QTest::newRow("thermocouple top") << 1372.0 << "1372";
+    QTest::newRow("thermocouple bottom") << -270.0 << "-270";
+    QTest::newRow("half") << 1372.5 << "1372,5";
+    QTest::newRow("small") << 0.0001 << "0,0001";
+    QTest::newRow("tiny") << 1e-7 << "0,0000001";
+    QTest::newRow("negative hundred thousand") << -100000.0 << "-100000";
+    QTest::newRow("zero") << 0.0 << "0";
+    QTest::newRow("negative zero") << -0.0 << "0";
+    QTest::newRow("one tenth") << 0.1 << "0,1";
+}
+
+void GraphPanelTest::scaleBoxShowsPlainNumbers()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    ScaleBox box;
+    box.setNumber(value);
+    QCOMPARE(box.text(), text);
+    // What it shows reads back as the value it was given.
+    QVERIFY(box.holdsNumber());
+    QCOMPARE(box.number(), value);
 }
 
 QTEST_MAIN(GraphPanelTest)
