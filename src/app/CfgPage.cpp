@@ -66,7 +66,7 @@ CfgPage::CfgPage(const ProgramFolder &folder, ErrorReporter &reporter, EventPump
     }
 
     m_refresh = addFramedButton(this, QStringLiteral("cmdAggiornaLista"), QStringLiteral("AGGIORNA   LISTA"),
-                                5460 - 60, 4620 - 60, 0xB3C697);
+                                5460, 4620, 0xB3C697);
     connect(m_refresh, &QPushButton::clicked, this, &CfgPage::RefreshCfgList);
 }
 

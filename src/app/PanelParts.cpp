@@ -13,7 +13,7 @@ QPushButton *addFramedButton(QWidget *parent, const QString &name, const QString
 {
     auto *frame = new Frame3D(parent);
     frame->setObjectName(QStringLiteral("fra3D_") + name);
-    frame->setGeometry(twipsRect(leftTwips, topTwips, 1815, 675));
+    frame->setGeometry(twipsRect(leftTwips - 60, topTwips - 60, 1815, 675));
     frame->setBordertype(1);
     frame->setBevelwidth(1);
     frame->setBackcolor(storedFromRgb(frameRgb));

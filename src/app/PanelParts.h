@@ -8,8 +8,9 @@ namespace calorvue {
 
 class Frame3D;
 
-// A command button (1695 x 555 twips, Tahoma 8.25 bold) on a coloured 3D frame
-// 60 twips larger on every side; the frame's top-left is at leftTwips, topTwips.
+// A command button (1695 x 555 twips, Tahoma 8.25 bold) at leftTwips, topTwips
+// of the parent, on a coloured 3D frame 60 twips larger on every side: the
+// button's place is the one the layout tables give, the frame shows round it.
 QPushButton *addFramedButton(QWidget *parent, const QString &name, const QString &caption, int leftTwips,
                              int topTwips, quint32 frameRgb);
 

@@ -4,6 +4,7 @@
 #include "app/Artwork.h"
 #include "core/AppVersion.h"
 #include "ui/Frame3D.h"
+#include "ui/FramedPlacement.h"
 #include "ui/Twips.h"
 #include "ui/WindowHelpers.h"
 
@@ -143,16 +144,30 @@ frmAboutExp::frmAboutExp(QWidget *parent)
     m_ok->setFocus();
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
 
+    m_escapeRelease.setSingleShot(true);
+    m_escapeRelease.setInterval(kRepeatPairMs);
+    connect(&m_escapeRelease, &QTimer::timeout, this, &frmAboutExp::escapeReleased);
+
     setWindowTitle(QStringLiteral("Informazioni su ") + AppTitle());
-    PlaceFormOnScreen(this, 50, 50);
+    // Centred by its outer size, once the window manager has told its frame.
+    (new FramedPlacement(this, QSize(), 50, 50))->apply();
 }
 
-// Escape acts on its release, as a click on OK; its press (and a held key's
-// repeats) must not close the dialog as QDialog would.
+// Escape acts on the release of the press that started it, as a click on OK;
+// its press and a held key's repeats must not close the dialog as QDialog
+// would. Qt marks the release and press pairs of a held key as repeats, but on
+// X11 it can miss a pair when the press has not reached the program yet when
+// the release is read: that release then looks real. So a release waits a
+// moment for the press of its pair; a press in that moment shows it was a
+// repeat, and the key is still held.
 void frmAboutExp::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {
         event->accept();
+        if (m_escapeRelease.isActive())
+            m_escapeRelease.stop(); // the other half of a repeat pair
+        else if (!event->isAutoRepeat())
+            m_escapeHeld = true;
         return;
     }
     QDialog::keyPressEvent(event);
@@ -160,12 +175,19 @@ void frmAboutExp::keyPressEvent(QKeyEvent *event)
 
 void frmAboutExp::keyReleaseEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape && !event->isAutoRepeat()) {
+    if (event->key() == Qt::Key_Escape) {
         event->accept();
-        m_ok->click();
+        if (m_escapeHeld && !event->isAutoRepeat())
+            m_escapeRelease.start();
         return;
     }
     QDialog::keyReleaseEvent(event);
+}
+
+void frmAboutExp::escapeReleased()
+{
+    m_escapeHeld = false;
+    m_ok->click();
 }
 
 } // namespace calorvue

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QTimer>
 
 class QLabel;
 class QPushButton;
@@ -8,7 +9,7 @@ namespace calorvue {
 
 // The About dialog: product name, version, last update, copyright, company and
 // contacts under the maker's banner. Closes by OK (also Enter) and by Escape
-// on its release; changes nothing of the program.
+// on the release of its press; changes nothing of the program.
 class frmAboutExp : public QDialog
 {
     Q_OBJECT
@@ -27,11 +28,16 @@ public:
     static QString supportEMailText();
     static QString webLinkText();
 
+    // How long a release of Escape waits for the press of a repeat pair.
+    static constexpr int kRepeatPairMs = 60;
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
+    void escapeReleased();
+
     QLabel *m_productName;
     QLabel *m_version;
     QLabel *m_comments;
@@ -40,6 +46,8 @@ private:
     QLabel *m_email;
     QLabel *m_web;
     QPushButton *m_ok;
+    bool m_escapeHeld = false;
+    QTimer m_escapeRelease;
 };
 
 } // namespace calorvue

@@ -13,7 +13,7 @@
 #include "files/ParamFile.h"
 #include "msgbox/MsgBoxError.h"
 #include "ui/Frame3D.h"
-#include "ui/WindowHelpers.h"
+#include "ui/FramedPlacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -75,8 +75,8 @@ void frmMain::showInstanceRefusal()
 void frmMain::loadStep()
 {
     setWindowTitle(AppTitle() + QStringLiteral(" - Ver. ") + AppVersionText(true));
-    SetFormSizePixels(this, 800, 600);
-    PlaceFormOnScreen(this, 50, 50);
+    // 800 x 600 outside, centred; corrected again once the window manager has framed it.
+    (new FramedPlacement(this, QSize(800, 600), 50, 50))->apply();
 
     m_cfgPage->InitCfgPage();
     m_settingsPage->InitSettingsPage();
@@ -278,22 +278,6 @@ void frmMain::changeEvent(QEvent *event)
         QCoreApplication::exit(0);
     }
     QWidget::changeEvent(event);
-}
-
-void frmMain::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!m_firstShow)
-        return;
-    m_firstShow = false;
-    // Once the window system has framed the window, make the outer size 800 x 600.
-    QTimer::singleShot(0, this, [this] {
-        const QSize frame = frameGeometry().size() - geometry().size();
-        if (frame.width() <= 0 && frame.height() <= 0)
-            return;
-        SetFormSizePixels(this, 800, 600);
-        PlaceFormOnScreen(this, 50, 50);
-    });
 }
 
 void frmMain::resizeEvent(QResizeEvent *event)

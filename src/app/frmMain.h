@@ -116,7 +116,6 @@ signals:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -153,7 +152,6 @@ private:
     AppState m_state;
     std::unique_ptr<InstanceGuard> m_instance;
     bool m_refused = false;
-    bool m_firstShow = true;
     bool m_exitConfirmed = false;
     QPointer<QWidget> m_exitQuestion;
     std::function<bool()> m_sessionBusy;

@@ -124,10 +124,10 @@ void frmMain::buildCommandPanels()
         panel->setVisible(i == PanelMain);
         m_panels[size_t(i)] = panel;
     }
-    // The frames sit centred in the 1875-twip strip, 30 twips from either side.
+    // Every button at x 60 and its row's top; its frame's border fills the 60 twips round it.
     for (const CommandRow &row : kRows) {
         m_cmd[row.cmd] = addFramedButton(m_panels[size_t(row.panel)], QString::fromLatin1(row.name),
-                                         QString::fromLatin1(row.caption), 30, row.top, row.colour);
+                                         QString::fromLatin1(row.caption), 60, row.top, row.colour);
     }
     m_cmd[CmdStopRec]->setEnabled(false);
 

@@ -20,6 +20,7 @@ class AboutTest : public QObject
     Q_OBJECT
 private slots:
     void showsTheVersionInformation();
+    void escapeClosesOnRelease_data();
     void escapeClosesOnRelease();
     void enterPressesOk();
     void opensModallyFromTheTitleStripEveryTimeAnew();
@@ -55,20 +56,48 @@ void AboutTest::showsTheVersionInformation()
     QVERIFY(company.right() < 200);
 }
 
+// Steps: P press, R release, rP / rR the same marked as autorepeat, "." a pause
+// longer than a release waits for its pair (the dialog must still be open).
+void AboutTest::escapeClosesOnRelease_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("tap") << "P R" << true;
+    QTest::newRow("held, repeats marked") << "P . rR rP rR rP . R" << true;
+    // Qt missed a repeat pair: its release and press come unmarked.
+    QTest::newRow("held, a repeat pair unmarked") << "P . rR rP R P . rR rP R P . R" << true;
+    QTest::newRow("release of a press made elsewhere") << "R ." << false;
+    QTest::newRow("only repeats seen") << "rR rP rR ." << false;
+}
+
 void AboutTest::escapeClosesOnRelease()
 {
+    QFETCH(QString, steps);
+    QFETCH(bool, closes);
     frmAboutExp about;
     about.show();
     QVERIFY(QTest::qWaitForWindowActive(&about));
-    QTest::keyPress(&about, Qt::Key_Escape);
-    QVERIFY(about.isVisible());
-    // A held key repeats its press and release: nothing until the real release.
-    QKeyEvent repeatRelease(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier, QString(), true);
-    QApplication::sendEvent(&about, &repeatRelease);
-    QVERIFY(about.isVisible());
-    QTest::keyRelease(&about, Qt::Key_Escape);
-    QVERIFY(!about.isVisible());
-    QCOMPARE(about.result(), int(QDialog::Accepted));
+    const QStringList list = steps.split(QLatin1Char(' '));
+    for (int i = 0; i < list.size(); ++i) {
+        const QString &step = list[i];
+        if (step == QLatin1String(".")) {
+            QTest::qWait(3 * frmAboutExp::kRepeatPairMs);
+            QVERIFY2(about.isVisible(), qPrintable(QStringLiteral("closed before step %1").arg(i)));
+            continue;
+        }
+        const bool repeat = step.startsWith(QLatin1Char('r'));
+        const auto type = step.endsWith(QLatin1Char('P')) ? QEvent::KeyPress : QEvent::KeyRelease;
+        QKeyEvent key(type, Qt::Key_Escape, Qt::NoModifier, QString(), repeat);
+        QApplication::sendEvent(&about, &key);
+        if (i + 1 < list.size())
+            QVERIFY2(about.isVisible(), qPrintable(QStringLiteral("closed at step %1").arg(i)));
+    }
+    if (closes) {
+        QTRY_VERIFY_WITH_TIMEOUT(!about.isVisible(), 10 * frmAboutExp::kRepeatPairMs);
+        QCOMPARE(about.result(), int(QDialog::Accepted));
+    } else {
+        QVERIFY(about.isVisible());
+    }
 }
 
 void AboutTest::enterPressesOk()

@@ -10,6 +10,7 @@
 #include "app/frmMain.h"
 #include "files/CfgFile.h"
 #include "ui/Frame3D.h"
+#include "ui/Twips.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +41,8 @@ private slots:
     void statusDoubleClickIgnoredOnReadingPage();
     void readingHooksAreWired();
     void noCaptionIsCutOff();
+    void commandButtonsStandWhereTheirTablesSay_data();
+    void commandButtonsStandWhereTheirTablesSay();
 };
 
 void NavigationTest::commandsSwitchPagesAndPanels_data()
@@ -353,6 +356,48 @@ void NavigationTest::noCaptionIsCutOff()
         const QRect inParent = l->geometry();
         QVERIFY2(l->parentWidget()->rect().contains(inParent), qPrintable(l->objectName()));
     }
+}
+
+// Each command button at x 60 and its row's top in its panel (AGGIORNA LISTA at
+// its own place on the configuration page), its frame's coloured border 60
+// twips wide all round it.
+void NavigationTest::commandButtonsStandWhereTheirTablesSay_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+    const struct
+    {
+        const char *name;
+        int left, top;
+    } rows[] = {{"cmdConfigurazione", 60, 60}, {"cmdImpostazioni", 60, 780}, {"cmdLetturaTC", 60, 1620},
+                {"cmdEsci", 60, 6540},          {"cmdConferma", 60, 60},      {"cmdAnnulla", 60, 780},
+                {"cmdStartRec", 60, 60},        {"cmdStopRec", 60, 780},      {"cmdFineLettura", 60, 6540},
+                {"cmdAggiornaLista", 5460, 4620}};
+    for (const auto &r : rows)
+        QTest::newRow(r.name) << QString::fromLatin1(r.name) << r.left << r.top;
+}
+
+void NavigationTest::commandButtonsStandWhereTheirTablesSay()
+{
+    QFETCH(QString, button);
+    QFETCH(int, left);
+    QFETCH(int, top);
+    TempProgramFolder tmp;
+    RecordingReporter reporter;
+    frmMain w(tmp.folder, &reporter);
+    w.show(); // lays the panels out at the window's size
+    auto *b = w.findChild<QPushButton *>(button);
+    QVERIFY(b);
+    // The panel (or page) the table's coordinates are in: the frame's parent.
+    QWidget *frame = b->parentWidget();
+    QVERIFY(qobject_cast<Frame3D *>(frame));
+    QWidget *panel = frame->parentWidget();
+    const QList<QWidget *> places{w.commandPanel(0), w.commandPanel(1), w.commandPanel(2), w.cfgPage()};
+    QVERIFY(places.contains(panel));
+    QCOMPARE(QRect(b->mapTo(panel, QPoint(0, 0)), b->size()), twipsRect(left, top, 1695, 555));
+    QCOMPARE(frame->geometry(), twipsRect(left - 60, top - 60, 1815, 675));
+    QVERIFY(panel->rect().contains(frame->geometry()));
 }
 
 QTEST_MAIN(NavigationTest)
