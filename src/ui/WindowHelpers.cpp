@@ -29,9 +29,11 @@ void SetFormSizePixels(QWidget *window, int widthPx, int heightPx)
 
 QPoint placementOnScreen(QSize screen, QSize outer, double across, double down)
 {
-    const double left = (screen.width() - outer.width()) / 100.0 * across;
-    const double top = (screen.height() - outer.height()) / 100.0 * down;
-    return QPoint(int(std::floor(left)), int(std::floor(top)));
+    // Multiplied before dividing, so that a whole result stays whole: 954 / 100 * 50
+    // in binary fractions is 476.99999..., which would be cut to 476.
+    const double left = (screen.width() - outer.width()) * across / 100.0;
+    const double top = (screen.height() - outer.height()) * down / 100.0;
+    return QPoint(int(std::floor(left + 1e-9)), int(std::floor(top + 1e-9)));
 }
 
 void PlaceFormOnScreen(QWidget *window, double across, double down)

@@ -34,6 +34,10 @@ void WindowHelpersTest::placement_data()
                                   << QPoint(224, 168);
     QTest::newRow("larger than the screen")
         << QSize(640, 480) << QSize(800, 600) << 50.0 << 50.0 << QPoint(-80, -60);
+    // (1280 - 326) / 100 * 50 is exactly 477: no rounding error may cut it to 476.
+    QTest::newRow("whole result") << QSize(1280, 1024) << QSize(326, 354) << 50.0 << 50.0 << QPoint(477, 335);
+    QTest::newRow("odd free width") << QSize(1280, 1024) << QSize(325, 353) << 50.0 << 50.0
+                                    << QPoint(477, 335);
     QTest::newRow("beyond 100") << QSize(1024, 768) << QSize(324, 333) << 150.0 << 50.0 << QPoint(1050, 217);
 }
 
