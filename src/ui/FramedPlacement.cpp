@@ -49,7 +49,8 @@ void FramedPlacement::apply()
     if (!screen)
         return;
     const QSize client = m_outer.isValid() ? clientSize(m_outer, frame) : m_window->size();
-    const QSize outer(client.width() + frame.left() + frame.right(), client.height() + frame.top() + frame.bottom());
+    const QSize outer(client.width() + frame.left() + frame.right(),
+                      client.height() + frame.top() + frame.bottom());
     const QRect whole = screen->geometry();
     // A window's position is its frame's top-left corner.
     m_window->move(whole.topLeft() + placementOnScreen(whole.size(), outer, m_across, m_down));
