@@ -99,6 +99,19 @@ void QtSerialLink::holdInputFor(int ms)
     m_resume.start(ms);
 }
 
+void QtSerialLink::releaseHeldInput()
+{
+    m_resume.stop();
+    if (!isOpen())
+        return;
+    if (m_readNotifier)
+        m_readNotifier->setEnabled(true);
+    // Reads what the driver holds now, without waiting: a zero timeout only
+    // looks at the descriptor once. Also after a hold that has just ended, as
+    // its notifier may not have had its turn yet.
+    m_port.waitForReadyRead(0);
+}
+
 void QtSerialLink::onReadyRead()
 {
     if (m_port.bytesAvailable() > kMaxBufferedInput)

@@ -31,6 +31,13 @@ public:
     void write(const QByteArray &bytes) override;
     void discardInput() override;
     void holdInputFor(int ms) override;
+    void releaseHeldInput() override;
+
+    // Whether holdInputFor can hold input on this open port. The hold pauses
+    // QSerialPort's read notifier, which it does not publish: a Qt update that
+    // renames or drops it turns this false (and the link back to reporting
+    // every byte at once), which a test catches.
+    bool canHoldInput() const { return !m_readNotifier.isNull(); }
 
     // The system's description of the error that closed the link, if any.
     QString failureText() const { return m_failure; }

@@ -24,6 +24,9 @@ public:
     // again, so that an answer still on the wire does not wake the program for
     // every byte. A link that cannot do this reports input at once.
     virtual void holdInputFor(int ms) { Q_UNUSED(ms); }
+    // Ends a hold at once and takes in what the driver gathered meanwhile, so
+    // that bytesWaiting() tells everything that has arrived by now.
+    virtual void releaseHeldInput() {}
 };
 
 } // namespace calorvue

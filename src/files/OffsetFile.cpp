@@ -32,7 +32,10 @@ bool withinLimit(const QString &integer, const QString &fraction)
         return false;
     if (i != QLatin1String("99"))
         return true;
-    return f.isEmpty() || f == QLatin1String("9");
+    // 99 plus a fraction up to .9: any fraction that does not start with 9
+    // (99.1 .. 99.89...) is below the limit, and of those that do only ".9"
+    // itself (trailing zeros already gone) is not above it.
+    return f.isEmpty() || f.at(0) != QLatin1Char('9') || f == QLatin1String("9");
 }
 
 bool fail(ErrorReporter &reporter, const QString &text)

@@ -36,6 +36,14 @@ void printErr(const QString &text)
     std::fputs(text.toUtf8().constData(), stderr);
     std::fflush(stderr);
 }
+
+// Whether the line reached standard output; false once its reader has gone
+// (a closed pipe) or it cannot be written for any other reason.
+bool printOut(const QString &line)
+{
+    std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stdout);
+    return std::fflush(stdout) == 0 && !std::ferror(stdout);
+}
 } // namespace
 
 void StderrReporter::GUI_ShowMsgBoxError(const QString &sMsgTextError)
@@ -69,8 +77,21 @@ void HeadlessRecorder::installStopSignals(bool *stopRequested)
     sigaction(SIGTERM, &sa, nullptr);
 }
 
+void HeadlessRecorder::ignoreBrokenPipes()
+{
+    // The reader of the printed lines may go at any time (`| head`): that
+    // must cost the printing only, never the recording or its footer.
+    struct sigaction sa
+    {
+    };
+    sa.sa_handler = SIG_IGN;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGPIPE, &sa, nullptr);
+}
+
 int HeadlessRecorder::run()
 {
+    ignoreBrokenPipes();
     const ProgramFolder folder(m_options.dir);
     SystemClock clock;
     QtEventPump pump(clock);
@@ -105,9 +126,9 @@ int HeadlessRecorder::run()
     }
 
     CsvRecording recording(folder, clock, m_reporter);
-    recording.setLineObserver([](const QString &line) {
-        std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stdout);
-        std::fflush(stdout);
+    recording.setLineObserver([this](const QString &line) {
+        if (!m_stdoutGone && !printOut(line))
+            m_stdoutGone = true; // the recording goes on; only the printing stops
     });
     if (!recording.OpenRecording(state.Settings))
         return ExitRecordingFailed;
@@ -116,15 +137,30 @@ int HeadlessRecorder::run()
     SessionState &s = state.Session;
     s.StopRequested = false;
     s.SessionInterrupted = false;
-    s.IsRecording = true;
+    // At periods of a second and more the first cycle runs at once and the
+    // second one two periods later (the schedule counts from one period
+    // before the start). The time column counts one period a row, so the
+    // recording starts with the second cycle: every interval it shows is
+    // then the real one, as in the window, where recording can only start
+    // after the first reading.
+    float periodMs = PeriodMs(state.Settings.SamplingIndex);
+    if (qRound(periodMs) <= 0)
+        periodMs = PeriodMs(AppSettings().SamplingIndex); // what the cycle falls back to
+    const bool fromSecondCycle = periodMs >= 1000.0f;
+    const qint64 firstRecordedCycle = fromSecondCycle ? 2 : 1;
+    s.IsRecording = !fromSecondCycle;
     installStopSignals(&s.StopRequested);
 
     AcquisitionCycle cycle(state, instrument, clock, pump, m_reporter, m_display, recording);
-    if (m_options.cycles > 0)
-        cycle.setCycleObserver([&s, limit = m_options.cycles] {
-            if (s.CycleCount - 1 >= limit)
-                s.StopRequested = true;
-        });
+    cycle.setCycleObserver([&s, firstRecordedCycle, limit = m_options.cycles] {
+        if (!s.IsRecording) {
+            s.IsRecording = true; // from the next cycle on
+            return;
+        }
+        // CycleCount already counts the cycle just done: --cycles counts rows.
+        if (limit > 0 && s.CycleCount - firstRecordedCycle >= limit)
+            s.StopRequested = true;
+    });
     QTimer deadline;
     deadline.setSingleShot(true);
     deadline.setTimerType(Qt::PreciseTimer);

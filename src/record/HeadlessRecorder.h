@@ -37,11 +37,13 @@ public:
 
 private:
     void installStopSignals(bool *stopRequested);
+    static void ignoreBrokenPipes();
 
     const RecordOptions &m_options;
     StderrReporter m_reporter;
     NoDisplay m_display;
     QSocketNotifier *m_signalNotifier = nullptr;
+    bool m_stdoutGone = false; // nothing more is printed once a line could not be
 };
 
 } // namespace calorvue

@@ -58,6 +58,23 @@ private slots:
             << FakeSerialLink::Reply{{4001, "\r"}} << -5.0f << false << "" << qint64(4000);
         QTest::newRow("given limit") << FakeSerialLink::Reply{{1001, "\r"}} << 1000.0f << false << ""
                                      << qint64(1000);
+        // A first piece held for the rest's wire time, with the CR close to
+        // the limit (an adapter that delivers in bursts).
+        const QByteArray answer = boardAnswer(eightFields("+0020.0"));
+        QTest::newRow("'>' at 3975, CR at 3990")
+            << FakeSerialLink::Reply{{3975, answer.left(1)}, {3990, answer.mid(1)}} << 0.0f << true
+            << QString::fromLatin1(answer) << qint64(4000);
+        QTest::newRow("half at 3990, CR at 3995")
+            << FakeSerialLink::Reply{{3990, answer.left(29)}, {3995, answer.mid(29)}} << 0.0f << true
+            << QString::fromLatin1(answer) << qint64(4000);
+        QTest::newRow("'>' at 3960, CR at 3975")
+            << FakeSerialLink::Reply{{3960, answer.left(1)}, {3975, answer.mid(1)}} << 0.0f << true
+            << QString::fromLatin1(answer) << qint64(3990); // held for its wire time
+        QTest::newRow("search: '>' at 985, CR at 995")
+            << FakeSerialLink::Reply{{985, ">"}, {995, "FF\r"}} << 1000.0f << true << ">FF\r" << qint64(1000);
+        QTest::newRow("'>' at 3990, CR after the limit")
+            << FakeSerialLink::Reply{{3990, answer.left(1)}, {4001, answer.mid(1)}} << 0.0f << false << ">"
+            << qint64(4000);
     }
     void answersAreCollectedUntilCr()
     {
@@ -77,6 +94,11 @@ private slots:
         QCOMPARE(got, text);
         QCOMPARE(rig.clock.monotonicMs() - start, elapsed);
         QVERIFY(rig.pump.yields < 10); // each turn waits for input or the limit
+        const qint64 deadline = start + qint64(limit > 0 ? limit : kBoardAnswerLimitMs);
+        for (const FakeSerialLink::Hold &h : rig.link.holds)
+            QVERIFY2(h.atMs + h.ms <= deadline, qPrintable(QStringLiteral("hold of %1 ms at %2")
+                                                               .arg(h.ms)
+                                                               .arg(h.atMs - start)));
     }
 
     // A flood without CR keeps bounded memory; a CR after it still answers.

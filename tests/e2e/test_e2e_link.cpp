@@ -12,7 +12,11 @@
 
 #include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using namespace calorvue;
 using namespace calorvue::test;
@@ -72,6 +76,38 @@ struct LiveRig
     }
 };
 
+// A pseudo terminal of the test's own: the program opens its slave as a
+// serial port, the test writes the instrument's bytes into the master at the
+// times it chooses, from the same event loop the program waits in.
+class OwnPty
+{
+public:
+    OwnPty()
+    {
+        m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (m_master >= 0 && ::grantpt(m_master) == 0 && ::unlockpt(m_master) == 0)
+            m_slave = QString::fromLocal8Bit(::ptsname(m_master));
+    }
+    ~OwnPty()
+    {
+        if (m_master >= 0)
+            ::close(m_master);
+    }
+    QString slave() const { return m_slave; }
+    // Writes bytes at the monotonic time atMs, as a timer of the event loop.
+    void writeAt(const Clock &clock, qint64 atMs, const QByteArray &bytes)
+    {
+        QTimer::singleShot(int(qMax<qint64>(0, atMs - clock.monotonicMs())), Qt::PreciseTimer,
+                           [fd = m_master, bytes] {
+                               [[maybe_unused]] const ssize_t n = ::write(fd, bytes.constData(), bytes.size());
+                           });
+    }
+
+private:
+    int m_master = -1;
+    QString m_slave;
+};
+
 } // namespace
 
 class TestE2eLink : public QObject
@@ -93,6 +129,62 @@ private slots:
         QCOMPARE(text.size(), 58);
         QVERIFY(text.startsWith(QLatin1Char('>')) && text.endsWith(QLatin1Char('\r')));
         QVERIFY(rig.pump.yields >= 2); // it waited for more than one piece
+    }
+
+    // The hold pauses QSerialPort's own read notifier: if a Qt update hides it,
+    // this fails rather than the link silently waking for every byte.
+    void portCanHoldItsInput()
+    {
+        LiveRig rig;
+        QVERIFY(rig.start());
+        QVERIFY(rig.port.canHoldInput());
+    }
+
+    // An answer whose first bytes come shortly before the limit and whose CR
+    // comes 10 to 25 ms before it: the hold for the rest's wire time ends at
+    // the limit, and what the driver holds then still counts.
+    void answerCompletedJustBeforeTheLimitCounts_data()
+    {
+        QTest::addColumn<float>("limit");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("split");    // bytes of the first piece
+        QTest::addColumn<qint64>("firstAt"); // ms before the limit
+        QTest::addColumn<qint64>("restAt");
+        const QByteArray board = ">+0020.0+0021.0+0022.0+0023.0+0024.0+0025.0+0026.0+0027.0\r";
+        QTest::newRow("board: '>' 25 ms before, CR 10 ms before") << 4000.0f << board << 1 << 25LL << 10LL;
+        QTest::newRow("board: '>' 28 ms before, CR 20 ms before") << 4000.0f << board << 1 << 28LL << 20LL;
+        QTest::newRow("board: half 24 ms before, CR 12 ms before") << 4000.0f << board << 29 << 24LL << 12LL;
+        QTest::newRow("search: '>' 25 ms before, CR 15 ms before") << 1000.0f << QByteArray(">FF\r") << 1 << 25LL
+                                                                   << 15LL;
+    }
+    void answerCompletedJustBeforeTheLimitCounts()
+    {
+        QFETCH(float, limit);
+        QFETCH(QByteArray, answer);
+        QFETCH(int, split);
+        QFETCH(qint64, firstAt);
+        QFETCH(qint64, restAt);
+        OwnPty pty;
+        QVERIFY(!pty.slave().isEmpty());
+        SystemClock clock;
+        QtEventPump pump(clock);
+        QtSerialLink port;
+        QString error;
+        QVERIFY2(port.open(pty.slave(), kInstrumentBaud, &error), qPrintable(error));
+        QVERIFY(port.canHoldInput());
+        BenchFlags bench;
+        InstrumentLink instrument(port, clock, pump, bench);
+        instrument.SendCommand("#", "01", "", "");
+        const qint64 deadline = clock.monotonicMs() + qint64(limit);
+        pty.writeAt(clock, deadline - firstAt, answer.left(split));
+        pty.writeAt(clock, deadline - restAt, answer.mid(split));
+        QString text;
+        bool timedOut = false;
+        QVERIFY2(instrument.ReceiveAnswer(limit, text, timedOut),
+                 qPrintable(QStringLiteral("%1 ms past the limit, got %2 bytes")
+                                .arg(clock.monotonicMs() - deadline)
+                                .arg(text.size())));
+        QCOMPARE(text.toLatin1(), answer);
     }
 
     // A 58-byte answer paced at 19200 baud gathers in the driver while it is on

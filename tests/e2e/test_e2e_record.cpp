@@ -3,6 +3,7 @@
 #include "TempProgramFolder.h"
 #include "core/Text1252.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTest>
 #include <csignal>
@@ -49,6 +50,49 @@ RecordRun record(const QString &dir, const QStringList &args, int timeoutMs = 20
         r.out.removeLast();
     r.err = QString::fromUtf8(p.readAllStandardError());
     return r;
+}
+
+// Standard output's lines with the time each arrived (ms from the start).
+struct TimedRun
+{
+    int exitCode = -1;
+    QStringList lines;
+    QList<qint64> arrivals;
+    QString err;
+};
+
+TimedRun recordTimed(const QString &dir, const QStringList &args, int timeoutMs = 20000)
+{
+    QProcess p;
+    TimedRun r;
+    QElapsedTimer t;
+    QByteArray pending;
+    QObject::connect(&p, &QProcess::readyReadStandardOutput, [&] {
+        pending += p.readAllStandardOutput();
+        for (qsizetype nl = pending.indexOf('\n'); nl >= 0; nl = pending.indexOf('\n')) {
+            r.lines << QString::fromUtf8(pending.left(nl));
+            r.arrivals << t.elapsed();
+            pending.remove(0, nl + 1);
+        }
+    });
+    t.start();
+    p.start(programPath(QStringLiteral("calorvue-record")), QStringList{"--dir", dir} + args);
+    if (!p.waitForStarted(5000))
+        return r;
+    if (!QTest::qWaitFor([&p] { return p.state() == QProcess::NotRunning; }, timeoutMs)) {
+        p.kill();
+        p.waitForFinished(3000);
+        return r;
+    }
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+// Seconds of a row's TIME column ("+1.5,,..." gives 1.5).
+double rowSeconds(const QString &row)
+{
+    return row.section(QLatin1Char(','), 0, 0).toDouble();
 }
 
 // The recording's lines as the file holds them (Windows-1252, CR LF).
@@ -201,12 +245,82 @@ private slots:
         QVERIFY(sim.start(dir.dir.path()));
         QElapsedTimer t;
         t.start();
-        const RecordRun r = record(dir.dir.path(), {"--port", "1", "--period", "2", "--seconds", "2.5"});
+        const RecordRun r = record(dir.dir.path(), {"--port", "1", "--period", "2", "--seconds", "3.5"});
         QCOMPARE(r.exitCode, 0);
-        QVERIFY(t.elapsed() < 6000);
+        QVERIFY(t.elapsed() < 7000);
         const QStringList lines = fileLines(r.err.trimmed());
-        QCOMPARE(lines.size(), 8 + 2 + 2); // at once and at 2 s
+        QCOMPARE(lines.size(), 8 + 2 + 2); // the readings at 2 s and 3 s (the one at once is not recorded)
+        QVERIFY(lines[8].startsWith(QStringLiteral("+0,,")));
         QVERIFY(lines[9].startsWith(QStringLiteral("+1,,")));
+        QVERIFY(lines.last().startsWith(QStringLiteral("ORA FINE,[")));
+    }
+
+    // The TIME column's steps are the real intervals between the readings: at
+    // periods of 1 s and more the first reading comes at once and the second
+    // two periods later, so the recording starts with the second. At 0,5 s
+    // every interval is one period from the start.
+    void timeColumnTellsTheRealIntervals_data()
+    {
+        QTest::addColumn<QString>("period");
+        QTest::addColumn<double>("periodS");
+        QTest::addColumn<qint64>("firstRowAfterMs"); // from the header's last line, at least
+        QTest::newRow("0,5 s") << "1" << 0.5 << qint64(400);
+        QTest::newRow("1 s") << "2" << 1.0 << qint64(1800);
+    }
+    void timeColumnTellsTheRealIntervals()
+    {
+        QFETCH(QString, period);
+        QFETCH(double, periodS);
+        QFETCH(qint64, firstRowAfterMs);
+        TempProgramFolder dir;
+        QVERIFY(dir.write("dati/offset.tcr", offsetFile(0)));
+        SimProcess sim;
+        QVERIFY(sim.start(dir.dir.path()));
+        const TimedRun r = recordTimed(dir.dir.path(), {"--port", "1", "--period", period, "--cycles", "3"});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.lines.size(), 8 + 3 + 2); // --cycles counts recorded rows
+        QCOMPARE(r.lines, fileLines(r.err.trimmed()));
+        // The header is written before the first cycle, which runs at once at 1 s and more.
+        QVERIFY2(r.arrivals[8] - r.arrivals[7] >= firstRowAfterMs,
+                 qPrintable(QString::number(r.arrivals[8] - r.arrivals[7])));
+        for (int i = 8; i < 11; ++i)
+            QCOMPARE(rowSeconds(r.lines[i]), (i - 8) * periodS);
+        for (int i = 9; i < 11; ++i) {
+            const qint64 shown = qRound64((rowSeconds(r.lines[i]) - rowSeconds(r.lines[i - 1])) * 1000);
+            const qint64 real = r.arrivals[i] - r.arrivals[i - 1];
+            QVERIFY2(qAbs(real - shown) < 300, qPrintable(QStringLiteral("row %1: %2 ms shown, %3 ms real")
+                                                                .arg(i - 7)
+                                                                .arg(shown)
+                                                                .arg(real)));
+        }
+    }
+
+    // `calorvue-record | head -n 3`: the reader goes after three lines; the
+    // recording still gets every row and its footer, and the status is 0.
+    void closedStandardOutputKeepsTheRecording()
+    {
+        TempProgramFolder dir;
+        QVERIFY(dir.write("dati/offset.tcr", offsetFile(0)));
+        SimProcess sim;
+        QVERIFY(sim.start(dir.dir.path()));
+        QProcess p;
+        p.start(QStringLiteral("bash"),
+                {"-c", "\"$0\" \"$@\" | head -n 3; echo \"exit ${PIPESTATUS[0]}\" >&2",
+                 programPath(QStringLiteral("calorvue-record")), "--dir", dir.dir.path(), "--port", "1",
+                 "--period", "1", "--cycles", "6"});
+        QVERIFY(p.waitForFinished(20000));
+        const QStringList out = QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        const QStringList err = QString::fromUtf8(p.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(out.size(), 3);
+        QVERIFY2(err.size() == 2, qPrintable(err.join('|')));
+        QCOMPARE(err[1], QStringLiteral("exit 0")); // not 141: no SIGPIPE
+        const QStringList lines = fileLines(err[0]);
+        QCOMPARE(lines.mid(0, 3), out);
+        QCOMPARE(lines.size(), 8 + 6 + 2);
+        for (int i = 8; i < 14; ++i)
+            QVERIFY2(QRegularExpression("^\\+[0-9.]+,," + kRow + "$").match(lines[i]).hasMatch(),
+                     qPrintable(lines[i]));
+        QVERIFY(lines.last().startsWith(QStringLiteral("ORA FINE,[")));
     }
 };
 

@@ -223,6 +223,42 @@ private slots:
         QVERIFY(lines.last().startsWith(QStringLiteral("ORA FINE,[")));
     }
 
+    // The simulator dies between two readings of a 2 s session that records:
+    // the window reports the lost link at its next reading, as calorvue-record
+    // does, not after several of them.
+    void vanishedLinkIsReportedAtOnce()
+    {
+        WindowRig rig;
+        rig.writeFiles(3); // 2 s
+        SimProcess sim;
+        QVERIFY(sim.start(rig.folder.folder.path()));
+        rig.open();
+        QElapsedTimer sinceKill;
+        qint64 reportedAfter = -1;
+        QTimer::singleShot(300, rig.window.get(), [&] { rig.window->cmdStartRec()->click(); });
+        QTimer::singleShot(3000, rig.window.get(), [&] {
+            sim.process().kill();
+            sinceKill.start();
+        });
+        rig.reporter.onShow = [&](const QString &) {
+            if (sinceKill.isValid() && reportedAfter < 0)
+                reportedAfter = sinceKill.elapsed();
+        };
+        rig.window->cmdLetturaTC()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.idle(), 40000);
+        qInfo("lost link reported %lld ms after the kill", reportedAfter);
+
+        QCOMPARE(rig.reporter.texts, QStringList{kCommErrorText});
+        // Readings at once and at 4 s: the one at 4 s finds the link gone, 1 s
+        // after the kill. A wait for answers that cannot come would take 4 s.
+        QVERIFY2(reportedAfter >= 0 && reportedAfter < 2500, qPrintable(QString::number(reportedAfter)));
+        QCOMPARE(rig.bar(), QStringLiteral(" ERROR: Il processo di lettura TC \u00E8 stato interrotto!"));
+        // Header and footer; no row, as the one reading before the kill came
+        // before the recording started.
+        QCOMPARE(rig.csvLines().size(), 8 + 2);
+        QVERIFY(rig.csvLines().last().startsWith(QStringLiteral("ORA FINE,[")));
+    }
+
     void exitWhileTheInstrumentIsSearchedClosesWithoutASession()
     {
         WindowRig rig;

@@ -130,6 +130,49 @@ private slots:
         }
     }
 
+    // Both limits with one, two and three decimals: just inside, at, just outside.
+    void limits_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("accepted");
+
+        for (const char *sign : {"", "-"}) {
+            const auto row = [&](const char *digits, bool accepted) {
+                const QString text = QLatin1String(sign) + QLatin1String(digits);
+                QTest::newRow(qPrintable(text)) << text << accepted;
+            };
+            row("99.8", true);
+            row("99.89", true);
+            row("99.899", true);
+            row("99.1", true);
+            row("99.6", true);
+            row("99.7", true);
+            row("99.85", true);
+            row("99.09", true);
+            row("99.0", true);
+            row("99", true);
+            row("99.9", true);
+            row("99.90", true);
+            row("99.900", true);
+            row("100.0", false);
+            row("99.91", false);
+            row("99.901", false);
+            row("99.99", false);
+            row("99.999", false);
+        }
+    }
+    void limits()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, accepted);
+        float value = 1234.0f;
+        QCOMPARE(parseOffsetValue(text, &value), accepted);
+        if (accepted)
+            QCOMPARE(value, text.toFloat());
+        else
+            QCOMPARE(value, 1234.0f);
+    }
+
     void missingFileLeavesOffsetsAndCreatesDati()
     {
         TempProgramFolder tmp;

@@ -20,6 +20,7 @@ bool FakeSerialLink::open(const QString &portName, qint32 baud, QString *error)
 void FakeSerialLink::close()
 {
     m_open = false;
+    m_heldUntil.reset();
 }
 
 QByteArray FakeSerialLink::takeAll()
@@ -55,6 +56,22 @@ void FakeSerialLink::discardInput()
     m_waiting.clear();
 }
 
+void FakeSerialLink::holdInputFor(int ms)
+{
+    holds << Hold{m_clock.monotonicMs(), ms};
+    if (m_open && ms > 0)
+        m_heldUntil = m_clock.monotonicMs() + ms;
+}
+
+void FakeSerialLink::releaseHeldInput()
+{
+    if (!m_heldUntil)
+        return;
+    ++releases;
+    m_heldUntil.reset();
+    deliverDue();
+}
+
 void FakeSerialLink::scheduleInput(qint64 atMs, const QByteArray &bytes)
 {
     const auto pos = std::upper_bound(m_arrivals.begin(), m_arrivals.end(), atMs,
@@ -65,7 +82,9 @@ void FakeSerialLink::scheduleInput(qint64 atMs, const QByteArray &bytes)
 std::optional<qint64> FakeSerialLink::nextEventMs() const
 {
     std::optional<qint64> next;
-    if (!m_arrivals.isEmpty())
+    if (m_heldUntil)
+        next = m_heldUntil; // input comes when the hold ends, not before
+    else if (!m_arrivals.isEmpty())
         next = m_arrivals.first().atMs;
     if (m_closeAt && (!next || *m_closeAt < *next))
         next = m_closeAt;
@@ -75,7 +94,9 @@ std::optional<qint64> FakeSerialLink::nextEventMs() const
 void FakeSerialLink::deliverDue()
 {
     const qint64 now = m_clock.monotonicMs();
-    while (!m_arrivals.isEmpty() && m_arrivals.first().atMs <= now) {
+    if (m_heldUntil && *m_heldUntil <= now)
+        m_heldUntil.reset();
+    while (!m_heldUntil && !m_arrivals.isEmpty() && m_arrivals.first().atMs <= now) {
         if (m_open)
             m_waiting += m_arrivals.first().bytes;
         m_arrivals.removeFirst();

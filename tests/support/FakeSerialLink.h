@@ -31,6 +31,9 @@ public:
     QByteArray takeAll() override;
     void write(const QByteArray &bytes) override;
     void discardInput() override;
+    // A hold keeps scheduled input "in the driver" until it ends or is released.
+    void holdInputFor(int ms) override;
+    void releaseHeldInput() override;
 
     void queueReply(const QByteArray &command, const Reply &reply) { m_queued[command].append(reply); }
     void setStandingReply(const QByteArray &command, const Reply &reply) { m_standing[command] = reply; }
@@ -49,6 +52,13 @@ public:
     QList<qint64> writeTimes;
     QStringList openedNames;
     QList<qint32> openedBauds;
+    struct Hold
+    {
+        qint64 atMs;
+        int ms;
+    };
+    QList<Hold> holds; // every hold asked for
+    int releases = 0;  // releaseHeldInput calls that ended a hold
     int discards = 0;
     QByteArray discarded; // bytes dropped by discardInput
     bool failOpen = false;
@@ -67,6 +77,7 @@ private:
     QMap<QByteArray, QList<Reply>> m_queued;
     QMap<QByteArray, Reply> m_standing;
     std::optional<qint64> m_closeAt;
+    std::optional<qint64> m_heldUntil;
     int m_closeOnWrite = 0;
 };
 
