@@ -320,7 +320,8 @@ std::optional<Recording> readRecordingFile(const QString &path, QString *why)
 PassRecord toPassRecord(const RecordedRow &recorded)
 {
     PassRecord pass;
-    pass.DueOffsetMs = std::llround(recorded.row.t * 1000.0);
+    // Times are whole milliseconds in a recording; a hand-edited absurd time is clamped.
+    pass.DueOffsetMs = std::llround(std::min(recorded.row.t * 1000.0, 9.0e15));
     std::size_t odd = 0;
     for (int c = 1; c <= kChannelCount; ++c) {
         const Cell &cell = recorded.row.cells[c];
