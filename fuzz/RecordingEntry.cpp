@@ -43,7 +43,8 @@ QString recordingEntry(const QByteArray &bytes)
         if (f.n != valid)
             return QStringLiteral("n %1 for %2 valid cells").arg(f.n).arg(valid);
         if (f.n > 0 && (f.min > f.mean + 1e-9 || f.mean > f.max + 1e-9 || f.range < 0 || f.sigma < 0 ||
-                        !std::isfinite(f.sigma) || f.range > 19999.8 + 1e-9 || std::abs(f.range - (f.max - f.min)) > 1e-9))
+                        !std::isfinite(f.sigma) || f.range > 19999.8 + 1e-9 ||
+                        std::abs(f.range - (f.max - f.min)) > 1e-9))
             return QStringLiteral("row figures out of order at line %1").arg(row.line);
         const PassRecord pass = toPassRecord(row);
         const AnalysisRow back = rowFromPass(pass);

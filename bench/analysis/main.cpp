@@ -70,8 +70,8 @@ bool liveFigures(const std::vector<AnalysisRow> &rows)
 
     // The recompute at a few points of the session: its cost grows with the session.
     std::printf("1. Live figures per pass (%d passes, recipe and limits on)\n", kPasses);
-    std::printf("   incremental: median %.2f us, p99 %.2f us, max %.1f us   target p99 <= %.0f us: %s\n", s.median,
-                s.p99, s.max, kLiveTargetUs, verdict(s.p99 <= kLiveTargetUs));
+    std::printf("   incremental: median %.2f us, p99 %.2f us, max %.1f us   target p99 <= %.0f us: %s\n",
+                s.median, s.p99, s.max, kLiveTargetUs, verdict(s.p99 <= kLiveTargetUs));
     double naiveAtHour = 0;
     for (int n : {600, 7200, 36000}) {
         const std::vector<AnalysisRow> prefix(rows.begin(), rows.begin() + n);
@@ -95,9 +95,10 @@ bool liveFigures(const std::vector<AnalysisRow> &rows)
 
 QByteArray recordingBytes(const std::vector<PassRecord> &passes)
 {
-    QByteArray out = "DATA,[05 03 2024]\r\nORA INIZIO,[08.00.00]\r\nOPERATORE,[OPER1]\r\n"
-                     "APPARECCHIATURA,[Forno 3]\r\nCONFIGURAZIONE,[FORNO_A]\r\nCAMPIONAMENTO,[500 msec.]\r\n\r\n"
-                     "TIME [sec],,";
+    QByteArray out =
+        "DATA,[05 03 2024]\r\nORA INIZIO,[08.00.00]\r\nOPERATORE,[OPER1]\r\n"
+        "APPARECCHIATURA,[Forno 3]\r\nCONFIGURAZIONE,[FORNO_A]\r\nCAMPIONAMENTO,[500 msec.]\r\n\r\n"
+        "TIME [sec],,";
     for (int c = 1; c <= 16; ++c)
         out += QStringLiteral("[TC%1 \u00B0C],").arg(c, 2, 10, QLatin1Char('0')).toLatin1();
     out += "\r\n";
@@ -142,9 +143,10 @@ bool readAndSummarise(const std::vector<PassRecord> &passes)
     const double oursS = bench::summarize(ours).median;
 
     // The program itself, start to exit (JSON written to a pipe).
-    const QString program = QStandardPaths::findExecutable(
-        QStringLiteral("calorvue-report"),
-        {QCoreApplication::applicationDirPath(), QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")});
+    const QString program =
+        QStandardPaths::findExecutable(QStringLiteral("calorvue-report"),
+                                       {QCoreApplication::applicationDirPath(),
+                                        QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")});
     double programS = -1;
     if (!program.isEmpty()) {
         std::vector<double> runs;
@@ -178,7 +180,8 @@ bool readAndSummarise(const std::vector<PassRecord> &passes)
     // Both must have computed the same summary.
     const QJsonObject py = QJsonDocument::fromJson(pyOut).object();
     const UniformitySummary &u = data.result.uniformity;
-    bool same = py[QStringLiteral("rows")].toInt() == data.result.rows && near(*u.mean, py[QStringLiteral("mean")]) &&
+    bool same = py[QStringLiteral("rows")].toInt() == data.result.rows &&
+                near(*u.mean, py[QStringLiteral("mean")]) &&
                 near(*u.rangeMax, py[QStringLiteral("range_max")]) &&
                 near(*u.rangeMean, py[QStringLiteral("range_mean")]) &&
                 near(*u.sigmaMax, py[QStringLiteral("sigma_max")]) &&
@@ -192,8 +195,8 @@ bool readAndSummarise(const std::vector<PassRecord> &passes)
     }
 
     const double ratio = pyS / oursS;
-    std::printf("   reader + analysis in one go: %.3f s (median of 5)   target <= %.1f s: %s\n", oursS, kReadTargetS,
-                verdict(oursS <= kReadTargetS));
+    std::printf("   reader + analysis in one go: %.3f s (median of 5)   target <= %.1f s: %s\n", oursS,
+                kReadTargetS, verdict(oursS <= kReadTargetS));
     if (programS >= 0)
         std::printf("   calorvue-report, start to exit: %.3f s (median of 3)\n", programS);
     std::printf("   Python csv-module script: %.3f s (median of 3)\n", pyS);

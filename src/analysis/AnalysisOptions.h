@@ -24,11 +24,11 @@ struct Recipe
 struct AnalysisOptions
 {
     std::optional<Recipe> recipe;
-    std::optional<double> maxRange;    // limit R, °C
-    std::optional<double> max3Sigma;   // limit X, °C
-    std::optional<double> from;        // window start, seconds
-    std::optional<double> to;          // window end, seconds
-    double rampWindow = 10;            // W, seconds (> 0)
+    std::optional<double> maxRange;  // limit R, °C
+    std::optional<double> max3Sigma; // limit X, °C
+    std::optional<double> from;      // window start, seconds
+    std::optional<double> to;        // window end, seconds
+    double rampWindow = 10;          // W, seconds (> 0)
 
     bool hasOptionsWindow() const { return from.has_value() || to.has_value(); }
 };

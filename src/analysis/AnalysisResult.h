@@ -13,8 +13,8 @@ using OptDouble = std::optional<double>;
 // One channel over the whole recording.
 struct ChannelSummary
 {
-    bool off = true;      // every cell of it is OFF
-    qint64 samples = 0;   // valid values
+    bool off = true;    // every cell of it is OFF
+    qint64 samples = 0; // valid values
     qint64 errors = 0;
     OptDouble min, max, mean;
     bool operator==(const ChannelSummary &) const = default;
@@ -89,6 +89,7 @@ struct ReferenceComparison
     std::optional<int> maxAbsDiffTc;
     bool operator==(const ReferenceComparison &) const = default;
 };
-ReferenceComparison compareWithReference(const UniformitySummary &recording, const UniformitySummary &reference);
+ReferenceComparison compareWithReference(const UniformitySummary &recording,
+                                         const UniformitySummary &reference);
 
 } // namespace calorvue::analysis

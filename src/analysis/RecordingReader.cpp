@@ -198,8 +198,9 @@ bool RecordingReader::readHeader(QString *why)
     if (!m_readError.isEmpty())
         *why = m_readError;
     else if (!dateSeen)
-        *why = m_lineNo == 0 ? QStringLiteral("file vuoto")
-                             : QStringLiteral("non \u00E8 una registrazione: manca l'intestazione (DATA alla riga 1)");
+        *why = m_lineNo == 0
+                   ? QStringLiteral("file vuoto")
+                   : QStringLiteral("non \u00E8 una registrazione: manca l'intestazione (DATA alla riga 1)");
     else
         *why = QStringLiteral("non \u00E8 una registrazione: manca la riga delle colonne (TIME [sec])");
     return false;

@@ -186,7 +186,8 @@ QString sourceName(WindowInfo::Source source)
     return QStringLiteral("whole");
 }
 
-ReferenceComparison compareWithReference(const UniformitySummary &recording, const UniformitySummary &reference)
+ReferenceComparison compareWithReference(const UniformitySummary &recording,
+                                         const UniformitySummary &reference)
 {
     ReferenceComparison cmp;
     for (int c = 1; c <= kChannelCount; ++c) {

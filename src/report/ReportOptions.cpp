@@ -120,9 +120,9 @@ bool parseReportOptions(const QStringList &argsIn, ReportOptions &o, QString *me
             return false;
     }
     if (positional.size() != 1) {
-        *message = positional.isEmpty() ? QStringLiteral("manca la registrazione")
-                                        : QStringLiteral("una sola registrazione, non ") +
-                                              QString::number(positional.size());
+        *message = positional.isEmpty()
+                       ? QStringLiteral("manca la registrazione")
+                       : QStringLiteral("una sola registrazione, non ") + QString::number(positional.size());
         return false;
     }
     o.recording = positional.front();
@@ -142,7 +142,8 @@ bool parseReportOptions(const QStringList &argsIn, ReportOptions &o, QString *me
         *message = QStringLiteral("--hold non pu\u00F2 essere negativo");
         return false;
     }
-    if ((o.analysis.maxRange && *o.analysis.maxRange < 0) || (o.analysis.max3Sigma && *o.analysis.max3Sigma < 0)) {
+    if ((o.analysis.maxRange && *o.analysis.maxRange < 0) ||
+        (o.analysis.max3Sigma && *o.analysis.max3Sigma < 0)) {
         *message = QStringLiteral("i limiti --max-range e --max-3sigma non possono essere negativi");
         return false;
     }

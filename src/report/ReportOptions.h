@@ -9,8 +9,8 @@ namespace calorvue::report {
 
 // Exit statuses of calorvue-report.
 enum ReportExit {
-    ExitReport = 0,     // report made; verdict pass or no verdict
-    ExitUsage = 1,      // bad command line, or an output asked for could not be made
+    ExitReport = 0, // report made; verdict pass or no verdict
+    ExitUsage = 1,  // bad command line, or an output asked for could not be made
     ExitNotRecording = 2,
     ExitVerdictFail = 3,
 };

@@ -91,8 +91,10 @@ int runReport(const QStringList &args, const std::function<void(const QByteArray
             return ExitNotRecording;
         }
         data.reference = ReportData::Reference{
-            ref.fileName, ref.header, analysis::compareWithReference(data.result.uniformity, ref.result.uniformity)};
-        if (ref.header.configuration != data.header.configuration || ref.header.periodMs != data.header.periodMs)
+            ref.fileName, ref.header,
+            analysis::compareWithReference(data.result.uniformity, ref.result.uniformity)};
+        if (ref.header.configuration != data.header.configuration ||
+            ref.header.periodMs != data.header.periodMs)
             err(me + QStringLiteral("il riferimento ha un'altra configurazione o un altro periodo; "
                                     "confronto per tempo e canale\n"));
     }

@@ -128,7 +128,7 @@ inline AnalysisResult analyse(const std::vector<AnalysisRow> &rows, const Analys
                 if (f.n > 0)
                     hi = std::max(hi, f.max), lo = std::min(lo, f.min);
             tr.overshoot = figs[i].mean < rc.setpoint - kTolerance ? std::max(0.0, hi - rc.setpoint)
-                                                                    : std::max(0.0, rc.setpoint - lo);
+                                                                   : std::max(0.0, rc.setpoint - lo);
             break;
         }
         r.transient = tr;
@@ -187,7 +187,8 @@ inline AnalysisResult analyse(const std::vector<AnalysisRow> &rows, const Analys
         u.sigmaMax = std::max(u.sigmaMax.value_or(f.sigma), f.sigma);
         u.threeSigmaMax = std::max(u.threeSigmaMax.value_or(3 * f.sigma), 3 * f.sigma);
         if (f.nonuniformity)
-            u.nonuniformityPctMax = std::max(u.nonuniformityPctMax.value_or(*f.nonuniformity), *f.nonuniformity);
+            u.nonuniformityPctMax =
+                std::max(u.nonuniformityPctMax.value_or(*f.nonuniformity), *f.nonuniformity);
         for (int c = 1; c <= kChannelCount; ++c)
             if (rows[i].cells[c].isValid())
                 sums[c] += rows[i].cells[c].value(), ++counts[c];

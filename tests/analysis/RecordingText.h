@@ -11,7 +11,9 @@ inline QList<QByteArray> headerLines(const QByteArray &operatorName = "OPER1",
 {
     QByteArray columns = "TIME [sec],,";
     for (int c = 1; c <= 16; ++c)
-        columns += "[TC" + QByteArray(c < 10 ? "0" : "") + QByteArray::number(c) + " \xB0" "C],";
+        columns += "[TC" + QByteArray(c < 10 ? "0" : "") + QByteArray::number(c) +
+                   " \xB0"
+                   "C],";
     return {"DATA,[05 03 2024]",
             "ORA INIZIO,[14.32.07]",
             "OPERATORE,[" + operatorName + "]",

@@ -23,11 +23,11 @@ inline QString show(const OptDouble &v)
 // The first figure in which the two results differ, empty when none does.
 inline QString differences(const AnalysisResult &a, const AnalysisResult &b)
 {
-#define CV_CHECK(name, x, y)                                                                                   \
-    if (!near(x, y))                                                                                           \
+#define CV_CHECK(name, x, y)                                                                                 \
+    if (!near(x, y))                                                                                         \
         return QStringLiteral(name ": %1 vs %2").arg(show(x), show(y));
-#define CV_EQ(name, x, y)                                                                                      \
-    if ((x) != (y))                                                                                            \
+#define CV_EQ(name, x, y)                                                                                    \
+    if ((x) != (y))                                                                                          \
         return QStringLiteral(name " differs");
     CV_EQ("rows", a.rows, b.rows);
     CV_CHECK("duration", a.durationS, b.durationS);

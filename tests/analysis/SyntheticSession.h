@@ -11,7 +11,8 @@ namespace calorvue::analysis::test {
 // "+0123.4" for 1234 tenths.
 inline QString fixedForm(qint32 tenths)
 {
-    return QString::asprintf("%c%04d.%d", tenths < 0 ? '-' : '+', std::abs(tenths) / 10, std::abs(tenths) % 10);
+    return QString::asprintf("%c%04d.%d", tenths < 0 ? '-' : '+', std::abs(tenths) / 10,
+                             std::abs(tenths) % 10);
 }
 
 // A made-up heating run as the pipeline would deliver it: channels 1..12 rise

@@ -26,8 +26,8 @@ std::optional<int> optTc(int tc)
     return tc == 0 ? std::optional<int>() : std::optional<int>(tc);
 }
 
-#define QCOMPARE_OPT(actual, expected)                                                                         \
-    QVERIFY2(near(actual, opt(expected)),                                                                      \
+#define QCOMPARE_OPT(actual, expected)                                                                       \
+    QVERIFY2(near(actual, opt(expected)),                                                                    \
              qPrintable(QStringLiteral(#actual ": %1, expected %2").arg(show(actual), show(opt(expected)))))
 
 // The analysis in one go, after checking that the plain reading agrees.
@@ -66,15 +66,16 @@ private slots:
         QTest::addColumn<double>("range");
         QTest::addColumn<double>("sigma");
         QTest::addColumn<double>("nonuniformity");
-        QTest::newRow("n = 1: sigma 0") << "0: 23.4" << 1 << 23.4 << 23.4 << 1 << 23.4 << 1 << 0.0 << 0.0 << 0.0;
-        QTest::newRow("ties: lowest channel") << "0: 20.0 25.0 20.0 25.0" << 4 << 22.5 << 20.0 << 1 << 25.0 << 2
-                                              << 5.0 << std::sqrt(25.0 / 3) << 100 * 5.0 / 45;
-        QTest::newRow("mean 0 in tenths: no %") << "0: 0.3 -0.1 -0.2" << 3 << 0.0 << -0.2 << 3 << 0.3 << 1 << 0.5
-                                                << std::sqrt(0.07) << kNull;
-        QTest::newRow("errors and OFF left out")
-            << "0: E OFF 10.0 E 30.0" << 2 << 20.0 << 10.0 << 3 << 30.0 << 5 << 20.0 << std::sqrt(200.0) << 50.0;
-        QTest::newRow("negative mean: % of its size")
-            << "0: -10.0 -20.0" << 2 << -15.0 << -20.0 << 2 << -10.0 << 1 << 10.0 << std::sqrt(50.0) << 100 / 3.0;
+        QTest::newRow("n = 1: sigma 0")
+            << "0: 23.4" << 1 << 23.4 << 23.4 << 1 << 23.4 << 1 << 0.0 << 0.0 << 0.0;
+        QTest::newRow("ties: lowest channel") << "0: 20.0 25.0 20.0 25.0" << 4 << 22.5 << 20.0 << 1 << 25.0
+                                              << 2 << 5.0 << std::sqrt(25.0 / 3) << 100 * 5.0 / 45;
+        QTest::newRow("mean 0 in tenths: no %")
+            << "0: 0.3 -0.1 -0.2" << 3 << 0.0 << -0.2 << 3 << 0.3 << 1 << 0.5 << std::sqrt(0.07) << kNull;
+        QTest::newRow("errors and OFF left out") << "0: E OFF 10.0 E 30.0" << 2 << 20.0 << 10.0 << 3 << 30.0
+                                                 << 5 << 20.0 << std::sqrt(200.0) << 50.0;
+        QTest::newRow("negative mean: % of its size") << "0: -10.0 -20.0" << 2 << -15.0 << -20.0 << 2 << -10.0
+                                                      << 1 << 10.0 << std::sqrt(50.0) << 100 / 3.0;
         QTest::newRow("sixteen channels, the last the highest")
             << "0: 1.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0 2.6" << 16 << 1.1 << 1.0 << 1
             << 2.6 << 16 << 1.6 << 0.4 << 100 * 1.6 / 2.2;
@@ -130,26 +131,29 @@ private slots:
         QTest::addColumn<double>("allInBand");
         QTest::addColumn<double>("stableFrom");
         QTest::addColumn<double>("overshoot");
-        const QStringList heating{"0: 20.0 22.0",   "1: 99.5 98.0",  "2: 100.5 101.5", "3: 100.2 99.8",
-                                  "4: E E",         "5: 100.1 100.9", "6: 101.0 99.0"};
+        const QStringList heating{"0: 20.0 22.0", "1: 99.5 98.0",   "2: 100.5 101.5", "3: 100.2 99.8",
+                                  "4: E E",       "5: 100.1 100.9", "6: 101.0 99.0"};
         QTest::newRow("heating, hold just met (n = 0 row inside)")
             << heating << 100.0 << 1.0 << 3.0 << 1.0 << 3.0 << 3.0 << 1.5;
-        QTest::newRow("heating, hold not met") << heating << 100.0 << 1.0 << 3.5 << 1.0 << 3.0 << kNull << 1.5;
+        QTest::newRow("heating, hold not met")
+            << heating << 100.0 << 1.0 << 3.5 << 1.0 << 3.0 << kNull << 1.5;
         QTest::newRow("cooling: below the setpoint counts")
-            << QStringList{"0: 80.0 82.0", "10: 49.0 47.5", "20: 50.0 51.0"} << 50.0 << 2.0 << 0.0 << 10.0 << 20.0
-            << 20.0 << 2.5;
+            << QStringList{"0: 80.0 82.0", "10: 49.0 47.5", "20: 50.0 51.0"} << 50.0 << 2.0 << 0.0 << 10.0
+            << 20.0 << 20.0 << 2.5;
         QTest::newRow("never in band: overshoot 0")
             << QStringList{"0: 20.0", "10: 50.0"} << 100.0 << 1.0 << 0.0 << kNull << kNull << kNull << 0.0;
         QTest::newRow("a row out of band restarts the streak; mean = S is cooling")
-            << QStringList{"0: 100.0", "1: 103.0", "2: 100.0"} << 100.0 << 1.0 << 0.0 << 0.0 << 0.0 << 2.0 << 0.0;
+            << QStringList{"0: 100.0", "1: 103.0", "2: 100.0"} << 100.0 << 1.0 << 0.0 << 0.0 << 0.0 << 2.0
+            << 0.0;
         QTest::newRow("hold counts to the last row, even one without values")
-            << QStringList{"0: 100.0", "1: 100.0", "10: E"} << 100.0 << 1.0 << 5.0 << 0.0 << 0.0 << 0.0 << 0.0;
-        QTest::newRow("no values at all") << QStringList{"0: E OFF", "1: OFF E"} << 100.0 << 1.0 << 0.0 << kNull
-                                          << kNull << kNull << kNull;
+            << QStringList{"0: 100.0", "1: 100.0", "10: E"} << 100.0 << 1.0 << 5.0 << 0.0 << 0.0 << 0.0
+            << 0.0;
+        QTest::newRow("no values at all")
+            << QStringList{"0: E OFF", "1: OFF E"} << 100.0 << 1.0 << 0.0 << kNull << kNull << kNull << kNull;
         QTest::newRow("band edges in tenths (0.7 + 0.1 < 0.8 in doubles)")
             << QStringList{"0: 0.8 0.6"} << 0.7 << 0.1 << 0.0 << 0.0 << 0.0 << 0.0 << 0.7 - 0.6;
-        QTest::newRow("first in band before all in band")
-            << QStringList{"0: 95.0 99.0", "5: 99.5 100.5"} << 100.0 << 1.0 << 0.0 << 0.0 << 5.0 << 5.0 << 0.5;
+        QTest::newRow("first in band before all in band") << QStringList{"0: 95.0 99.0", "5: 99.5 100.5"}
+                                                          << 100.0 << 1.0 << 0.0 << 0.0 << 5.0 << 5.0 << 0.5;
     }
     void recipe()
     {
@@ -186,20 +190,20 @@ private slots:
         QTest::addColumn<int>("hottest");
         QTest::addColumn<int>("coldest");
         // Rows: means 21, -, 31, 42; ranges 2, -, 3, 5; channel means 30, 32, 32.
-        QTest::newRow("whole; tie of channel means") << kNull << kNull << kNull << 0.0 << "whole" << 0.0 << 3.0 << 4
-                                                     << 5.0 << 10 / 3.0 << 94 / 3.0 << 2 << 1;
+        QTest::newRow("whole; tie of channel means") << kNull << kNull << kNull << 0.0 << "whole" << 0.0
+                                                     << 3.0 << 4 << 5.0 << 10 / 3.0 << 94 / 3.0 << 2 << 1;
         QTest::newRow("from only (an n = 0 row counted)")
             << 1.0 << kNull << kNull << 0.0 << "options" << 1.0 << 3.0 << 3 << 5.0 << 4.0 << 36.5 << 3 << 1;
         QTest::newRow("to only") << kNull << 1.5 << kNull << 0.0 << "options" << 0.0 << 1.0 << 2 << 2.0 << 2.0
                                  << 21.0 << 2 << 1;
-        QTest::newRow("no row inside") << 5.0 << kNull << kNull << 0.0 << "options" << kNull << kNull << 0 << kNull
-                                       << kNull << kNull << 0 << 0;
-        QTest::newRow("only a row without values")
-            << 1.0 << 1.0 << kNull << 0.0 << "options" << 1.0 << 1.0 << 1 << kNull << kNull << kNull << 0 << 0;
+        QTest::newRow("no row inside") << 5.0 << kNull << kNull << 0.0 << "options" << kNull << kNull << 0
+                                       << kNull << kNull << kNull << 0 << 0;
+        QTest::newRow("only a row without values") << 1.0 << 1.0 << kNull << 0.0 << "options" << 1.0 << 1.0
+                                                   << 1 << kNull << kNull << kNull << 0 << 0;
         QTest::newRow("recipe: from the stable start")
             << kNull << kNull << 40.0 << 0.0 << "recipe" << 3.0 << 3.0 << 1 << 5.0 << 5.0 << 42.0 << 3 << 1;
-        QTest::newRow("recipe not stable yet: whole") << kNull << kNull << 40.0 << 1.0 << "whole" << 0.0 << 3.0 << 4
-                                                      << 5.0 << 10 / 3.0 << 94 / 3.0 << 2 << 1;
+        QTest::newRow("recipe not stable yet: whole") << kNull << kNull << 40.0 << 1.0 << "whole" << 0.0
+                                                      << 3.0 << 4 << 5.0 << 10 / 3.0 << 94 / 3.0 << 2 << 1;
         QTest::newRow("options win over the recipe")
             << 0.0 << 2.0 << 40.0 << 0.0 << "options" << 0.0 << 2.0 << 3 << 3.0 << 2.5 << 26.0 << 2 << 1;
     }
@@ -276,9 +280,9 @@ private slots:
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<double>("maxRange");
         QTest::addColumn<double>("max3Sigma");
-        QTest::addColumn<double>("hold"); // NaN: no recipe (setpoint 100, band 0.5)
+        QTest::addColumn<double>("hold");    // NaN: no recipe (setpoint 100, band 0.5)
         QTest::addColumn<QString>("checks"); // name=pass ...
-        QTest::addColumn<int>("pass");      // -1 null, 0 false, 1 true
+        QTest::addColumn<int>("pass");       // -1 null, 0 false, 1 true
         // Both rows: range 0.3 (exact in tenths), sigma 0.1527525...
         const QStringList rows{"0: 100.1 99.8 100.0", "1: 100.0 100.2 99.9"};
         QTest::newRow("no check") << rows << kNull << kNull << kNull << "" << -1;
@@ -286,9 +290,11 @@ private slots:
         QTest::newRow("range over") << rows << 0.29 << kNull << kNull << "range=0" << 0;
         QTest::newRow("order and one failing") << rows << 0.2 << 0.5 << kNull << "range=0 three_sigma=1" << 0;
         QTest::newRow("3 sigma over") << rows << kNull << 0.45 << kNull << "three_sigma=0" << 0;
-        QTest::newRow("stable with hold") << rows << 1.0 << 1.0 << 1.0 << "range=1 three_sigma=1 stable=1" << 1;
+        QTest::newRow("stable with hold")
+            << rows << 1.0 << 1.0 << 1.0 << "range=1 three_sigma=1 stable=1" << 1;
         QTest::newRow("not stable long enough") << rows << kNull << kNull << 2.0 << "stable=0" << 0;
-        QTest::newRow("nothing to judge fails") << QStringList{"0: E E"} << 1.0 << kNull << kNull << "range=0" << 0;
+        QTest::newRow("nothing to judge fails")
+            << QStringList{"0: E E"} << 1.0 << kNull << kNull << "range=0" << 0;
     }
     void verdict()
     {

@@ -20,7 +20,8 @@ private slots:
         QTest::newRow("time finer than a millisecond") << head + rowLine("0.0005", {"+0001.0"}) + "\r\n";
         QTest::newRow("huge time") << head + rowLine(QByteArray(40, '9'), {"+0001.0"}) + "\r\n";
         QTest::newRow("times going back")
-            << head + joined({rowLine("10", {"+0001.0"}), rowLine("0", {"+0002.0"}), rowLine("20", {"+0009.0"})});
+            << head + joined({rowLine("10", {"+0001.0"}), rowLine("0", {"+0002.0"}),
+                              rowLine("20", {"+0009.0"})});
         QTest::newRow("only the header and CRs") << head + QByteArray(5000, '\r');
         QTest::newRow("NULs after the header") << head + QByteArray(5000, '\0');
         QTest::newRow("many bad lines") << head + QByteArray(100000, '\n').replace("\n", "x\n");

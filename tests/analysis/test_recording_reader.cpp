@@ -75,27 +75,28 @@ private slots:
         QTest::newRow("cut off without footer, last line unfinished")
             << joined(H + QList<QByteArray>{kRow1}) + kRow2 << true << false << QList<qint64>{9, 10}
             << QStringList{};
-        QTest::newRow("cut off inside a row")
-            << joined(H + QList<QByteArray>{kRow1}) + kRow2.left(20) << true << false << QList<qint64>{9}
-            << QStringList{"10: 4 campi"};
+        QTest::newRow("cut off inside a row") << joined(H + QList<QByteArray>{kRow1}) + kRow2.left(20) << true
+                                              << false << QList<qint64>{9} << QStringList{"10: 4 campi"};
         QTest::newRow("short row") << joined(H + QList<QByteArray>{kRow1, "+0.5,,+0023.5,OFF,", kRow2} + F)
                                    << true << true << QList<qint64>{9, 11} << QStringList{"10: 5 campi"};
         QTest::newRow("garbage cell: kept, counted as an error")
             << joined(H + QList<QByteArray>{rowLine("0", {"+0023.4", "23.4", "abc"})} + F) << true << true
             << QList<qint64>{9}
-            << QStringList{"9: cella non valida (contata come errore): TC02 \u00AB23.4\u00BB; TC03 \u00ABabc\u00BB"};
-        QTest::newRow("bad time") << joined(H + QList<QByteArray>{rowLine("x1", {}), rowLine("1e3", {}), kRow2})
+            << QStringList{
+                   "9: cella non valida (contata come errore): TC02 \u00AB23.4\u00BB; TC03 \u00ABabc\u00BB"};
+        QTest::newRow("bad time") << joined(H +
+                                            QList<QByteArray>{rowLine("x1", {}), rowLine("1e3", {}), kRow2})
                                   << true << false << QList<qint64>{11}
                                   << QStringList{"9: tempo non valido", "10: tempo non valido"};
-        QTest::newRow("binary bytes in a row") << joined(H + QList<QByteArray>{kRow1, QByteArray("+1,,\0\x01", 6)})
-                                               << true << false << QList<qint64>{9}
-                                               << QStringList{"10: byte non di testo"};
+        QTest::newRow("binary bytes in a row")
+            << joined(H + QList<QByteArray>{kRow1, QByteArray("+1,,\0\x01", 6)}) << true << false
+            << QList<qint64>{9} << QStringList{"10: byte non di testo"};
         QTest::newRow("line over 64 KiB skipped")
             << joined(H + QList<QByteArray>{kRow1, QByteArray(70000, '+'), kRow2}) << true << false
             << QList<qint64>{9, 11} << QStringList{"10: riga pi\u00F9 lunga di 64 KiB"};
         QTest::newRow("last line over 64 KiB without line end")
-            << joined(H + QList<QByteArray>{kRow1}) + QByteArray(200000, '7') << true << false << QList<qint64>{9}
-            << QStringList{"10: riga pi\u00F9 lunga di 64 KiB"};
+            << joined(H + QList<QByteArray>{kRow1}) + QByteArray(200000, '7') << true << false
+            << QList<qint64>{9} << QStringList{"10: riga pi\u00F9 lunga di 64 KiB"};
         QTest::newRow("lines after the footer")
             << joined(H + QList<QByteArray>{kRow1} + F + QList<QByteArray>{kRow2}) << true << true
             << QList<qint64>{9} << QStringList{"12: riga dopo ORA FINE"};
@@ -104,8 +105,8 @@ private slots:
         for (int i = 0; i < 5000; ++i)
             binary.append(char((i * 7919) & 0xFF));
         QTest::newRow("binary file") << binary << false << false << QList<qint64>{} << QStringList{};
-        QTest::newRow("no column line") << joined(H.mid(0, 6) + QList<QByteArray>{kRow1, kRow2}) << false << false
-                                        << QList<qint64>{} << QStringList{};
+        QTest::newRow("no column line") << joined(H.mid(0, 6) + QList<QByteArray>{kRow1, kRow2}) << false
+                                        << false << QList<qint64>{} << QStringList{};
         QTest::newRow("no header") << joined(H.mid(7) + QList<QByteArray>{kRow1}) << false << false
                                    << QList<qint64>{} << QStringList{};
     }
@@ -164,12 +165,12 @@ private slots:
             << QStringLiteral("Nicol\u00F2, M.]") << QStringLiteral("FORNO_\u20AC") << qint64(600000)
             << QStringLiteral("14.32.08");
         QTest::newRow("(nessuna), empty operator, no footer")
-            << joined(headerLines("", "(nessuna)", 1000)) << QString() << QStringLiteral("(nessuna)") << qint64(1000)
-            << QString();
+            << joined(headerLines("", "(nessuna)", 1000)) << QString() << QStringLiteral("(nessuna)")
+            << qint64(1000) << QString();
         QList<QByteArray> broken = headerLines();
         broken[5] = "CAMPIONAMENTO,[mezzo secondo]";
-        QTest::newRow("unreadable period") << joined(broken) << QStringLiteral("OPER1") << QStringLiteral("FORNO_A")
-                                           << qint64(0) << QString();
+        QTest::newRow("unreadable period") << joined(broken) << QStringLiteral("OPER1")
+                                           << QStringLiteral("FORNO_A") << qint64(0) << QString();
     }
     void header()
     {

@@ -80,11 +80,12 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_tmp.write("dati/logfiles/SY_240305_143207.csv", joined(headerLines() + kRows + footerLines())));
+        QVERIFY(
+            m_tmp.write("dati/logfiles/SY_240305_143207.csv", joined(headerLines() + kRows + footerLines())));
         m_file = m_tmp.path("dati/logfiles/SY_240305_143207.csv");
         QVERIFY(m_tmp.write("ref.csv", joined(headerLines("", "FORNO_B") +
-                                              QList<QByteArray>{rowLine("0", {"+0099.0", "+0101.0", "+0100.0",
-                                                                              "+0020.0"})})));
+                                              QList<QByteArray>{rowLine(
+                                                  "0", {"+0099.0", "+0101.0", "+0100.0", "+0020.0"})})));
         m_reference = m_tmp.path("ref.csv");
         QByteArray png("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16);
         QVERIFY(m_tmp.write("picture.csv", png + QByteArray(3000, '\xFF')));
@@ -93,8 +94,8 @@ private slots:
 
     void jsonOfAHandMadeRecording()
     {
-        const Run r = report({"--setpoint", "100", "--band", "0.5", "--hold", "1", "--max-range", "0.3",
-                              "--per-row", m_file});
+        const Run r = report(
+            {"--setpoint", "100", "--band", "0.5", "--hold", "1", "--max-range", "0.3", "--per-row", m_file});
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(r.err, QString());
         const QJsonObject j = r.json();
@@ -153,7 +154,7 @@ private slots:
         QCOMPARE(t["first_in_band_s"].toDouble(), 0.0);
         QCOMPARE(t["stable_from_s"].toDouble(), 0.0);
         QCOMPARE(optNum(t["overshoot"]), expected.transient->overshoot); // cooling: 100 - 99.8
-        QVERIFY(j["max_ramp_c_per_min"].isNull());                        // one second is shorter than W
+        QVERIFY(j["max_ramp_c_per_min"].isNull());                       // one second is shorter than W
 
         const QJsonObject v = j["verdict"].toObject();
         QCOMPARE(v["pass"].toBool(), true);
@@ -183,8 +184,8 @@ private slots:
         QCOMPARE(r.exitCode, 0);
         const QJsonObject row = r.json()["per_row"].toArray()[0].toObject();
         QCOMPARE(row["n"].toInt(), 0);
-        for (const char *k : {"mean", "min", "min_tc", "max", "max_tc", "range", "sigma", "three_sigma",
-                              "nonuniformity_pct"})
+        for (const char *k :
+             {"mean", "min", "min_tc", "max", "max_tc", "range", "sigma", "three_sigma", "nonuniformity_pct"})
             QVERIFY2(row[k].isNull(), k);
         QCOMPARE(r.json()["complete"].toBool(), false);
         QVERIFY(r.json()["header"].toObject()["end"].isNull());
@@ -222,30 +223,36 @@ private slots:
         QTest::newRow("verdict fails") << QStringList{"--max-range", "0.2", "%F"} << 3 << true << "";
         QTest::newRow("--quiet") << QStringList{"--quiet", "--max-range", "0.2", "%F"} << 3 << false << "";
         QTest::newRow("--help") << QStringList{"--help"} << 0 << false << "";
-        QTest::newRow("unknown option") << QStringList{"--colour", "%F"} << 1 << false << "opzione sconosciuta";
+        QTest::newRow("unknown option")
+            << QStringList{"--colour", "%F"} << 1 << false << "opzione sconosciuta";
         QTest::newRow("missing value") << QStringList{"%F", "--band"} << 1 << false << "manca il valore";
         QTest::newRow("not a number") << QStringList{"--from", "dieci", "%F"} << 1 << false << "non numerico";
         QTest::newRow("hold without a recipe") << QStringList{"--hold", "5", "%F"} << 1 << false << "--hold";
-        QTest::newRow("setpoint without band") << QStringList{"--setpoint", "5", "%F"} << 1 << false << "--band";
-        QTest::newRow("band 0") << QStringList{"--setpoint", "5", "--band", "0", "%F"} << 1 << false << "--band";
-        QTest::newRow("band below 0") << QStringList{"--setpoint", "5", "--band", "-1", "%F"} << 1 << false
-                                      << "--band";
-        QTest::newRow("ramp window 0") << QStringList{"--ramp-window", "0", "%F"} << 1 << false << "--ramp-window";
+        QTest::newRow("setpoint without band")
+            << QStringList{"--setpoint", "5", "%F"} << 1 << false << "--band";
+        QTest::newRow("band 0") << QStringList{"--setpoint", "5", "--band", "0", "%F"} << 1 << false
+                                << "--band";
+        QTest::newRow("band below 0")
+            << QStringList{"--setpoint", "5", "--band", "-1", "%F"} << 1 << false << "--band";
+        QTest::newRow("ramp window 0")
+            << QStringList{"--ramp-window", "0", "%F"} << 1 << false << "--ramp-window";
         QTest::newRow("no recording") << QStringList{"--per-row"} << 1 << false << "manca la registrazione";
         QTest::newRow("not a recording") << QStringList{"%R"} << 2 << false << "non \u00E8 una registrazione";
         QTest::newRow("no such file") << QStringList{"/nonexistent/SY.csv"} << 2 << false << "SY.csv";
-        QTest::newRow("reference not a recording") << QStringList{"--reference", "%R", "%F"} << 2 << false << "";
+        QTest::newRow("reference not a recording")
+            << QStringList{"--reference", "%R", "%F"} << 2 << false << "";
         QTest::newRow("PDF not made: 1 after the JSON, whatever the verdict")
             << QStringList{"--max-range", "0.2", "--pdf", "out.pdf", "%F"} << 1 << true << "--pdf";
-        QTest::newRow("map picture not made") << QStringList{"--map-png", "m.png", "%F"} << 1 << true
-                                              << "--map-png";
+        QTest::newRow("map picture not made")
+            << QStringList{"--map-png", "m.png", "%F"} << 1 << true << "--map-png";
     }
     void exitStatuses()
     {
         QFETCH(QStringList, args);
         QFETCH(bool, json);
         QFETCH(QString, message);
-        args.replaceInStrings(QStringLiteral("%F"), m_file).replaceInStrings(QStringLiteral("%R"), m_notRecording);
+        args.replaceInStrings(QStringLiteral("%F"), m_file)
+            .replaceInStrings(QStringLiteral("%R"), m_notRecording);
         const Run r = report(args);
         QTEST(r.exitCode, "exitCode");
         QCOMPARE(QJsonDocument::fromJson(r.out).isObject(), json);
@@ -286,7 +293,7 @@ private slots:
             QString text = QString::fromLatin1(cells[0].mid(1)) + QStringLiteral(":");
             for (int c = 2; c < 18; ++c)
                 text += QLatin1Char(' ') + (cells[c].startsWith("COMMERR") ? QStringLiteral("E")
-                                                                         : QString::fromLatin1(cells[c]));
+                                                                           : QString::fromLatin1(cells[c]));
             rows.push_back(rowText(text));
         }
         QCOMPARE(rows.size(), 8u);
