@@ -18,7 +18,7 @@ fi
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 status=0
-for target in param_file cfg_file offset_file bench_flags; do
+for target in param_file cfg_file offset_file bench_flags recording; do
   corpus="$build/corpus/$target"
   mkdir -p "$corpus" "$build/artifacts"
   log="$build/$target.log"

@@ -1,0 +1,108 @@
+#pragma once
+#include "analysis/AnalysisRow.h"
+#include "core/Readings.h"
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace calorvue::analysis {
+
+// The header lines of a recording: DATA, ORA INIZIO, OPERATORE,
+// APPARECCHIATURA, CONFIGURAZIONE, CAMPIONAMENTO, and ORA FINE from the footer.
+struct RecordingHeader
+{
+    QString date;  // "05 03 2024"
+    QString start; // "14.32.07"
+    std::optional<QString> end;
+    QString operatorName;
+    QString equipment;
+    QString configuration;
+    std::optional<qint64> periodMs;
+    bool operator==(const RecordingHeader &) const = default;
+};
+
+// A line that was skipped, or kept with a cell that is not a reading, "OFF"
+// or an error code. Lines are counted from 1.
+struct BadLine
+{
+    qint64 line = 0;
+    QString reason;
+    bool operator==(const BadLine &) const = default;
+};
+
+// One row kept from the file.
+struct RecordedRow
+{
+    qint64 line = 0;
+    AnalysisRow row;
+    // Error cells by their text: index of "COMMERR0/1/2" in errorCodes, or the
+    // text of a cell that was none of these.
+    std::vector<std::pair<int, QString>> oddTexts;
+};
+
+// Reads the program's own recordings (Windows-1252, CR LF or LF) line by line
+// from a device, in bounded memory: a line is never held beyond 64 KiB, and
+// only the first kMaxBadLinesKept bad lines are kept (all are counted).
+class RecordingReader
+{
+public:
+    static constexpr qsizetype kMaxLineBytes = 64 * 1024;
+    static constexpr int kMaxBadLinesKept = 1000;
+    static constexpr int kMaxHeaderLines = 32;
+
+    explicit RecordingReader(QIODevice *device);
+
+    // Reads the header and the column line. False (with *why) when the data is
+    // not a recording: no header, or no column line.
+    bool readHeader(QString *why);
+    // The next row kept; false at the end of the data.
+    bool next(RecordedRow *row);
+
+    const RecordingHeader &header() const { return m_header; }
+    bool complete() const { return m_header.end.has_value(); }
+    const std::vector<BadLine> &badLines() const { return m_badLines; }
+    qint64 badLineCount() const { return m_badLineCount; }
+    // What the device said when a read failed, empty otherwise.
+    QString readError() const { return m_readError; }
+
+private:
+    enum class LineStatus { Line, TooLong, End };
+    LineStatus nextLine(QByteArray *line);
+    bool fill();
+    void bad(qint64 line, const QString &reason);
+    bool parseRow(const QByteArray &line, RecordedRow *row);
+
+    QIODevice *m_device;
+    QByteArray m_buffer;
+    qsizetype m_pos = 0;
+    bool m_eof = false;
+    qint64 m_lineNo = 0;
+    RecordingHeader m_header;
+    std::vector<BadLine> m_badLines;
+    qint64 m_badLineCount = 0;
+    bool m_afterFooter = false;
+    QString m_readError;
+};
+
+// The codes the cycle records for a channel that failed more than twice.
+inline const char *const kErrorCodes[] = {"COMMERR0", "COMMERR1", "COMMERR2"};
+
+// A whole recording held in memory, for replay and tests.
+struct Recording
+{
+    RecordingHeader header;
+    std::vector<RecordedRow> rows;
+    std::vector<BadLine> badLines;
+    qint64 badLineCount = 0;
+    bool complete() const { return header.end.has_value(); }
+};
+std::optional<Recording> readRecordingFile(const QString &path, QString *why);
+
+// A row as a pass of the pipeline, so that a recording feeds what a session feeds.
+PassRecord toPassRecord(const RecordedRow &row);
+
+} // namespace calorvue::analysis

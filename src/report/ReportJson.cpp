@@ -1,0 +1,175 @@
+#include "report/ReportJson.h"
+
+#include "report/JsonWriter.h"
+
+namespace calorvue::report {
+
+using namespace calorvue::analysis;
+
+namespace {
+
+void writeHeader(JsonWriter &w, const RecordingHeader &h)
+{
+    w.beginObject();
+    w.key("date").value(h.date);
+    w.key("start").value(h.start);
+    w.key("end").value(h.end);
+    w.key("operator").value(h.operatorName);
+    w.key("equipment").value(h.equipment);
+    w.key("configuration").value(h.configuration);
+    w.key("period_ms").value(h.periodMs);
+    w.endObject();
+}
+
+void writeChannelArray(JsonWriter &w, const ChannelTable<OptDouble> &values)
+{
+    w.beginArray();
+    for (const OptDouble &v : values)
+        w.value(v);
+    w.endArray();
+}
+
+void writeRow(JsonWriter &w, const ReportData::RowEntry &e)
+{
+    const RowFigures &f = e.figures;
+    const bool has = f.hasFigures();
+    auto fig = [&](double v) { return has ? OptDouble(v) : OptDouble(); };
+    auto tc = [&](int c) { return has ? std::optional<qint64>(c) : std::optional<qint64>(); };
+    w.beginObject();
+    w.key("t").value(e.t);
+    w.key("n").value(f.n);
+    w.key("mean").value(fig(f.mean));
+    w.key("min").value(fig(f.min));
+    w.key("min_tc").value(tc(f.minTc));
+    w.key("max").value(fig(f.max));
+    w.key("max_tc").value(tc(f.maxTc));
+    w.key("range").value(fig(f.range));
+    w.key("sigma").value(fig(f.sigma));
+    w.key("three_sigma").value(fig(f.threeSigma));
+    w.key("nonuniformity_pct").value(has ? f.nonuniformityPct : OptDouble());
+    w.endObject();
+}
+
+std::optional<qint64> tcOf(std::optional<int> tc)
+{
+    return tc ? std::optional<qint64>(*tc) : std::nullopt;
+}
+
+} // namespace
+
+QByteArray reportJson(const ReportData &d)
+{
+    const AnalysisResult &r = d.result;
+    JsonWriter w;
+    w.beginObject();
+    w.key("file").value(d.fileName);
+    w.key("header");
+    writeHeader(w, d.header);
+    w.key("complete").value(d.complete);
+    w.key("rows").value(r.rows);
+    w.key("duration_s").value(r.durationS);
+    w.key("bad_lines").beginArray();
+    for (const BadLine &b : d.badLines) {
+        w.beginObject();
+        w.key("line").value(b.line);
+        w.key("reason").value(b.reason);
+        w.endObject();
+    }
+    w.endArray();
+    // Only the first bad lines are listed; this says how many there were.
+    w.key("bad_lines_total").value(d.badLineCount);
+
+    w.key("channels").beginArray();
+    for (int c = 1; c <= kChannelCount; ++c) {
+        const ChannelSummary &s = r.channels[c];
+        w.beginObject();
+        w.key("tc").value(c);
+        w.key("state").value(QString::fromLatin1(s.off ? "off" : "in_use"));
+        w.key("samples").value(s.samples);
+        w.key("errors").value(s.errors);
+        w.key("min").value(s.min);
+        w.key("max").value(s.max);
+        w.key("mean").value(s.mean);
+        w.endObject();
+    }
+    w.endArray();
+
+    w.key("window").beginObject();
+    w.key("from_s").value(r.window.fromS);
+    w.key("to_s").value(r.window.toS);
+    w.key("rows").value(r.window.rows);
+    w.key("source").value(sourceName(r.window.source));
+    w.endObject();
+
+    const UniformitySummary &u = r.uniformity;
+    w.key("uniformity").beginObject();
+    w.key("mean").value(u.mean);
+    w.key("range_max").value(u.rangeMax);
+    w.key("range_mean").value(u.rangeMean);
+    w.key("sigma_max").value(u.sigmaMax);
+    w.key("three_sigma_max").value(u.threeSigmaMax);
+    w.key("nonuniformity_pct_max").value(u.nonuniformityPctMax);
+    w.key("hottest_tc").value(tcOf(u.hottestTc));
+    w.key("coldest_tc").value(tcOf(u.coldestTc));
+    w.key("channel_means");
+    writeChannelArray(w, u.channelMeans);
+    w.endObject();
+
+    w.key("transient");
+    if (r.transient) {
+        const Transient &t = *r.transient;
+        w.beginObject();
+        w.key("setpoint").value(t.recipe.setpoint);
+        w.key("band").value(t.recipe.band);
+        w.key("hold_s").value(t.recipe.hold);
+        w.key("first_in_band_s").value(t.firstInBandS);
+        w.key("all_in_band_s").value(t.allInBandS);
+        w.key("stable_from_s").value(t.stableFromS);
+        w.key("overshoot").value(t.overshoot);
+        w.endObject();
+    } else {
+        w.null();
+    }
+    w.key("max_ramp_c_per_min").value(r.maxRampCPerMin);
+
+    w.key("verdict").beginObject();
+    w.key("pass").value(r.verdict.pass);
+    w.key("checks").beginArray();
+    for (const Check &c : r.verdict.checks) {
+        w.beginObject();
+        w.key("name").value(c.name);
+        w.key("limit").value(c.limit);
+        w.key("value").value(c.value);
+        w.key("pass").value(c.pass);
+        w.endObject();
+    }
+    w.endArray();
+    w.endObject();
+
+    w.key("reference");
+    if (d.reference) {
+        const ReferenceComparison &cmp = d.reference->comparison;
+        w.beginObject();
+        w.key("file").value(d.reference->fileName);
+        w.key("diff_means");
+        writeChannelArray(w, cmp.diffMeans);
+        w.key("max_abs_diff").value(cmp.maxAbsDiff);
+        w.key("max_abs_diff_tc").value(tcOf(cmp.maxAbsDiffTc));
+        w.endObject();
+    } else {
+        w.null();
+    }
+
+    if (d.perRowAsked) {
+        w.key("per_row").beginArray();
+        for (const ReportData::RowEntry &e : d.perRow)
+            writeRow(w, e);
+        w.endArray();
+    }
+    w.endObject();
+    QByteArray out = w.text();
+    out += '\n';
+    return out;
+}
+
+} // namespace calorvue::report

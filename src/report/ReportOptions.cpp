@@ -1,0 +1,155 @@
+#include "report/ReportOptions.h"
+
+#include <cmath>
+
+namespace calorvue::report {
+
+QString reportUsage()
+{
+    return QStringLiteral(
+        "Uso: calorvue-report [--setpoint S --band B [--hold H]] [--max-range R] [--max-3sigma X]\n"
+        "                     [--from T] [--to T] [--ramp-window W] [--reference FILE.csv]\n"
+        "                     [--config NOME] [--dir CARTELLA] [--per-row]\n"
+        "                     [--pdf FILE.pdf] [--chart-png FILE.png] [--map-png FILE.png] [--quiet]\n"
+        "                     REGISTRAZIONE.csv\n"
+        "Stampa le cifre di uniformit\u00E0 della registrazione come oggetto JSON.\n"
+        "Uscita: 0 rapporto fatto (conforme o senza criteri), 3 non conforme,\n"
+        "        1 uso errato o file di uscita non scritto, 2 registrazione illeggibile.\n");
+}
+
+namespace {
+
+std::optional<double> number(QString text)
+{
+    text.replace(QLatin1Char(','), QLatin1Char('.')); // the Italian decimal comma too
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+} // namespace
+
+bool parseReportOptions(const QStringList &argsIn, ReportOptions &o, QString *message, bool *helpOnly)
+{
+    *helpOnly = false;
+    std::optional<double> setpoint, band, hold;
+    QStringList positional;
+    // "--name=value" is taken as "--name value".
+    QStringList args;
+    for (const QString &a : argsIn) {
+        const qsizetype eq = a.indexOf(QLatin1Char('='));
+        if (a.startsWith(QStringLiteral("--")) && eq > 2)
+            args << a.left(eq) << a.mid(eq + 1);
+        else
+            args << a;
+    }
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &a = args[i];
+        auto text = [&](QString *out) {
+            if (i + 1 >= args.size()) {
+                *message = QStringLiteral("manca il valore di ") + a;
+                return false;
+            }
+            *out = args[++i];
+            return true;
+        };
+        auto num = [&](std::optional<double> *out) {
+            QString t;
+            if (!text(&t))
+                return false;
+            *out = number(t);
+            if (!*out)
+                *message = QStringLiteral("valore non numerico per ") + a + QStringLiteral(": ") + t;
+            return out->has_value();
+        };
+        bool ok = true;
+        std::optional<double> v;
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            *helpOnly = true;
+            *message = reportUsage();
+            return false;
+        } else if (a == QLatin1String("--setpoint")) {
+            ok = num(&setpoint);
+        } else if (a == QLatin1String("--band")) {
+            ok = num(&band);
+        } else if (a == QLatin1String("--hold")) {
+            ok = num(&hold);
+        } else if (a == QLatin1String("--max-range")) {
+            ok = num(&o.analysis.maxRange);
+        } else if (a == QLatin1String("--max-3sigma")) {
+            ok = num(&o.analysis.max3Sigma);
+        } else if (a == QLatin1String("--from")) {
+            ok = num(&o.analysis.from);
+        } else if (a == QLatin1String("--to")) {
+            ok = num(&o.analysis.to);
+        } else if (a == QLatin1String("--ramp-window")) {
+            ok = num(&v);
+            if (ok)
+                o.analysis.rampWindow = *v;
+            if (ok && *v <= 0) {
+                *message = QStringLiteral("--ramp-window deve essere maggiore di 0");
+                ok = false;
+            }
+        } else if (a == QLatin1String("--reference")) {
+            ok = text(&o.reference);
+        } else if (a == QLatin1String("--config")) {
+            QString t;
+            ok = text(&t);
+            o.config = t;
+        } else if (a == QLatin1String("--dir")) {
+            ok = text(&o.dir);
+        } else if (a == QLatin1String("--pdf")) {
+            ok = text(&o.pdf);
+        } else if (a == QLatin1String("--chart-png")) {
+            ok = text(&o.chartPng);
+        } else if (a == QLatin1String("--map-png")) {
+            ok = text(&o.mapPng);
+        } else if (a == QLatin1String("--per-row")) {
+            o.perRow = true;
+        } else if (a == QLatin1String("--quiet")) {
+            o.quiet = true;
+        } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
+            *message = QStringLiteral("opzione sconosciuta: ") + a;
+            ok = false;
+        } else {
+            positional << a;
+        }
+        if (!ok)
+            return false;
+    }
+    if (positional.size() != 1) {
+        *message = positional.isEmpty()
+                       ? QStringLiteral("manca la registrazione")
+                       : QStringLiteral("una sola registrazione, non ") + QString::number(positional.size());
+        return false;
+    }
+    o.recording = positional.front();
+    if (setpoint.has_value() != band.has_value()) {
+        *message = QStringLiteral("--setpoint e --band vanno dati insieme");
+        return false;
+    }
+    if (hold && !setpoint) {
+        *message = QStringLiteral("--hold vale solo con --setpoint e --band");
+        return false;
+    }
+    if (band && *band <= 0) {
+        *message = QStringLiteral("--band deve essere maggiore di 0");
+        return false;
+    }
+    if (hold && *hold < 0) {
+        *message = QStringLiteral("--hold non pu\u00F2 essere negativo");
+        return false;
+    }
+    if ((o.analysis.maxRange && *o.analysis.maxRange < 0) ||
+        (o.analysis.max3Sigma && *o.analysis.max3Sigma < 0)) {
+        *message = QStringLiteral("i limiti --max-range e --max-3sigma non possono essere negativi");
+        return false;
+    }
+    if (setpoint)
+        o.analysis.recipe = analysis::Recipe{*setpoint, *band, hold.value_or(0)};
+    return true;
+}
+
+} // namespace calorvue::report
