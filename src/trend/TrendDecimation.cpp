@@ -1,5 +1,6 @@
 #include "trend/TrendDecimation.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -124,15 +125,26 @@ void everySegment(const TrendSeries &series, int channel, const TrendViewport &v
 
 void drawTrendPolyline(QPainter &painter, const TrendPolyline &line)
 {
+    // Separate segments, not one polyline: the rasteriser then draws each
+    // segment whole, both ends included, whatever comes before or after it,
+    // so a segment's pixels do not depend on its neighbours.
+    // A vector file has no pixels to match: there each run is one polyline.
+    const bool vector = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::SVG;
+    thread_local std::vector<QLine> segments;
+    segments.clear();
     int start = 0;
     for (int end : line.runEnds) {
         const QPoint *p = line.points.data() + start;
         if (end - start == 1)
             painter.drawPoint(*p);
-        else
+        else if (vector)
             painter.drawPolyline(p, end - start);
+        else
+            for (int i = start + 1; i < end; ++i, ++p)
+                segments.emplace_back(p[0], p[1]);
         start = end;
     }
+    painter.drawLines(segments.data(), int(segments.size()));
 }
 
 } // namespace calorvue
