@@ -12,9 +12,46 @@ namespace {
 // exact and the rasteriser clips them, whatever the zoom.
 constexpr double kFar = double(1 << 22);
 
+// Nearest whole pixel, halves up (a library call per point costs more than
+// the rest of the decimation).
 int pixel(double coordinate)
 {
-    return int(std::lround(std::clamp(coordinate, -kFar, kFar)));
+    const double f = std::clamp(coordinate, -kFar, kFar) + 0.5;
+    const int i = int(f);
+    return i - (f < double(i));
+}
+
+// Lowest and highest of v[a..b), and whether a gap (NaN) lies among them.
+// Four lanes side by side, so that each comparison does not wait for the
+// one before.
+struct Extremes
+{
+    double lo;
+    double hi;
+    bool gap;
+};
+Extremes extremes(const double *v, int a, int b)
+{
+    double lo[4] = {v[a], v[a], v[a], v[a]};
+    double hi[4] = {v[a], v[a], v[a], v[a]};
+    bool gap[4] = {v[a] != v[a], false, false, false};
+    int i = a + 1;
+    for (; i + 4 <= b; i += 4) {
+        for (int k = 0; k < 4; ++k) {
+            const double x = v[i + k];
+            lo[k] = x < lo[k] ? x : lo[k];
+            hi[k] = x > hi[k] ? x : hi[k];
+            gap[k] |= x != x;
+        }
+    }
+    for (; i < b; ++i) {
+        const double x = v[i];
+        lo[0] = x < lo[0] ? x : lo[0];
+        hi[0] = x > hi[0] ? x : hi[0];
+        gap[0] |= x != x;
+    }
+    return {std::min(std::min(lo[0], lo[1]), std::min(lo[2], lo[3])),
+            std::max(std::max(hi[0], hi[1]), std::max(hi[2], hi[3])), gap[0] || gap[1] || gap[2] || gap[3]};
 }
 
 // Builds the runs point by point: a point on the same pixel as the one before
@@ -45,9 +82,11 @@ private:
 void trendColumns(const TrendSeries &series, const TrendViewport &view, TrendColumns &out)
 {
     out.column.clear();
+    out.starts.clear();
     if (series.isEmpty()) {
         out.first = 0;
         out.last = -1;
+        out.starts.push_back(0);
         return;
     }
     const int n = series.size();
@@ -56,55 +95,65 @@ void trendColumns(const TrendSeries &series, const TrendViewport &view, TrendCol
     out.first = std::max(0, series.lowerBound(fromMs) - 1);
     out.last = std::min(n - 1, series.lowerBound(toMs + 1));
     out.column.reserve(std::size_t(out.last - out.first + 1));
-    for (int i = out.first; i <= out.last; ++i)
-        out.column.push_back(pixel(view.xOf(double(series.timeMs(i)) / 1000.0)));
+    for (int i = out.first; i <= out.last; ++i) {
+        const int x = pixel(view.xOf(double(series.timeMs(i)) / 1000.0));
+        if (out.column.empty() || out.column.back() != x)
+            out.starts.push_back(int(out.column.size()));
+        out.column.push_back(x);
+    }
+    out.starts.push_back(int(out.column.size()));
 }
 
 void decimateChannel(const TrendSeries &series, int channel, const TrendViewport &view,
                      const TrendColumns &columns, TrendPolyline &out)
 {
     RunBuilder runs(out);
-    const double *v = series.values(channel).data();
-    bool inGroup = false;
-    int col = 0;
-    int gFirst = 0, gMin = 0, gMax = 0, gLast = 0;
-    auto flush = [&] {
-        if (!inGroup)
-            return;
-        inGroup = false;
-        auto add = [&](int i) { runs.add(QPoint(col, pixel(view.yOf(v[i])))); };
-        add(gFirst);
-        const int lo = std::min(gMin, gMax);
-        const int hi = std::max(gMin, gMax);
-        if (lo != gFirst && lo != gLast)
-            add(lo);
-        if (hi != gFirst && hi != gLast && hi != lo)
-            add(hi);
-        if (gLast != gFirst)
-            add(gLast);
-    };
-    for (int i = columns.first; i <= columns.last; ++i) {
-        const double value = v[i];
-        if (std::isnan(value)) {
-            flush();
-            runs.endRun();
+    const double *v = series.values(channel).data() + columns.first;
+    auto y = [&](double value) { return pixel(view.yOf(value)); };
+    for (std::size_t k = 0; k + 1 < columns.starts.size(); ++k) {
+        const int a = columns.starts[k];
+        const int b = columns.starts[k + 1];
+        const int x = columns.column[std::size_t(a)];
+        // The usual column: no gap in it. One branch-free pass for the lowest
+        // and highest value; which of the two comes first decides their order.
+        const auto [lo, hi, gap] = extremes(v, a, b);
+        if (!gap) {
+            int i = a;
+            while (v[i] != lo && v[i] != hi)
+                ++i;
+            const bool lowFirst = v[i] == lo;
+            runs.add(QPoint(x, y(v[a])));
+            runs.add(QPoint(x, y(lowFirst ? lo : hi)));
+            runs.add(QPoint(x, y(lowFirst ? hi : lo)));
+            runs.add(QPoint(x, y(v[b - 1])));
             continue;
         }
-        const int c = columns.column[std::size_t(i - columns.first)];
-        if (inGroup && c == col) {
-            if (value < v[gMin])
-                gMin = i;
-            if (value > v[gMax])
-                gMax = i;
-            gLast = i;
-        } else {
-            flush();
-            inGroup = true;
-            col = c;
-            gFirst = gMin = gMax = gLast = i;
+        // A column with gaps: each stretch between gaps on its own, a gap
+        // ending the run.
+        int i = a;
+        while (i < b) {
+            if (std::isnan(v[i])) {
+                runs.endRun();
+                ++i;
+                continue;
+            }
+            int j = i;
+            double sLo = v[i], sHi = v[i];
+            int iLo = i, iHi = i;
+            while (j < b && !std::isnan(v[j])) {
+                if (v[j] < sLo)
+                    sLo = v[iLo = j];
+                if (v[j] > sHi)
+                    sHi = v[iHi = j];
+                ++j;
+            }
+            runs.add(QPoint(x, y(v[i])));
+            runs.add(QPoint(x, y(iLo < iHi ? sLo : sHi)));
+            runs.add(QPoint(x, y(iLo < iHi ? sHi : sLo)));
+            runs.add(QPoint(x, y(v[j - 1])));
+            i = j;
         }
     }
-    flush();
     runs.endRun();
 }
 
@@ -123,28 +172,69 @@ void everySegment(const TrendSeries &series, int channel, const TrendViewport &v
     runs.endRun();
 }
 
+namespace {
+bool isVector(QPainter &painter)
+{
+    return painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::SVG;
+}
+} // namespace
+
 void drawTrendPolyline(QPainter &painter, const TrendPolyline &line)
 {
-    // Separate segments, not one polyline: the rasteriser then draws each
-    // segment whole, both ends included, whatever comes before or after it,
-    // so a segment's pixels do not depend on its neighbours.
-    // A vector file has no pixels to match: there each run is one polyline.
-    const bool vector = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::SVG;
-    thread_local std::vector<QLine> segments;
-    segments.clear();
+    // Lines drawn on their own, not as one polyline: the rasteriser then
+    // draws each line whole, both ends included, whatever comes before or
+    // after it, so a line's pixels do not depend on its neighbours.
+    const bool vector = isVector(painter);
+    thread_local std::vector<QLine> lines;
+    lines.clear();
+    int start = 0;
+    for (int end : line.runEnds) {
+        const QPoint *p = line.points.data() + start;
+        const int n = end - start;
+        start = end;
+        if (vector && n > 1) {
+            painter.drawPolyline(p, n);
+            continue;
+        }
+        if (n == 1) {
+            painter.drawPoint(*p);
+            continue;
+        }
+        for (int i = 0; i < n;) {
+            // One pixel column: its lowest to highest point, and the join
+            // from the column before.
+            const int x = p[i].x();
+            int top = p[i].y();
+            int bottom = top;
+            if (i > 0)
+                lines.emplace_back(p[i - 1], p[i]);
+            int j = i + 1;
+            for (; j < n && p[j].x() == x; ++j) {
+                top = std::min(top, p[j].y());
+                bottom = std::max(bottom, p[j].y());
+            }
+            if (top != bottom)
+                lines.emplace_back(x, top, x, bottom);
+            i = j;
+        }
+    }
+    painter.drawLines(lines.data(), int(lines.size()));
+}
+
+void drawEverySegment(QPainter &painter, const TrendPolyline &line)
+{
+    thread_local std::vector<QLine> lines;
+    lines.clear();
     int start = 0;
     for (int end : line.runEnds) {
         const QPoint *p = line.points.data() + start;
         if (end - start == 1)
             painter.drawPoint(*p);
-        else if (vector)
-            painter.drawPolyline(p, end - start);
-        else
-            for (int i = start + 1; i < end; ++i, ++p)
-                segments.emplace_back(p[0], p[1]);
+        for (int i = start + 1; i < end; ++i, ++p)
+            lines.emplace_back(p[0], p[1]);
         start = end;
     }
-    painter.drawLines(segments.data(), int(segments.size()));
+    painter.drawLines(lines.data(), int(lines.size()));
 }
 
 } // namespace calorvue

@@ -16,6 +16,7 @@ struct TrendColumns
     int first = 0; // pass index
     int last = -1; // pass index, inclusive; last < first: none
     std::vector<int> column; // pixel x of pass first + k
+    std::vector<int> starts; // k where each pixel column's passes begin, then column.size()
 };
 void trendColumns(const TrendSeries &series, const TrendViewport &view, TrendColumns &out);
 
@@ -46,8 +47,13 @@ void decimateChannel(const TrendSeries &series, int channel, const TrendViewport
 void everySegment(const TrendSeries &series, int channel, const TrendViewport &view,
                   const TrendColumns &columns, TrendPolyline &out);
 
-// Draws the runs with the painter's pen: a polyline each, a dot for a run of
-// one point.
+// Draws the runs with the painter's pen, one pixel wide. On pixels, the
+// points of a run that share a pixel column are drawn as one vertical line
+// from the lowest to the highest, and consecutive columns are joined by a
+// segment from the last point of one to the first of the next; a run of one
+// point is a dot. In a vector file (SVG) each run is one polyline.
 void drawTrendPolyline(QPainter &painter, const TrendPolyline &line);
+// Every segment of every run drawn on its own (the reference for the above).
+void drawEverySegment(QPainter &painter, const TrendPolyline &line);
 
 } // namespace calorvue

@@ -115,12 +115,14 @@ void TrendRenderer::paintLines(QPainter &p, const TrendScene &s, Lines lines)
     for (int ch = 1; ch <= TrendSeries::kChannels; ++ch) {
         if (!s.shown[std::size_t(ch - 1)])
             continue;
-        if (lines == Lines::Decimated)
-            decimateChannel(*s.series, ch, s.view, m_columns, m_line);
-        else
-            everySegment(*s.series, ch, s.view, m_columns, m_line);
         p.setPen(QPen(s.colors[std::size_t(ch - 1)], 1));
-        drawTrendPolyline(p, m_line);
+        if (lines == Lines::Decimated) {
+            decimateChannel(*s.series, ch, s.view, m_columns, m_line);
+            drawTrendPolyline(p, m_line);
+        } else {
+            everySegment(*s.series, ch, s.view, m_columns, m_line);
+            drawEverySegment(p, m_line);
+        }
     }
 }
 

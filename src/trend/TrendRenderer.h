@@ -16,6 +16,8 @@ namespace calorvue {
 class TrendRenderer
 {
 public:
+    // Decimated: what the chart draws. EverySegment: every pass joined to the
+    // next by a segment of its own, the reference it must equal pixel for pixel.
     enum class Lines { Decimated, EverySegment };
 
     // Where the plot lies in a picture of that size with that font.

@@ -15,14 +15,17 @@ using calorvue::test::kNoValue;
 namespace {
 constexpr QSize kSize(240, 160);
 
-QImage draw(const TrendPolyline &line)
+QImage draw(const TrendPolyline &line, bool every = false)
 {
     QImage img(kSize, QImage::Format_RGB32);
     img.fill(Qt::black);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(Qt::white, 1));
-    drawTrendPolyline(p, line);
+    if (every)
+        drawEverySegment(p, line);
+    else
+        drawTrendPolyline(p, line);
     return img;
 }
 
@@ -130,7 +133,7 @@ void TrendDecimationTest::samePixelsAsEverySegment()
         decimateChannel(s, ch, v, cols, decimated);
         everySegment(s, ch, v, cols, full);
         const QImage a = draw(decimated);
-        const QImage b = draw(full);
+        const QImage b = draw(full, true);
         QVERIFY2(a == b, qPrintable(QStringLiteral("channel %1: %2 pixels differ")
                                         .arg(ch)
                                         .arg(differingPixels(a, b))));
@@ -173,7 +176,7 @@ void TrendDecimationTest::theCaseCatchesALossyDecimation()
         i = j;
     }
     lossy.runEnds.push_back(int(lossy.points.size()));
-    QVERIFY(draw(lossy) != draw(full));
+    QVERIFY(draw(lossy) != draw(full, true));
 }
 
 void TrendDecimationTest::wholeChartSamePixels()
