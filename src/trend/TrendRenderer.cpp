@@ -59,8 +59,11 @@ void TrendRenderer::paint(QPainter &p, TrendScene s, QSize size, Lines lines)
         const int y = int(std::lround(v.yOf(value)));
         p.setPen(trendcolors::grid());
         p.drawLine(plot.left(), y, plot.right(), y);
-        p.setPen(trendcolors::text());
+        // A label that would run into the unit's caption above is left out.
         const QRect label(0, y - fm.height() / 2, plot.left() - kGap, fm.height());
+        if (label.top() < fm.height())
+            continue;
+        p.setPen(trendcolors::text());
         p.drawText(label, Qt::AlignRight | Qt::AlignVCenter, temperatureText(value, decimals));
     }
     p.setPen(trendcolors::text());
