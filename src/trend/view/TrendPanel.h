@@ -1,0 +1,64 @@
+#pragma once
+#include "trend/TrendScene.h"
+#include "trend/TrendSeries.h"
+
+#include <QWidget>
+#include <optional>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+namespace calorvue {
+
+class TrendChart;
+class TrendReadout;
+
+// The whole-session trend chart ("ANDAMENTO"): the chart, the channels' on/off
+// boxes with what the cursors read, and the commands "ADATTA" (automatic
+// scale again) and "TOGLI CURSORI". Fed pass by pass, live or from a
+// recording; exports what it shows to PNG or SVG under names the caller picks.
+class TrendPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TrendPanel(QWidget *parent = nullptr);
+
+    // A pass earlier than the last one is refused (false).
+    bool appendPass(const PassRecord &pass);
+    void clear();
+    const TrendSeries &series() const { return m_series; }
+
+    // The chart panel's line colours are handed in by whoever builds the tab.
+    void setChannelColor(int channel, const QColor &color);
+    void setChannelInUse(int channel, bool inUse);
+    void setChannelShown(int channel, bool shown);
+    bool isChannelShown(int channel) const;
+    // The recipe's band; drawn when both are given and the band is above 0.
+    void setRecipeBand(std::optional<double> setpoint, std::optional<double> band);
+
+    // "ADATTA"
+    void fit();
+
+    // The chart as shown, at the chart's size on screen (or the size given).
+    bool exportPng(const QString &path, QString *error = nullptr, QSize size = QSize()) const;
+    bool exportSvg(const QString &path, QString *error = nullptr, QSize size = QSize()) const;
+
+    TrendChart *chart() const { return m_chart; }
+    TrendReadout *readout() const { return m_readout; }
+    QCheckBox *channelBox(int channel) const;
+    QPushButton *fitButton() const { return m_fit; }
+    QPushButton *clearCursorsButton() const { return m_clearCursors; }
+
+private:
+    void updateReadout();
+    TrendScene exportScene(QSize &size) const;
+
+    TrendSeries m_series;
+    TrendChart *m_chart = nullptr;
+    TrendReadout *m_readout = nullptr;
+    QPushButton *m_fit = nullptr;
+    QPushButton *m_clearCursors = nullptr;
+};
+
+} // namespace calorvue

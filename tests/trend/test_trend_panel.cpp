@@ -1,0 +1,319 @@
+// The ANDAMENTO panel driven as the operator drives it: passes fed in, the
+// channels' boxes, wheel, box drag, pan, ADATTA, the cursors and their
+// readout, the keys, and the export of what is shown.
+#include "TrendFixture.h"
+#include "trend/view/TrendChart.h"
+#include "trend/view/TrendPanel.h"
+#include "trend/view/TrendReadout.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace calorvue;
+
+namespace {
+// Channel c (1..16) reads 20 + c + t/10 °C at t seconds; channel 16 has no
+// value after 100 s.
+PassRecord pass(qint64 ms)
+{
+    PassRecord p;
+    p.DueOffsetMs = ms;
+    for (int ch = 1; ch <= 16; ++ch) {
+        p.Outcomes[ch].Channel = ch;
+        if (ch == 16 && ms > 100000)
+            continue;
+        p.Outcomes[ch].Value = 20.0 + ch + double(ms) / 10000.0;
+        p.Outcomes[ch].Kind = ChannelOutcome::State::Good;
+    }
+    return p;
+}
+
+void sendWheel(QWidget *w, QPointF at, int delta, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, mods, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+void sendMouse(QWidget *w, QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent e(type, at, w->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+// A drag from a to b with the button held, in a few moves.
+void drag(QWidget *w, QPointF a, QPointF b, Qt::MouseButton button)
+{
+    sendMouse(w, QEvent::MouseButtonPress, a, button, button);
+    for (int i = 1; i <= 4; ++i)
+        sendMouse(w, QEvent::MouseMove, a + (b - a) * i / 4.0, Qt::NoButton, button);
+    sendMouse(w, QEvent::MouseButtonRelease, b, button, Qt::NoButton);
+}
+
+bool near(double a, double b, double tolerance)
+{
+    return qAbs(a - b) <= tolerance;
+}
+
+struct Fixture
+{
+    TrendPanel panel;
+    Fixture()
+    {
+        panel.resize(1100, 600);
+        for (qint64 ms = 0; ms <= 600000; ms += 500) // 10 minutes at 0,5 s
+            panel.appendPass(pass(ms));
+        panel.show();
+        panel.chart()->setFocus();
+    }
+    TrendChart *chart() const { return panel.chart(); }
+    // Pixel x of a time (seconds) in the chart as drawn now.
+    double xOf(double t) const { return chart()->viewport().xOf(t); }
+    QPointF at(double t, double v) const { return chart()->viewport().map(t, v); }
+};
+} // namespace
+
+class TrendPanelTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void followsTheDataUntilZoomed();
+    void channelBoxesShowAndHideAndRefit();
+    void wheelZoomsAroundThePointer_data();
+    void wheelZoomsAroundThePointer();
+    void boxDragZoomsOntoTheBox();
+    void rightDragPans();
+    void fitButtonGoesBackToAutomatic();
+    void cursorReadsAtTheMouse();
+    void twoClicksPlaceABAndShowDifferences();
+    void keysPanZoomFitAndClear();
+    void exportWritesWhatIsShownWithoutTheMouseCursor();
+    void clearEmptiesEverything();
+};
+
+void TrendPanelTest::followsTheDataUntilZoomed()
+{
+    Fixture f;
+    const TrendViewport v = f.chart()->viewport();
+    QVERIFY(f.chart()->isAutoFit());
+    QCOMPARE(v.t0, 0.0);
+    QCOMPARE(v.t1, 600.0);
+    // 21 (channel 1 at the start) ..95 °C (channel 15 at the end), 5 % margin.
+    QVERIFY(near(v.v0, 21 - 3.7, 1e-9));
+    QVERIFY(near(v.v1, 95 + 3.7, 1e-9));
+    QVERIFY(f.panel.appendPass(pass(700000)));
+    QCOMPARE(f.chart()->viewport().t1, 700.0);
+    QVERIFY(!f.panel.appendPass(pass(699000))); // back in time: refused
+    sendWheel(f.chart(), f.at(300, 50), 120);
+    QVERIFY(!f.chart()->isAutoFit());
+    const TrendViewport zoomed = f.chart()->viewport();
+    f.panel.appendPass(pass(800000));
+    QCOMPARE(f.chart()->viewport().t1, zoomed.t1); // a zoomed view stays put
+}
+
+void TrendPanelTest::channelBoxesShowAndHideAndRefit()
+{
+    Fixture f;
+    QCheckBox *box = f.panel.channelBox(16);
+    QCOMPARE(box->text(), QStringLiteral("16"));
+    QVERIFY(box->isChecked());
+    QVERIFY(!box->accessibleName().isEmpty());
+    for (int ch = 2; ch <= 16; ++ch)
+        f.panel.channelBox(ch)->click();
+    QVERIFY(!f.panel.isChannelShown(16));
+    QVERIFY(f.panel.isChannelShown(1));
+    // Only channel 1 shown: 21..81 °C, 5 % margin.
+    QVERIFY(near(f.chart()->viewport().v0, 18, 1e-9));
+    QVERIFY(near(f.chart()->viewport().v1, 84, 1e-9));
+    f.panel.setChannelInUse(1, false);
+    QVERIFY(!f.panel.isChannelShown(1));
+    QVERIFY(!f.panel.channelBox(1)->isChecked());
+    QVERIFY(!f.panel.channelBox(1)->isVisibleTo(&f.panel));
+    QCOMPARE(f.chart()->viewport().v0, 0.0); // nothing shown
+}
+
+void TrendPanelTest::wheelZoomsAroundThePointer_data()
+{
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("timeZooms");
+    QTest::addColumn<bool>("valueZooms");
+    QTest::newRow("both") << int(Qt::NoModifier) << true << true;
+    QTest::newRow("shift: time only") << int(Qt::ShiftModifier) << true << false;
+    QTest::newRow("ctrl: temperature only") << int(Qt::ControlModifier) << false << true;
+}
+
+void TrendPanelTest::wheelZoomsAroundThePointer()
+{
+    QFETCH(int, modifiers);
+    QFETCH(bool, timeZooms);
+    QFETCH(bool, valueZooms);
+    Fixture f;
+    const TrendViewport before = f.chart()->viewport();
+    const QPointF at = f.at(150, 40);
+    sendWheel(f.chart(), at, 240, Qt::KeyboardModifiers(modifiers)); // two notches in
+    const TrendViewport after = f.chart()->viewport();
+    QCOMPARE(near(after.t1 - after.t0, (before.t1 - before.t0) * 0.64, 1e-6), timeZooms);
+    QCOMPARE(near(after.v1 - after.v0, (before.v1 - before.v0) * 0.64, 1e-6), valueZooms);
+    QVERIFY(near(after.timeAt(at.x()), 150, 1e-6));
+    QVERIFY(near(after.valueAt(at.y()), 40, 1e-6));
+    sendWheel(f.chart(), at, -240, Qt::KeyboardModifiers(modifiers)); // and out again
+    QVERIFY(near(f.chart()->viewport().t1 - f.chart()->viewport().t0, before.t1 - before.t0, 1e-6));
+}
+
+void TrendPanelTest::boxDragZoomsOntoTheBox()
+{
+    Fixture f;
+    drag(f.chart(), f.at(200, 60), f.at(100, 40), Qt::LeftButton);
+    const TrendViewport v = f.chart()->viewport();
+    QVERIFY2(near(v.t0, 100, 1.5) && near(v.t1, 200, 1.5), qPrintable(QStringLiteral("%1..%2").arg(v.t0).arg(v.t1)));
+    QVERIFY(near(v.v0, 40, 0.3) && near(v.v1, 60, 0.3));
+    QVERIFY(!f.chart()->cursorAMs()); // a drag places no cursor
+}
+
+void TrendPanelTest::rightDragPans()
+{
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        Fixture f;
+        const QPointF from = f.at(300, 50);
+        const QPointF to = from + QPointF(120, -40);
+        drag(f.chart(), from, to, button);
+        const TrendViewport v = f.chart()->viewport();
+        // What was under the mouse went with it.
+        QVERIFY(near(v.timeAt(to.x()), 300, 1e-6));
+        QVERIFY(near(v.valueAt(to.y()), 50, 1e-6));
+        QVERIFY(!f.chart()->isAutoFit());
+    }
+}
+
+void TrendPanelTest::fitButtonGoesBackToAutomatic()
+{
+    Fixture f;
+    const TrendViewport fitted = f.chart()->viewport();
+    drag(f.chart(), f.at(200, 60), f.at(100, 40), Qt::LeftButton);
+    QVERIFY(f.chart()->viewport().t0 > 50);
+    QCOMPARE(f.panel.fitButton()->text(), QStringLiteral("ADATTA"));
+    f.panel.fitButton()->click();
+    QVERIFY(f.chart()->isAutoFit());
+    QCOMPARE(f.chart()->viewport().t0, fitted.t0);
+    QCOMPARE(f.chart()->viewport().t1, fitted.t1);
+    QCOMPARE(f.chart()->viewport().v0, fitted.v0);
+    QCOMPARE(f.chart()->viewport().v1, fitted.v1);
+}
+
+void TrendPanelTest::cursorReadsAtTheMouse()
+{
+    Fixture f;
+    TrendReadout *r = f.panel.readout();
+    sendMouse(f.chart(), QEvent::MouseMove, QPointF(f.xOf(120.2), 100), Qt::NoButton, Qt::NoButton);
+    // The nearest pass to the pointer: at most half a pixel's time away.
+    const TrendViewport v = f.chart()->viewport();
+    const double pixelS = (v.t1 - v.t0) / (v.plot.width() - 1);
+    QVERIFY(f.chart()->cursorMs());
+    const qint64 ms = *f.chart()->cursorMs();
+    QCOMPARE(ms % 500, 0);
+    QVERIFY(qAbs(double(ms) / 1000.0 - 120.2) <= pixelS / 2 + 0.25);
+    const double ch3 = 23.0 + double(ms) / 10000.0;
+    QCOMPARE(r->valueLabel(3, TrendReadout::Cursor)->text(), QLocale().toString(ch3, 'f', 1));
+    QVERIFY(r->valueLabel(3, TrendReadout::Cursor)->accessibleName().contains(QLocale().toString(ch3, 'f', 1)));
+    QVERIFY(r->timeLabel(TrendReadout::Cursor)->text().startsWith(QStringLiteral("0:02:0")));
+    QCOMPARE(r->valueLabel(16, TrendReadout::Cursor)->text(), QStringLiteral("—")); // no value after 100 s
+    QVERIFY(r->valueLabel(16, TrendReadout::Cursor)->accessibleName().contains(QStringLiteral("nessun valore")));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(f.chart(), &leave);
+    QVERIFY(!f.chart()->cursorMs());
+    QCOMPARE(r->valueLabel(3, TrendReadout::Cursor)->text(), QStringLiteral("—"));
+}
+
+void TrendPanelTest::twoClicksPlaceABAndShowDifferences()
+{
+    Fixture f;
+    TrendReadout *r = f.panel.readout();
+    // Exactly on passes: zoom so that each pass has pixels of its own.
+    f.chart()->setView(60, 100, 20, 40);
+    QTest::mouseClick(f.chart(), Qt::LeftButton, Qt::NoModifier, f.at(70, 30).toPoint());
+    QTest::mouseClick(f.chart(), Qt::LeftButton, Qt::NoModifier, f.at(95, 30).toPoint());
+    QCOMPARE(f.chart()->cursorAMs(), std::optional<qint64>(70000));
+    QCOMPARE(f.chart()->cursorBMs(), std::optional<qint64>(95000));
+    QCOMPARE(r->timeLabel(TrendReadout::A)->text(), QStringLiteral("0:01:10"));
+    QCOMPARE(r->timeLabel(TrendReadout::B)->text(), QStringLiteral("0:01:35"));
+    QCOMPARE(r->timeLabel(TrendReadout::Difference)->text(), QStringLiteral("0:00:25"));
+    // Channel 1: 28,0 at A, 30,5 at B: a rise of 2,5 °C (25 s at 0,1 °C/s).
+    QCOMPARE(r->valueLabel(1, TrendReadout::A)->text(), QStringLiteral("28,0"));
+    QCOMPARE(r->valueLabel(1, TrendReadout::B)->text(), QStringLiteral("30,5"));
+    QCOMPARE(r->valueLabel(1, TrendReadout::Difference)->text(), QStringLiteral("+2,5"));
+    QVERIFY(r->valueLabel(1, TrendReadout::Difference)->accessibleName().contains(QStringLiteral("differenza")));
+    QCOMPARE(r->valueLabel(16, TrendReadout::Difference)->text(), QStringLiteral("+2,5"));
+    // A third click starts again from A; B goes.
+    QTest::mouseClick(f.chart(), Qt::LeftButton, Qt::NoModifier, f.at(80, 30).toPoint());
+    QCOMPARE(f.chart()->cursorAMs(), std::optional<qint64>(80000));
+    QVERIFY(!f.chart()->cursorBMs());
+    QCOMPARE(r->timeLabel(TrendReadout::Difference)->text(), QStringLiteral("—"));
+    // B before A reads as a negative difference.
+    f.chart()->setCursorB(50000);
+    QCOMPARE(r->timeLabel(TrendReadout::Difference)->text(), QStringLiteral("-0:00:30"));
+    QCOMPARE(r->valueLabel(2, TrendReadout::Difference)->text(), QStringLiteral("-3,0"));
+    f.panel.clearCursorsButton()->click();
+    QVERIFY(!f.chart()->cursorAMs() && !f.chart()->cursorBMs());
+}
+
+void TrendPanelTest::keysPanZoomFitAndClear()
+{
+    Fixture f;
+    const TrendViewport fitted = f.chart()->viewport();
+    QTest::keyClick(f.chart(), Qt::Key_Plus);
+    TrendViewport v = f.chart()->viewport();
+    QVERIFY(near(v.t1 - v.t0, (fitted.t1 - fitted.t0) * 0.8, 1e-6));
+    const double t0 = v.t0;
+    QTest::keyClick(f.chart(), Qt::Key_Right);
+    v = f.chart()->viewport();
+    QVERIFY(near(v.t0 - t0, (v.t1 - v.t0) * 0.1, 1e-6));
+    QTest::keyClick(f.chart(), Qt::Key_Home);
+    QVERIFY(f.chart()->isAutoFit());
+    QCOMPARE(f.chart()->viewport().t0, fitted.t0);
+    f.chart()->setCursorA(1000);
+    f.chart()->setCursorB(2000);
+    QTest::keyClick(f.chart(), Qt::Key_Escape);
+    QVERIFY(!f.chart()->cursorAMs() && !f.chart()->cursorBMs());
+    QVERIFY(f.chart()->accessibleDescription().contains(QStringLiteral("0:10:00")));
+}
+
+void TrendPanelTest::exportWritesWhatIsShownWithoutTheMouseCursor()
+{
+    Fixture f;
+    f.panel.setRecipeBand(80.0, 2.0);
+    sendMouse(f.chart(), QEvent::MouseMove, f.at(300, 50), Qt::NoButton, Qt::NoButton);
+    QVERIFY(f.chart()->cursorMs());
+    QTemporaryDir dir;
+    QString error;
+    const QString png = dir.filePath(QStringLiteral("a.png"));
+    QVERIFY2(f.panel.exportPng(png, &error), qPrintable(error));
+    const QImage image(png);
+    QCOMPARE(image.size(), f.chart()->size());
+    // The same picture as the widget without its mouse cursor.
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(f.chart(), &leave);
+    const QImage onScreen = f.chart()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(image.convertToFormat(QImage::Format_RGB32), onScreen);
+    const QString svg = dir.filePath(QStringLiteral("a.svg"));
+    QVERIFY2(f.panel.exportSvg(svg, &error, QSize(1200, 700)), qPrintable(error));
+    QVERIFY(QFileInfo(svg).size() > 1000);
+}
+
+void TrendPanelTest::clearEmptiesEverything()
+{
+    Fixture f;
+    f.chart()->setCursorA(1000);
+    f.chart()->setView(0, 10, 0, 10);
+    f.panel.clear();
+    QVERIFY(f.panel.series().isEmpty());
+    QVERIFY(!f.chart()->cursorAMs());
+    QVERIFY(f.chart()->isAutoFit());
+    QCOMPARE(f.panel.readout()->timeLabel(TrendReadout::A)->text(), QStringLiteral("—"));
+    QVERIFY(f.panel.appendPass(pass(0))); // a new session may start at 0 again
+}
+
+QTEST_MAIN(TrendPanelTest)
+#include "test_trend_panel.moc"
