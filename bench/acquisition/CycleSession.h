@@ -14,6 +14,7 @@ class BenchClock final : public Clock
 public:
     BenchClock() { m_timer.start(); }
     qint64 monotonicMs() const override { return m_timer.elapsed(); }
+    qint64 monotonicNs() const override { return m_timer.nsecsElapsed(); }
     QDateTime wallNow() const override { return QDateTime::currentDateTime(); }
     double preciseMs() const { return double(m_timer.nsecsElapsed()) / 1e6; }
 

@@ -16,10 +16,15 @@ Figures readFigures(const std::string &path, std::string *failure);
 inline constexpr double kPeriodSec = 0.5;
 // Two polls a cycle: "#0n" CR out (4 bytes), 58 bytes back, at 1920 bytes/s.
 inline constexpr double kWireMs = 2.0 * (4 + 58) / 1920.0 * 1000.0;
+// Absolute limits; the other targets are set against the references of the
+// same run (the Python loop, the plain sleeping thread), because how late
+// anything wakes follows the load of this shared machine.
 inline constexpr double kCpuTargetPercent = 1.0;
-inline constexpr double kLatenessP99TargetMs = 5.0;
-inline constexpr double kPollTargetMs = kWireMs + 10.0;
+inline constexpr double kLatenessMedianTargetMs = 0.5;
+inline constexpr double kLatenessP99OverSleeperMs = 1.0;
+inline constexpr double kPollOverWireMs = 10.0;
 inline constexpr double kRecorderMemoryTargetMb = 40.0;
+inline constexpr double kLateCountMs = 5.0; // cycles counted as clearly late
 
 struct RunResults
 {
@@ -28,10 +33,13 @@ struct RunResults
     long long recorderRows = 0;
     Child eventQueue; // the cycle with the program's pump
     Figures eventQueueFigures;
-    Child naive; // the same with a pump that never waits
+    Child reference; // the Python pyserial loop
+    Figures referenceFigures;
+    Child naive; // the program's cycle with a pump that never waits
     Figures naiveFigures;
-    // Wake-up lateness of a plain sleeping thread while each ran.
-    Summary eventQueueMachine;
+    // Wake-up lateness of a plain sleeping thread while the first three ran,
+    // and while the naive session ran.
+    Summary machine;
     Summary naiveMachine;
 };
 

@@ -21,16 +21,22 @@ using namespace calorvue::bench;
 
 namespace {
 
-const char kHelp[] = "Usage: bench_acquisition [--cycles N] [--sequential] [--keep]\n"
-                     "\n"
-                     "Runs calorvue-record and the acquisition cycle (event-queue pump, then a naive\n"
-                     "pump that never waits) for N cycles at 0,5 s (default 200), each against its own\n"
-                     "termodisco-sim over a pseudo terminal in a temporary program folder, and prints\n"
-                     "the figures beside their targets. calorvue-record and the event-queue session run\n"
-                     "side by side unless --sequential; the naive session runs alone, since it keeps a\n"
-                     "core busy. --keep leaves the program folders in place, with each session's\n"
-                     "lateness_ms.txt, poll_ms.txt and row_ms.txt (one cycle a line).\n"
-                     "Exit status: 0 every target met, 1 a target missed, 2 a session failed to run.\n";
+const char kHelp[] =
+    "Usage: bench_acquisition [--cycles N] [--sequential] [--keep] [--python PATH]\n"
+    "\n"
+    "Runs calorvue-record, the acquisition cycle (event-queue pump), the reference\n"
+    "a user would write instead (pyserial_reference.py: a Python pyserial loop that\n"
+    "sleeps to each deadline and reads with a timeout) and a naive pump that never\n"
+    "waits, for N cycles at 0,5 s (default 200), each against its own termodisco-sim\n"
+    "over a pseudo terminal in a temporary program folder, and prints the figures\n"
+    "beside their targets. The first three run side by side unless --sequential,\n"
+    "while a plain thread sleeping to a deadline every 0,5 s measures how late this\n"
+    "machine wakes anything meanwhile; the naive session runs alone, since it keeps\n"
+    "a core busy. --python names the interpreter that has pyserial (default\n"
+    "/usr/bin/python3, which Debian's python3-serial serves). --keep leaves the\n"
+    "program folders in place, with each session's lateness_ms.txt and poll_ms.txt\n"
+    "(and row_ms.txt for the program's cycle), one cycle a line.\n"
+    "Exit status: 0 every target met, 1 a target missed, 2 a session failed to run.\n";
 
 constexpr int kFailedToRun = 2;
 
@@ -53,7 +59,7 @@ int sessionMain(const QString &dir, PumpKind kind, qint64 cycles)
     const Summary poll = summarize(f.pollMs);
     const Summary row = summarize(f.rowMs);
     const auto lateCycles = std::count_if(f.latenessMs.begin(), f.latenessMs.end(),
-                                          [](double ms) { return ms > kLatenessP99TargetMs; });
+                                          [](double ms) { return ms > kLateCountMs; });
     const auto earlyCycles =
         std::count_if(f.latenessMs.begin(), f.latenessMs.end(), [](double ms) { return ms < 0; });
     std::printf("cycles %lld\nrows %lld\ncpu_s %.6f\nwall_s %.6f\n", f.cycles, f.rows, f.cpuSeconds,
@@ -149,7 +155,30 @@ bool sessionRan(const Child &c, const Figures &f, const std::string &failure, co
     return false;
 }
 
-int driverMain(long long cycles, bool sequential, bool keep)
+bool startReference(Child &c, Phase &p, const std::string &python, const std::string &bin, long long cycles)
+{
+    std::string error;
+    c.label = "Python reference";
+    if (startChild(c, python,
+                   {bin + "/pyserial_reference.py", "--port", p.folder() + "/ports/COM1", "--dir", p.folder(),
+                    "--cycles", std::to_string(cycles)},
+                   p.folder() + "/session.out", p.folder() + "/session.err", &error))
+        return true;
+    std::fprintf(stderr, "bench_acquisition: %s\n", error.c_str());
+    return false;
+}
+
+// Ends the children already started when a later one cannot be.
+int abandon(std::vector<Child *> started)
+{
+    for (Child *c : started)
+        if (c->pid > 0 && !c->ended)
+            ::kill(c->pid, SIGTERM); // calorvue-record ends its recording cleanly
+    waitChildren(started, 5);
+    return kFailedToRun;
+}
+
+int driverMain(long long cycles, bool sequential, bool keep, const std::string &python)
 {
     const std::string bin = QCoreApplication::applicationDirPath().toStdString();
     const std::string self = QCoreApplication::applicationFilePath().toStdString();
@@ -157,14 +186,15 @@ int driverMain(long long cycles, bool sequential, bool keep)
     RunResults r;
     r.cycles = cycles;
     std::printf("bench_acquisition: %lld cycles at 0,5 s per session, %s\n", cycles,
-                sequential ? "one session at a time" : "recorder and event-queue session side by side");
+                sequential ? "one session at a time"
+                           : "recorder, event-queue session and Python reference side by side");
     std::printf("load average at the start: %s\n", loadAverage().c_str());
     std::fflush(stdout);
 
     WakeBaseline baseline(int(kPeriodSec * 1000));
     baseline.start();
-    Phase rec, queue;
-    if (!preparePhase(rec, bin, 1, keep) || !preparePhase(queue, bin, 2, keep))
+    Phase rec, queue, ref;
+    if (!preparePhase(rec, bin, 1, keep) || !preparePhase(queue, bin, 2, keep) || !preparePhase(ref, bin, 4, keep))
         return kFailedToRun;
     std::string error;
     r.recorder.label = "calorvue-record";
@@ -177,16 +207,17 @@ int driverMain(long long cycles, bool sequential, bool keep)
     }
     if (sequential)
         waitChildren({&r.recorder}, limit);
-    if (!startSession(r.eventQueue, queue, self, "eventqueue", cycles)) {
-        if (!r.recorder.ended)
-            ::kill(r.recorder.pid, SIGTERM); // it ends its recording cleanly
-        waitChildren({&r.recorder}, 5);
-        return kFailedToRun;
-    }
-    waitChildren({&r.recorder, &r.eventQueue}, limit);
+    if (!startSession(r.eventQueue, queue, self, "eventqueue", cycles))
+        return abandon({&r.recorder});
+    if (sequential)
+        waitChildren({&r.eventQueue}, limit);
+    if (!startReference(r.reference, ref, python, bin, cycles))
+        return abandon({&r.recorder, &r.eventQueue});
+    waitChildren({&r.recorder, &r.eventQueue, &r.reference}, limit);
     rec.sim.stop();
     queue.sim.stop();
-    r.eventQueueMachine = baseline.stop();
+    ref.sim.stop();
+    r.machine = baseline.stop();
 
     baseline.start();
     Phase naive;
@@ -197,8 +228,9 @@ int driverMain(long long cycles, bool sequential, bool keep)
     r.naiveMachine = baseline.stop();
 
     r.recorderRows = countRows(rec.folder() + "/record.out");
-    std::string qFail, nFail;
+    std::string qFail, pFail, nFail;
     r.eventQueueFigures = readFigures(queue.folder() + "/session.out", &qFail);
+    r.referenceFigures = readFigures(ref.folder() + "/session.out", &pFail);
     r.naiveFigures = readFigures(naive.folder() + "/session.out", &nFail);
     bool ran = true;
     if (r.recorder.exitCode != 0 || r.recorderRows != cycles) {
@@ -207,6 +239,7 @@ int driverMain(long long cycles, bool sequential, bool keep)
         ran = false;
     }
     ran &= sessionRan(r.eventQueue, r.eventQueueFigures, qFail, queue.folder());
+    ran &= sessionRan(r.reference, r.referenceFigures, pFail, ref.folder());
     ran &= sessionRan(r.naive, r.naiveFigures, nFail, naive.folder());
     const bool met = printReport(r);
     std::printf("load average at the end: %s\n", loadAverage().c_str());
@@ -225,6 +258,8 @@ int main(int argc, char **argv)
     long long cycles = 200;
     bool sequential = false, keep = false;
     QString session, dir;
+    // Debian's python3-serial serves the system interpreter.
+    QString python = QStringLiteral("/usr/bin/python3");
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &a = args[i];
         const bool hasValue = i + 1 < args.size();
@@ -239,6 +274,8 @@ int main(int argc, char **argv)
             sequential = true;
         } else if (a == QLatin1String("--keep")) {
             keep = true;
+        } else if (a == QLatin1String("--python") && hasValue) {
+            python = args[++i];
         } else if (a == QLatin1String("--session") && hasValue) {
             session = args[++i];
         } else if (a == QLatin1String("--dir") && hasValue) {
@@ -253,7 +290,7 @@ int main(int argc, char **argv)
                stderr);
 #endif
     if (session.isEmpty())
-        return driverMain(cycles, sequential, keep);
+        return driverMain(cycles, sequential, keep, python.toStdString());
     if (dir.isEmpty() || (session != QLatin1String("eventqueue") && session != QLatin1String("naive"))) {
         std::fputs(kHelp, stderr);
         return kFailedToRun;

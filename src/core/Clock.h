@@ -12,6 +12,10 @@ class Clock
 public:
     virtual ~Clock() = default;
     virtual qint64 monotonicMs() const = 0;
+    // The same clock to the nanosecond, so that a wait can end on its due
+    // millisecond itself rather than up to one millisecond after it. A clock
+    // without a finer reading gives the start of its current millisecond.
+    virtual qint64 monotonicNs() const { return monotonicMs() * 1000000; }
     virtual QDateTime wallNow() const = 0;
 };
 
@@ -20,6 +24,7 @@ class SystemClock final : public Clock
 public:
     SystemClock() { m_timer.start(); }
     qint64 monotonicMs() const override { return m_timer.elapsed(); }
+    qint64 monotonicNs() const override { return m_timer.nsecsElapsed(); }
     QDateTime wallNow() const override { return QDateTime::currentDateTime(); }
 
 private:
