@@ -2,7 +2,9 @@
 // turning the loop in between, and any event ends it sooner.
 #include "core/QtEventPump.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QTest>
 #include <QTimer>
 
@@ -13,8 +15,7 @@ class TestEventPump : public QObject
     Q_OBJECT
 private slots:
     // Several waits in a row, as the cycle makes them: each must block until
-    // its deadline. A wake-up that stayed pending after the first wait ended
-    // would return every later wait at once, so the loop would spin.
+    // its deadline, in one turn of the loop.
     void successiveWaitsBlockUntilTheirDeadlines_data()
     {
         QTest::addColumn<int>("waits");
@@ -41,6 +42,28 @@ private slots:
             // One turn, and a spare for an event of Qt's own.
             QVERIFY2(turns <= 2, qPrintable(QStringLiteral("wait %1 took %2 turns").arg(w).arg(turns)));
         }
+    }
+
+    // Other event loops run between the cycle's waits (a message box's, a
+    // dialog's): a wake-up left ready once a wait has ended would make them
+    // turn without blocking, a core kept busy for as long as they run.
+    void anEndedWaitLeavesNothingReadyForOtherLoops()
+    {
+        SystemClock clock;
+        QtEventPump pump(clock);
+        const qint64 deadline = clock.monotonicMs() + 5;
+        while (clock.monotonicMs() < deadline)
+            pump.yieldOnce(deadline);
+
+        int blocks = 0;
+        const auto counter = connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                                     this, [&blocks] { ++blocks; });
+        QEventLoop loop;
+        QTimer::singleShot(50, &loop, &QEventLoop::quit);
+        loop.exec();
+        disconnect(counter);
+        // The quitting timer and a spare for an event of Qt's own.
+        QVERIFY2(blocks <= 3, qPrintable(QStringLiteral("the loop went to sleep %1 times in 50 ms").arg(blocks)));
     }
 
     // Serial input or a click must not wait for the deadline.
