@@ -106,8 +106,8 @@ bool printReport(const RunResults &r)
     std::printf(kRowFormat, "", "calorvue", "Python ref", "naive loop", "target", "");
     bool ok = true;
     std::printf("calorvue-record; the Python reference (whole processes, start to exit)\n");
-    ok &= line("CPU (% of one core)", recCpu, refCpu, kNone,
-               format("<= 1 and <= ref/2: <= %.2f", cpuLimit), recCpu <= cpuLimit, true);
+    ok &= line("CPU (% of one core)", recCpu, refCpu, kNone, format("<= 1 and <= ref/2: <= %.2f", cpuLimit),
+               recCpu <= cpuLimit, true);
     ok &= line("peak memory, VmHWM (MB)", recMb, double(r.reference.peakKb) / 1024.0, kNone, "<= 40",
                recMb > 0 && recMb <= kRecorderMemoryTargetMb, true);
     line("ru_maxrss (MB, may count the spawner)", double(r.recorder.maxRssKb) / 1024.0,
@@ -117,17 +117,19 @@ bool printReport(const RunResults &r)
 
     std::printf("the cycle: calorvue-record's pump and cycle in the benchmark (QtSerialLink,\n"
                 "CsvRecording); the Python loop; the same cycle with a pump that never waits\n");
-    ok &= line("CPU (% of one core, session only)", qCpu, pCpu, nCpu, "<= 1", qCpu <= kCpuTargetPercent, true);
-    line("cycle-start lateness min (ms; < 0: early)", get(q, "late_min"), get(p, "late_min"), get(n, "late_min"));
+    ok &=
+        line("CPU (% of one core, session only)", qCpu, pCpu, nCpu, "<= 1", qCpu <= kCpuTargetPercent, true);
+    line("cycle-start lateness min (ms; < 0: early)", get(q, "late_min"), get(p, "late_min"),
+         get(n, "late_min"));
     ok &= line("cycle-start lateness median (ms)", median, get(p, "late_median"), get(n, "late_median"),
                format("<= ref and <= 0.5: <= %.2f", medianLimit), median <= medianLimit, true);
     ok &= line("cycle-start lateness p99 (ms)", p99, get(p, "late_p99"), get(n, "late_p99"),
                format("<= sleeper p99 + 1: <= %.2f", p99Limit), p99 <= p99Limit, true);
     line("cycle-start lateness max (ms)", get(q, "late_max"), get(p, "late_max"), get(n, "late_max"));
-    line("poll of both boards median (ms)", get(q, "poll_median"), get(p, "poll_median"), get(n, "poll_median"));
+    line("poll of both boards median (ms)", get(q, "poll_median"), get(p, "poll_median"),
+         get(n, "poll_median"));
     ok &= line("poll of both boards p99 (ms)", pollP99, get(p, "poll_p99"), get(n, "poll_p99"),
-               format("<= wire + 10 + sleeper p99: <= %.2f", pollLimit), pollP99 <= pollLimit,
-               true);
+               format("<= wire + 10 + sleeper p99: <= %.2f", pollLimit), pollP99 <= pollLimit, true);
     line("poll of both boards max (ms)", get(q, "poll_max"), get(p, "poll_max"), get(n, "poll_max"));
     countLine("cycles starting over 5 ms late", get(q, "late_over_target"), get(p, "late_over_target"),
               get(n, "late_over_target"));

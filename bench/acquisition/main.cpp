@@ -21,22 +21,21 @@ using namespace calorvue::bench;
 
 namespace {
 
-const char kHelp[] =
-    "Usage: bench_acquisition [--cycles N] [--sequential] [--keep] [--python PATH]\n"
-    "\n"
-    "Runs calorvue-record, the acquisition cycle (event-queue pump), the reference\n"
-    "a user would write instead (pyserial_reference.py: a Python pyserial loop that\n"
-    "sleeps to each deadline and reads with a timeout) and a naive pump that never\n"
-    "waits, for N cycles at 0,5 s (default 200), each against its own termodisco-sim\n"
-    "over a pseudo terminal in a temporary program folder, and prints the figures\n"
-    "beside their targets. The first three run side by side unless --sequential,\n"
-    "while a plain thread sleeping to a deadline every 0,5 s measures how late this\n"
-    "machine wakes anything meanwhile; the naive session runs alone, since it keeps\n"
-    "a core busy. --python names the interpreter that has pyserial (default\n"
-    "/usr/bin/python3, which Debian's python3-serial serves). --keep leaves the\n"
-    "program folders in place, with each session's lateness_ms.txt and poll_ms.txt\n"
-    "(and row_ms.txt for the program's cycle), one cycle a line.\n"
-    "Exit status: 0 every target met, 1 a target missed, 2 a session failed to run.\n";
+const char kHelp[] = "Usage: bench_acquisition [--cycles N] [--sequential] [--keep] [--python PATH]\n"
+                     "\n"
+                     "Runs calorvue-record, the acquisition cycle (event-queue pump), the reference\n"
+                     "a user would write instead (pyserial_reference.py: a Python pyserial loop that\n"
+                     "sleeps to each deadline and reads with a timeout) and a naive pump that never\n"
+                     "waits, for N cycles at 0,5 s (default 200), each against its own termodisco-sim\n"
+                     "over a pseudo terminal in a temporary program folder, and prints the figures\n"
+                     "beside their targets. The first three run side by side unless --sequential,\n"
+                     "while a plain thread sleeping to a deadline every 0,5 s measures how late this\n"
+                     "machine wakes anything meanwhile; the naive session runs alone, since it keeps\n"
+                     "a core busy. --python names the interpreter that has pyserial (default\n"
+                     "/usr/bin/python3, which Debian's python3-serial serves). --keep leaves the\n"
+                     "program folders in place, with each session's lateness_ms.txt and poll_ms.txt\n"
+                     "(and row_ms.txt for the program's cycle), one cycle a line.\n"
+                     "Exit status: 0 every target met, 1 a target missed, 2 a session failed to run.\n";
 
 constexpr int kFailedToRun = 2;
 
@@ -58,8 +57,8 @@ int sessionMain(const QString &dir, PumpKind kind, qint64 cycles)
     const Summary late = summarize(f.latenessMs);
     const Summary poll = summarize(f.pollMs);
     const Summary row = summarize(f.rowMs);
-    const auto lateCycles = std::count_if(f.latenessMs.begin(), f.latenessMs.end(),
-                                          [](double ms) { return ms > kLateCountMs; });
+    const auto lateCycles =
+        std::count_if(f.latenessMs.begin(), f.latenessMs.end(), [](double ms) { return ms > kLateCountMs; });
     const auto earlyCycles =
         std::count_if(f.latenessMs.begin(), f.latenessMs.end(), [](double ms) { return ms < 0; });
     std::printf("cycles %lld\nrows %lld\ncpu_s %.6f\nwall_s %.6f\n", f.cycles, f.rows, f.cpuSeconds,
@@ -194,7 +193,8 @@ int driverMain(long long cycles, bool sequential, bool keep, const std::string &
     WakeBaseline baseline(int(kPeriodSec * 1000));
     baseline.start();
     Phase rec, queue, ref;
-    if (!preparePhase(rec, bin, 1, keep) || !preparePhase(queue, bin, 2, keep) || !preparePhase(ref, bin, 4, keep))
+    if (!preparePhase(rec, bin, 1, keep) || !preparePhase(queue, bin, 2, keep) ||
+        !preparePhase(ref, bin, 4, keep))
         return kFailedToRun;
     std::string error;
     r.recorder.label = "calorvue-record";

@@ -40,11 +40,11 @@ void QtEventPump::armWake(qint64 remainingNs)
         m_timerFd = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
         if (m_timerFd >= 0) {
             m_timerNotifier = std::make_unique<QSocketNotifier>(m_timerFd, QSocketNotifier::Read);
-            QObject::connect(m_timerNotifier.get(), &QSocketNotifier::activated, m_timerNotifier.get(),
-                             [fd = m_timerFd] {
-                                 quint64 expirations = 0; // read, or it stays ready and the loop spins
-                                 [[maybe_unused]] const ssize_t n = ::read(fd, &expirations, sizeof expirations);
-                             });
+            QObject::connect(
+                m_timerNotifier.get(), &QSocketNotifier::activated, m_timerNotifier.get(), [fd = m_timerFd] {
+                    quint64 expirations = 0; // read, or it stays ready and the loop spins
+                    [[maybe_unused]] const ssize_t n = ::read(fd, &expirations, sizeof expirations);
+                });
         }
     }
     if (m_timerFd >= 0) {

@@ -56,14 +56,15 @@ private slots:
             pump.yieldOnce(deadline);
 
         int blocks = 0;
-        const auto counter = connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
-                                     this, [&blocks] { ++blocks; });
+        const auto counter = connect(QAbstractEventDispatcher::instance(),
+                                     &QAbstractEventDispatcher::aboutToBlock, this, [&blocks] { ++blocks; });
         QEventLoop loop;
         QTimer::singleShot(50, &loop, &QEventLoop::quit);
         loop.exec();
         disconnect(counter);
         // The quitting timer and a spare for an event of Qt's own.
-        QVERIFY2(blocks <= 3, qPrintable(QStringLiteral("the loop went to sleep %1 times in 50 ms").arg(blocks)));
+        QVERIFY2(blocks <= 3,
+                 qPrintable(QStringLiteral("the loop went to sleep %1 times in 50 ms").arg(blocks)));
     }
 
     // Serial input or a click must not wait for the deadline.
