@@ -23,7 +23,7 @@ double percentOfCore(double cpuSeconds, double wallSeconds)
     return wallSeconds > 0 ? 100.0 * cpuSeconds / wallSeconds : kNone;
 }
 
-std::string cell(double v, int decimals = 2)
+std::string cell(double v, int decimals = 3)
 {
     if (std::isnan(v))
         return "-";
@@ -122,7 +122,7 @@ bool printReport(const RunResults &r)
     line("cycle-start lateness min (ms; < 0: early)", get(q, "late_min"), get(p, "late_min"),
          get(n, "late_min"));
     ok &= line("cycle-start lateness median (ms)", median, get(p, "late_median"), get(n, "late_median"),
-               format("<= ref and <= 0.5: <= %.2f", medianLimit), median <= medianLimit, true);
+               format("<= ref and <= 0.5: <= %.3f", medianLimit), median <= medianLimit, true);
     ok &= line("cycle-start lateness p99 (ms)", p99, get(p, "late_p99"), get(n, "late_p99"),
                format("<= sleeper p99 + 1: <= %.2f", p99Limit), p99 <= p99Limit, true);
     line("cycle-start lateness max (ms)", get(q, "late_max"), get(p, "late_max"), get(n, "late_max"));

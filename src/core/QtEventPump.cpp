@@ -4,6 +4,7 @@
 #include <QSocketNotifier>
 
 #ifdef Q_OS_LINUX
+#include <sys/prctl.h>
 #include <sys/timerfd.h>
 #include <unistd.h>
 #endif
@@ -38,6 +39,9 @@ void QtEventPump::armWake(qint64 remainingNs)
     // Made at the first wait, when the thread surely has its event dispatcher.
     if (m_timerFd < 0 && !m_timerNotifier) {
         m_timerFd = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+        // The kernel may otherwise end this thread's waits up to its timer
+        // slack (50 us by default) late, to gather wake-ups.
+        ::prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
         if (m_timerFd >= 0) {
             m_timerNotifier = std::make_unique<QSocketNotifier>(m_timerFd, QSocketNotifier::Read);
             QObject::connect(
