@@ -243,8 +243,10 @@ private slots:
         QFETCH(qint64, limit);
         LiveRig rig;
         QVERIFY(rig.start(faults));
-        QElapsedTimer t;
-        t.start();
+        // Timed on the program's own millisecond clock, which its limits count:
+        // a wait now ends on the tick itself, up to a millisecond before the
+        // same limit measured from a later, finer start.
+        const qint64 start = rig.clock.monotonicMs();
         const double cpu0 = cpuSeconds();
         if (search) {
             QVERIFY(!rig.instrument.FindInstrument(kSearchLimitMs));
@@ -255,7 +257,7 @@ private slots:
             QVERIFY(!rig.instrument.ReceiveAnswer(0, text, timedOut));
             QVERIFY(timedOut);
         }
-        const qint64 elapsed = t.elapsed();
+        const qint64 elapsed = rig.clock.monotonicMs() - start;
         QVERIFY2(elapsed >= limit && elapsed < limit + 300, qPrintable(QString::number(elapsed)));
         // The wait sleeps in the event loop: a spinning wait would use the whole second(s).
         const double cpu = cpuSeconds() - cpu0;
