@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building, testing and running need, on Debian 12, when missing.
 set -euo pipefail
-packages=(build-essential cmake ninja-build qt6-base-dev qt6-serialport-dev qt6-svg-dev libgl-dev
+packages=(build-essential cmake ninja-build qt6-base-dev qt6-serialport-dev qt6-svg-dev libgl-dev libeigen3-dev
           clang libclang-rt-14-dev xvfb xauth imagemagick fonts-dejavu-core fonts-liberation2)
 missing=()
 for p in "${packages[@]}"; do
