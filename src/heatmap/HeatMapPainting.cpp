@@ -1,5 +1,6 @@
 #include "heatmap/HeatMapPainting.h"
 
+#include "heatmap/HeatMapLabels.h"
 #include "heatmap/HeatMapRenderer.h"
 #include "heatmap/HeatMapText.h"
 #include "heatmap/Viridis.h"
@@ -7,7 +8,9 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace calorvue {
 
@@ -51,33 +54,40 @@ void paintMarkers(QPainter &p, const HeatMapLayout &l, const HeatMapScene &scene
 {
     const QFontMetricsF fm(l.font);
     const double ringWidth = kMarkerRadius - kMarkerHole - 1; // antialiasing keeps off the hole
+    const double ringRadius = kMarkerRadius - ringWidth / 2;
+    const double sign = fm.height() * 0.8; // room for the hottest's or coldest's triangle
+    std::vector<QPointF> centres;
+    std::vector<QSizeF> sizes;
+    std::vector<QString> captions;
     for (const HeatMapMarker &m : scene.markers) {
         const QPointF at = l.frame.toPixel(m.at);
         const bool hot = m.channel == scene.hottest;
         const bool cold = m.channel == scene.coldest && !hot;
-        const double ringRadius = kMarkerRadius - ringWidth / 2;
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(QColor(0, 0, 0), ringWidth + 1.5));
         p.drawEllipse(at, ringRadius, ringRadius);
         p.setPen(QPen(hot ? kHotRing : cold ? kColdRing : kText, ringWidth));
         p.drawEllipse(at, ringRadius, ringRadius);
+        centres.push_back(at);
+        captions.push_back(markerCaption(m.channel, m.value));
+        sizes.emplace_back(fm.horizontalAdvance(captions.back()) + ((hot || cold) ? sign : 0) + 6, fm.height() + 2);
+    }
 
-        // The caption right of the ring, or left of it near the wafer's right edge.
-        const QString caption = markerCaption(m.channel, m.value);
-        const double sign = (hot || cold) ? fm.height() * 0.8 : 0;
-        const double w = fm.horizontalAdvance(caption) + sign + 6;
-        const double h = fm.height() + 2;
-        double left = at.x() + kMarkerRadius + 2;
-        if (left + w > l.frame.centre.x() + l.frame.radius + 4)
-            left = at.x() - kMarkerRadius - 2 - w;
-        const QRectF box(left, at.y() - h / 2, w, h);
+    const QRectF bounds(0, 0, l.bar.left() - 4, l.legend.top());
+    const std::vector<QRectF> boxes = placeCaptions(centres, sizes, kMarkerRadius, bounds);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const HeatMapMarker &m = scene.markers[i];
+        const bool hot = m.channel == scene.hottest;
+        const bool cold = m.channel == scene.coldest && !hot;
+        const QRectF &box = boxes[i];
         p.setPen(Qt::NoPen);
         p.setBrush(kCaptionBox);
         p.drawRoundedRect(box, 3, 3);
         if (hot || cold)
-            paintTriangle(p, QRectF(box.left() + 3, box.top(), sign, h), hot, hot ? kHotRing : kColdRing);
+            paintTriangle(p, QRectF(box.left() + 3, box.top(), sign, box.height()), hot, hot ? kHotRing : kColdRing);
         p.setPen(kText);
-        p.drawText(box.adjusted(3 + sign, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft, caption);
+        p.drawText(box.adjusted(3 + ((hot || cold) ? sign : 0), 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                   captions[i]);
     }
 }
 
@@ -100,11 +110,9 @@ void paintColourBar(QPainter &p, const HeatMapLayout &l, const HeatMapScene &sce
     p.setPen(kText);
     p.drawText(QRectF(bar.left() - 4, bar.top() - fm.height() * 1.5, bar.width() + 40, fm.height()),
                Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("\u00B0C"));
-    constexpr int kTicks = 5;
-    for (int t = 0; t < kTicks; ++t) {
-        const double fraction = double(t) / (kTicks - 1);
-        const double y = top + rows * (1.0 - fraction);
-        const double value = scene.low + fraction * (scene.high - scene.low);
+    const int maxTicks = std::clamp(int(rows / (fm.height() * 2.5)), 2, 8);
+    for (double value : scaleTicks(scene.low, scene.high, maxTicks)) {
+        const double y = top + rows * (1.0 - scene.fraction(value));
         p.setPen(QPen(kOutline, 1));
         p.drawLine(QPointF(bar.right(), y), QPointF(bar.right() + 4, y));
         p.setPen(kText);
@@ -131,10 +139,27 @@ void paintLegend(QPainter &p, const HeatMapLayout &l, const HeatMapScene &scene)
     }
 }
 
-void paintReason(QPainter &p, const HeatMapLayout &l, const QString &reason)
+// The reason in a box across the wafer: in the middle, or higher or lower
+// where it hides fewer of the valid channels' markers.
+void paintReason(QPainter &p, const HeatMapLayout &l, const HeatMapScene &scene)
 {
     const WaferFrame &f = l.frame;
-    const QRectF box(f.centre.x() - f.radius * 0.7, f.centre.y() - f.radius * 0.35, f.radius * 1.4, f.radius * 0.7);
+    QRectF box;
+    int hidden = std::numeric_limits<int>::max();
+    for (double offset : {0.0, 0.42, -0.42}) {
+        const QRectF spot(f.centre.x() - f.radius * 0.72, f.centre.y() + f.radius * (offset - 0.28), f.radius * 1.44,
+                          f.radius * 0.56);
+        int covered = 0;
+        for (const HeatMapMarker &m : scene.markers) {
+            const QPointF at = f.toPixel(m.at);
+            const double pad = kMarkerRadius + l.font.pixelSize() * 1.2; // ring and caption height
+            covered += spot.adjusted(-pad, -pad, pad, pad).contains(at) ? 1 : 0;
+        }
+        if (covered < hidden) {
+            hidden = covered;
+            box = spot;
+        }
+    }
     p.setPen(Qt::NoPen);
     p.setBrush(kCaptionBox);
     p.drawRoundedRect(box, 6, 6);
@@ -142,7 +167,7 @@ void paintReason(QPainter &p, const HeatMapLayout &l, const QString &reason)
     font.setPixelSize(int(l.font.pixelSize() * 1.2));
     p.setFont(font);
     p.setPen(kText);
-    p.drawText(box.adjusted(8, 6, -8, -6), Qt::AlignCenter | Qt::TextWordWrap, reason);
+    p.drawText(box.adjusted(8, 6, -8, -6), Qt::AlignCenter | Qt::TextWordWrap, scene.reason);
     p.setFont(l.font);
 }
 } // namespace
@@ -159,12 +184,13 @@ void paintHeatMapOverlay(QPainter &p, const HeatMapLayout &l, const HeatMapScene
     p.setBrush(Qt::NoBrush);
     p.drawPath(wafer);
 
+    // The reason goes under the markers, so that the few valid readings stay readable.
+    if (!scene.drawable)
+        paintReason(p, l, scene);
     paintMarkers(p, l, scene);
     if (scene.drawable) {
         paintColourBar(p, l, scene);
         paintLegend(p, l, scene);
-    } else {
-        paintReason(p, l, scene.reason);
     }
 }
 

@@ -1,11 +1,13 @@
 #include "HeatMapFixture.h"
 #include "IndependentTps.h"
+#include "heatmap/HeatMapLabels.h"
 #include "heatmap/HeatMapPainting.h"
 #include "heatmap/HeatMapRenderer.h"
 #include "heatmap/HeatMapText.h"
 #include "heatmap/Viridis.h"
 #include "heatmap/WaferPlaces.h"
 
+#include <QFontMetricsF>
 #include <QtTest>
 
 using namespace calorvue;
@@ -55,6 +57,10 @@ private slots:
     void markerPixelsHaveTheirValuesColour_data();
     void markerPixelsHaveTheirValuesColour();
     void surfaceOnlyOnTheWafer();
+    void captionsKeepOffMarkersAndEachOther_data();
+    void captionsKeepOffMarkersAndEachOther();
+    void scaleTicksAreRound_data();
+    void scaleTicksAreRound();
     void automaticAndFixedScale_data();
     void automaticAndFixedScale();
     void hottestAndColdestWithTies();
@@ -124,6 +130,75 @@ void HeatMapRenderTest::surfaceOnlyOnTheWafer()
     const int head = viridisEntryOf(image.pixel(barHead));
     QVERIFY2(foot >= 0 && foot <= 6, qPrintable(QString::number(foot)));
     QVERIFY2(head >= kViridisSize - 7, qPrintable(QString::number(head)));
+}
+
+void HeatMapRenderTest::captionsKeepOffMarkersAndEachOther_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QList<int>>("places");
+    QTest::addColumn<bool>("roomForAll"); // small pictures: captions may touch, markers stay clear
+    QTest::newRow("sixteen, 400 x 400") << QSize(400, 400) << test::kSixteenPlaces << true;
+    QTest::newRow("sixteen, 300 x 280") << QSize(300, 280) << test::kSixteenPlaces << false;
+    // The centre column and its neighbours, most crowded part of the map.
+    QTest::newRow("crowded middle, 480 x 440")
+        << QSize(480, 440) << QList<int>{1, 5, 8, 11, 14, 15, 18, 19, 21, 23, 24} << true;
+}
+
+void HeatMapRenderTest::captionsKeepOffMarkersAndEachOther()
+{
+    QFETCH(QSize, size);
+    QFETCH(QList<int>, places);
+    QFETCH(bool, roomForAll);
+    const HeatMapLayout l = heatMapLayout(size);
+    const QFontMetricsF fm(l.font);
+    std::vector<QPointF> centres;
+    std::vector<QSizeF> sizes;
+    for (int i = 0; i < places.size(); ++i) {
+        centres.push_back(l.frame.toPixel(mapPlace(places[i])));
+        // Captions as painted: three-digit values, two with the hottest/coldest sign.
+        const double sign = i < 2 ? fm.height() * 0.8 : 0;
+        sizes.emplace_back(fm.horizontalAdvance(markerCaption(i + 1, 151.2)) + sign + 6, fm.height() + 2);
+    }
+    const QRectF bounds(0, 0, l.bar.left() - 4, l.legend.top());
+    const std::vector<QRectF> boxes = placeCaptions(centres, sizes, kMarkerRadius, bounds);
+    QCOMPARE(boxes.size(), centres.size());
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        QVERIFY(bounds.contains(boxes[i]));
+        QCOMPARE(boxes[i].size(), sizes[i]);
+        for (const QPointF &c : centres) {
+            const QRectF ring(c.x() - kMarkerRadius, c.y() - kMarkerRadius, 2 * kMarkerRadius, 2 * kMarkerRadius);
+            QVERIFY2(!boxes[i].intersects(ring), qPrintable(QStringLiteral("caption %1 over a marker").arg(i)));
+        }
+        for (std::size_t j = 0; j < i && roomForAll; ++j)
+            QVERIFY2(!boxes[i].intersects(boxes[j]), qPrintable(QStringLiteral("captions %1 and %2").arg(j).arg(i)));
+    }
+}
+
+void HeatMapRenderTest::scaleTicksAreRound_data()
+{
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<int>("maxTicks");
+    QTest::addColumn<QList<double>>("ticks");
+    QTest::newRow("1 degree") << 149.5 << 150.5 << 6 << QList<double>{149.6, 149.8, 150.0, 150.2, 150.4};
+    QTest::newRow("ends on steps") << 146.0 << 152.0 << 7 << QList<double>{146, 147, 148, 149, 150, 151, 152};
+    QTest::newRow("few ticks") << 146.8 << 151.5 << 3 << QList<double>{148, 150};
+    QTest::newRow("many ticks") << 146.8 << 151.5 << 8 << QList<double>{147, 148, 149, 150, 151};
+    QTest::newRow("below zero") << -12.3 << 7.9 << 5 << QList<double>{-10, -5, 0, 5};
+    QTest::newRow("wide fixed") << -270.0 << 1372.0 << 6 << QList<double>{0, 500, 1000};
+    QTest::newRow("empty") << 5.0 << 5.0 << 6 << QList<double>{};
+}
+
+void HeatMapRenderTest::scaleTicksAreRound()
+{
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(int, maxTicks);
+    QFETCH(QList<double>, ticks);
+    const std::vector<double> got = scaleTicks(low, high, maxTicks);
+    QCOMPARE(int(got.size()), ticks.size());
+    for (std::size_t i = 0; i < got.size(); ++i)
+        QVERIFY2(std::abs(got[i] - ticks[int(i)]) < 1e-9, qPrintable(QString::number(got[i])));
 }
 
 void HeatMapRenderTest::automaticAndFixedScale_data()
