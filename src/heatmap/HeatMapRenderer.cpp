@@ -2,6 +2,7 @@
 
 #include "heatmap/HeatMapPainting.h"
 #include "heatmap/WaferPlaces.h"
+#include "heatmap/VectorState.h"
 #include "heatmap/Viridis.h"
 
 #include <QPainter>
@@ -60,6 +61,7 @@ std::shared_ptr<const SplineWeights> HeatMapRenderer::weightsFor(const WaferFram
 
 void HeatMapRenderer::paintSurface(const HeatMapScene &scene, QImage &target)
 {
+    clearUpperVectorState(); // after the last frame's painting
     const HeatMapLayout layout = heatMapLayout(target.size());
     m_inUse = weightsFor(layout.frame, scene.nodes);
     if (!m_inUse->built())

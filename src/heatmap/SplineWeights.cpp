@@ -1,6 +1,7 @@
 #include "heatmap/SplineWeights.h"
 
 #include "heatmap/ThinPlateSpline.h"
+#include "heatmap/VectorState.h"
 #include "heatmap/WaferPlaces.h"
 
 #include <Eigen/LU>
@@ -14,6 +15,7 @@ constexpr Eigen::Index kBlock = 1024; // pixels per product: keeps the kernel bl
 SplineWeights::SplineWeights(const WaferFrame &frame, const std::vector<QPointF> &nodes)
     : m_frame(frame), m_nodes(nodes)
 {
+    clearUpperVectorState();
     if (!tpsSolvable(nodes) || frame.radius <= 0)
         return;
     const int w = frame.image.width();
