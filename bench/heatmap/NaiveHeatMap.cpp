@@ -27,7 +27,8 @@ void naiveFrame(const HeatMapScene &scene, QImage &target)
             const QPointF p = layout.frame.toWafer(x + 0.5, y + 0.5);
             if (!onWafer(p.x(), p.y()))
                 continue;
-            const Eigen::VectorXd coef = Eigen::PartialPivLU<Eigen::MatrixXd>(tpsSystem(scene.nodes)).solve(rhs);
+            const Eigen::VectorXd coef =
+                Eigen::PartialPivLU<Eigen::MatrixXd>(tpsSystem(scene.nodes)).solve(rhs);
             tpsColumn(scene.nodes, p.x(), p.y(), k.data());
             line[x] = viridis(scene.fraction(k.dot(coef)));
         }
@@ -36,7 +37,8 @@ void naiveFrame(const HeatMapScene &scene, QImage &target)
     paintHeatMapOverlay(painter, layout, scene);
 }
 
-std::size_t naiveWeights(const WaferFrame &frame, const std::vector<QPointF> &nodes, std::vector<float> &weights)
+std::size_t naiveWeights(const WaferFrame &frame, const std::vector<QPointF> &nodes,
+                         std::vector<float> &weights)
 {
     clearUpperVectorState();
     const auto n = Eigen::Index(nodes.size());

@@ -14,6 +14,7 @@ void naiveFrame(const HeatMapScene &scene, QImage &target);
 
 // The per-pixel weights, each pixel's from its own factorisation of the system.
 // Returns the number of pixels, so the work cannot be optimised away.
-std::size_t naiveWeights(const WaferFrame &frame, const std::vector<QPointF> &nodes, std::vector<float> &weights);
+std::size_t naiveWeights(const WaferFrame &frame, const std::vector<QPointF> &nodes,
+                         std::vector<float> &weights);
 
 } // namespace calorvue::bench

@@ -64,8 +64,8 @@ Timing medianMs(int reps, const std::function<void(int)> &body)
 bool row(const char *what, const Timing &ours, int reps, const Timing &naive, int naiveReps, double targetMs)
 {
     std::printf("%s (target <= %.0f ms; medians of %d runs, naive of %d)\n", what, targetMs, reps, naiveReps);
-    std::printf("  wall time  %9.3f ms   naive %9.1f ms   naive/ours %7.0fx   %s\n", ours.wallMs, naive.wallMs,
-                naive.wallMs / ours.wallMs, ours.wallMs <= targetMs ? "met" : "missed");
+    std::printf("  wall time  %9.3f ms   naive %9.1f ms   naive/ours %7.0fx   %s\n", ours.wallMs,
+                naive.wallMs, naive.wallMs / ours.wallMs, ours.wallMs <= targetMs ? "met" : "missed");
     std::printf("  CPU time   %9.3f ms   naive %9.1f ms   naive/ours %7.0fx   %s\n", ours.cpuMs, naive.cpuMs,
                 naive.cpuMs / ours.cpuMs, ours.cpuMs <= targetMs ? "met" : "missed");
     return ours.cpuMs <= targetMs;
@@ -89,7 +89,9 @@ ChannelValues passValues(const CfgInfo &cfg, int pass)
     ChannelValues v;
     for (int ch = 1; ch <= 16; ++ch) {
         const QPointF p = mapPlace(cfg.MapPos[ch]);
-        v[ch] = std::round((150.0 + 2 * p.x() - 3 * (p.x() * p.x() + p.y() * p.y()) + 0.1 * (pass % 7)) * 10) / 10;
+        v[ch] =
+            std::round((150.0 + 2 * p.x() - 3 * (p.x() * p.x() + p.y() * p.y()) + 0.1 * (pass % 7)) * 10) /
+            10;
     }
     return v;
 }
@@ -120,15 +122,18 @@ int main(int argc, char **argv)
     const HeatMapScene without = buildHeatMapScene(cfg, dropped, HeatMapScale{});
     const WaferFrame wafer = heatMapLayout(kFrameSize).frame;
     std::size_t sink = 0;
-    const Timing weights = medianMs(20, [&](int) { sink += SplineWeights(wafer, without.nodes).pixels().size(); });
+    const Timing weights =
+        medianMs(20, [&](int) { sink += SplineWeights(wafer, without.nodes).pixels().size(); });
     std::vector<float> naive;
-    const Timing naiveWeightsMs = medianMs(3, [&](int) { sink += bench::naiveWeights(wafer, without.nodes, naive); });
+    const Timing naiveWeightsMs =
+        medianMs(3, [&](int) { sink += bench::naiveWeights(wafer, without.nodes, naive); });
 
     std::printf("Heat map, %d x %d px, %zu pixels on the wafer, %zu nodes (%zu after the drop-out)\n",
                 kFrameSize.width(), kFrameSize.height(), SplineWeights(wafer, without.nodes).pixels().size(),
-                buildHeatMapScene(cfg, passValues(cfg, 0), HeatMapScale{}).nodes.size(), without.nodes.size());
-    const bool frameMet = row("One frame (scene, weighted sum, colours, overlay)", frame, 200, naiveFrameMs, 3,
-                              kFrameTargetMs);
+                buildHeatMapScene(cfg, passValues(cfg, 0), HeatMapScale{}).nodes.size(),
+                without.nodes.size());
+    const bool frameMet =
+        row("One frame (scene, weighted sum, colours, overlay)", frame, 200, naiveFrameMs, 3, kFrameTargetMs);
     const bool weightsMet =
         row("Weights after a channel drops out", weights, 20, naiveWeightsMs, 3, kWeightsTargetMs);
     std::printf("(checksum %zu)\n", sink);

@@ -33,14 +33,14 @@ std::vector<QRectF> placeCaptions(const std::vector<QPointF> &markers, const std
         const double w = sizes[i].width();
         const double h = sizes[i].height();
         const QRectF spots[] = {
-            {at.x() + gap, at.y() - h / 2, w, h},         // right
-            {at.x() - gap - w, at.y() - h / 2, w, h},     // left
-            {at.x() - w / 2, at.y() - gap - h, w, h},     // above
-            {at.x() - w / 2, at.y() + gap, w, h},         // below
-            {at.x() - gap, at.y() - gap - h, w, h},       // above, reaching right
-            {at.x() - gap, at.y() + gap, w, h},           // below, reaching right
-            {at.x() + gap - w, at.y() - gap - h, w, h},   // above, reaching left
-            {at.x() + gap - w, at.y() + gap, w, h},       // below, reaching left
+            {at.x() + gap, at.y() - h / 2, w, h},                   // right
+            {at.x() - gap - w, at.y() - h / 2, w, h},               // left
+            {at.x() - w / 2, at.y() - gap - h, w, h},               // above
+            {at.x() - w / 2, at.y() + gap, w, h},                   // below
+            {at.x() - gap, at.y() - gap - h, w, h},                 // above, reaching right
+            {at.x() - gap, at.y() + gap, w, h},                     // below, reaching right
+            {at.x() + gap - w, at.y() - gap - h, w, h},             // above, reaching left
+            {at.x() + gap - w, at.y() + gap, w, h},                 // below, reaching left
             {at.x() + gap * 0.7, at.y() - gap * 0.7 - h, w, h},     // upper right
             {at.x() + gap * 0.7, at.y() + gap * 0.7, w, h},         // lower right
             {at.x() - gap * 0.7 - w, at.y() - gap * 0.7 - h, w, h}, // upper left

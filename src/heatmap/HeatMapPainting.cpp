@@ -70,7 +70,8 @@ void paintMarkers(QPainter &p, const HeatMapLayout &l, const HeatMapScene &scene
         p.drawEllipse(at, ringRadius, ringRadius);
         centres.push_back(at);
         captions.push_back(markerCaption(m.channel, m.value));
-        sizes.emplace_back(fm.horizontalAdvance(captions.back()) + ((hot || cold) ? sign : 0) + 6, fm.height() + 2);
+        sizes.emplace_back(fm.horizontalAdvance(captions.back()) + ((hot || cold) ? sign : 0) + 6,
+                           fm.height() + 2);
     }
 
     const QRectF bounds(0, 0, l.bar.left() - 4, l.legend.top());
@@ -84,7 +85,8 @@ void paintMarkers(QPainter &p, const HeatMapLayout &l, const HeatMapScene &scene
         p.setBrush(kCaptionBox);
         p.drawRoundedRect(box, 3, 3);
         if (hot || cold)
-            paintTriangle(p, QRectF(box.left() + 3, box.top(), sign, box.height()), hot, hot ? kHotRing : kColdRing);
+            paintTriangle(p, QRectF(box.left() + 3, box.top(), sign, box.height()), hot,
+                          hot ? kHotRing : kColdRing);
         p.setPen(kText);
         p.drawText(box.adjusted(3 + ((hot || cold) ? sign : 0), 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft,
                    captions[i]);
@@ -116,8 +118,8 @@ void paintColourBar(QPainter &p, const HeatMapLayout &l, const HeatMapScene &sce
         p.setPen(QPen(kOutline, 1));
         p.drawLine(QPointF(bar.right(), y), QPointF(bar.right() + 4, y));
         p.setPen(kText);
-        p.drawText(QRectF(bar.right() + 6, y - fm.height() / 2, 200, fm.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                   heatMapNumber(value));
+        p.drawText(QRectF(bar.right() + 6, y - fm.height() / 2, 200, fm.height()),
+                   Qt::AlignLeft | Qt::AlignVCenter, heatMapNumber(value));
     }
 }
 
@@ -147,8 +149,8 @@ void paintReason(QPainter &p, const HeatMapLayout &l, const HeatMapScene &scene)
     QRectF box;
     int hidden = std::numeric_limits<int>::max();
     for (double offset : {0.0, 0.42, -0.42}) {
-        const QRectF spot(f.centre.x() - f.radius * 0.72, f.centre.y() + f.radius * (offset - 0.28), f.radius * 1.44,
-                          f.radius * 0.56);
+        const QRectF spot(f.centre.x() - f.radius * 0.72, f.centre.y() + f.radius * (offset - 0.28),
+                          f.radius * 1.44, f.radius * 0.56);
         int covered = 0;
         for (const HeatMapMarker &m : scene.markers) {
             const QPointF at = f.toPixel(m.at);

@@ -1,9 +1,9 @@
 #include "heatmap/HeatMapRenderer.h"
 
 #include "heatmap/HeatMapPainting.h"
-#include "heatmap/WaferPlaces.h"
 #include "heatmap/VectorState.h"
 #include "heatmap/Viridis.h"
+#include "heatmap/WaferPlaces.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -35,7 +35,8 @@ HeatMapLayout heatMapLayout(const QSize &size)
 
     const double barLeft = size.width() - barArea;
     const double barTop = margin + fm.height() * 1.5; // room for "°C" and the top label's upper half
-    l.bar = QRectF(barLeft, barTop, barWidth, size.height() - legendHeight - margin - fm.height() * 0.5 - barTop);
+    l.bar =
+        QRectF(barLeft, barTop, barWidth, size.height() - legendHeight - margin - fm.height() * 0.5 - barTop);
     l.legend = QRectF(margin, size.height() - legendHeight, size.width() - 2 * margin, legendHeight);
     return l;
 }

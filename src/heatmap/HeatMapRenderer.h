@@ -41,7 +41,8 @@ public:
     const SplineWeights *weightsInUse() const { return m_inUse.get(); }
 
 private:
-    std::shared_ptr<const SplineWeights> weightsFor(const WaferFrame &frame, const std::vector<QPointF> &nodes);
+    std::shared_ptr<const SplineWeights> weightsFor(const WaferFrame &frame,
+                                                    const std::vector<QPointF> &nodes);
     void paintSurface(const HeatMapScene &scene, QImage &target);
 
     // Most recent first; two sets cover a channel that flickers in and out.

@@ -47,12 +47,16 @@ QString heatMapAccessibleName()
 
 QString hottestNote(const HeatMapScene &scene)
 {
-    return QStringLiteral("pi\u00F9 caldo: TC %1, %2 \u00B0C").arg(scene.hottest).arg(heatMapNumber(scene.hottestValue));
+    return QStringLiteral("pi\u00F9 caldo: TC %1, %2 \u00B0C")
+        .arg(scene.hottest)
+        .arg(heatMapNumber(scene.hottestValue));
 }
 
 QString coldestNote(const HeatMapScene &scene)
 {
-    return QStringLiteral("pi\u00F9 freddo: TC %1, %2 \u00B0C").arg(scene.coldest).arg(heatMapNumber(scene.coldestValue));
+    return QStringLiteral("pi\u00F9 freddo: TC %1, %2 \u00B0C")
+        .arg(scene.coldest)
+        .arg(heatMapNumber(scene.coldestValue));
 }
 
 QString markerCaption(int channel, double value)
@@ -64,8 +68,10 @@ QString heatMapAccessibleDescription(const HeatMapScene &scene)
 {
     if (!scene.drawable)
         return scene.reason;
-    const QString scale = scene.automaticScale ? QStringLiteral("Scala automatica") : QStringLiteral("Scala fissa");
-    return QStringLiteral("%1 da %2 a %3 \u00B0C. Pi\u00F9 caldo: TC %4, %5 \u00B0C. Pi\u00F9 freddo: TC %6, %7 \u00B0C. "
+    const QString scale =
+        scene.automaticScale ? QStringLiteral("Scala automatica") : QStringLiteral("Scala fissa");
+    return QStringLiteral("%1 da %2 a %3 \u00B0C. Pi\u00F9 caldo: TC %4, %5 \u00B0C. Pi\u00F9 freddo: TC %6, "
+                          "%7 \u00B0C. "
                           "%8 termocoppie valide.")
         .arg(scale, heatMapNumber(scene.low), heatMapNumber(scene.high))
         .arg(scene.hottest)

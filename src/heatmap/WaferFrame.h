@@ -13,8 +13,14 @@ struct WaferFrame
     QPointF centre;
     double radius = 0;
 
-    QPointF toWafer(double px, double py) const { return {(px - centre.x()) / radius, (centre.y() - py) / radius}; }
-    QPointF toPixel(const QPointF &w) const { return {centre.x() + w.x() * radius, centre.y() - w.y() * radius}; }
+    QPointF toWafer(double px, double py) const
+    {
+        return {(px - centre.x()) / radius, (centre.y() - py) / radius};
+    }
+    QPointF toPixel(const QPointF &w) const
+    {
+        return {centre.x() + w.x() * radius, centre.y() - w.y() * radius};
+    }
     bool operator==(const WaferFrame &) const = default;
 };
 

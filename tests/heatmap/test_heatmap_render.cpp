@@ -77,7 +77,8 @@ void HeatMapRenderTest::markerPixelsHaveTheirValuesColour_data()
     QTest::addColumn<QList<int>>("places");
     QTest::newRow("400 x 400, sixteen") << QSize(400, 400) << test::kSixteenPlaces;
     QTest::newRow("wide, sixteen") << QSize(640, 360) << test::kSixteenPlaces;
-    QTest::newRow("400 x 400, outer ring") << QSize(400, 400) << QList<int>{1, 4, 6, 13, 16, 26, 29, 36, 38, 39, 40};
+    QTest::newRow("400 x 400, outer ring")
+        << QSize(400, 400) << QList<int>{1, 4, 6, 13, 16, 26, 29, 36, 38, 39, 40};
 }
 
 void HeatMapRenderTest::markerPixelsHaveTheirValuesColour()
@@ -166,11 +167,14 @@ void HeatMapRenderTest::captionsKeepOffMarkersAndEachOther()
         QVERIFY(bounds.contains(boxes[i]));
         QCOMPARE(boxes[i].size(), sizes[i]);
         for (const QPointF &c : centres) {
-            const QRectF ring(c.x() - kMarkerRadius, c.y() - kMarkerRadius, 2 * kMarkerRadius, 2 * kMarkerRadius);
-            QVERIFY2(!boxes[i].intersects(ring), qPrintable(QStringLiteral("caption %1 over a marker").arg(i)));
+            const QRectF ring(c.x() - kMarkerRadius, c.y() - kMarkerRadius, 2 * kMarkerRadius,
+                              2 * kMarkerRadius);
+            QVERIFY2(!boxes[i].intersects(ring),
+                     qPrintable(QStringLiteral("caption %1 over a marker").arg(i)));
         }
         for (std::size_t j = 0; j < i && roomForAll; ++j)
-            QVERIFY2(!boxes[i].intersects(boxes[j]), qPrintable(QStringLiteral("captions %1 and %2").arg(j).arg(i)));
+            QVERIFY2(!boxes[i].intersects(boxes[j]),
+                     qPrintable(QStringLiteral("captions %1 and %2").arg(j).arg(i)));
     }
 }
 
@@ -270,10 +274,10 @@ void HeatMapRenderTest::channelsThatDoNotCount()
 {
     CfgInfo cfg = waferCfg();
     ChannelValues v = plateValues(cfg);
-    cfg.InUse[16] = false;            // a reading on a channel not in use: ignored
-    cfg.MapPos[15] = 0;               // in use but not placed: not on the map
-    v[14] = std::nullopt;             // an error this pass
-    cfg.MapPos[13] = cfg.MapPos[12];  // two on one place: their mean is the node
+    cfg.InUse[16] = false;           // a reading on a channel not in use: ignored
+    cfg.MapPos[15] = 0;              // in use but not placed: not on the map
+    v[14] = std::nullopt;            // an error this pass
+    cfg.MapPos[13] = cfg.MapPos[12]; // two on one place: their mean is the node
     v[13] = *v[12] + 4.0;
     const HeatMapScene s = buildHeatMapScene(cfg, v, HeatMapScale{});
     QVERIFY(s.drawable);
@@ -410,7 +414,8 @@ void HeatMapRenderTest::italianNumbersAndDescription()
              QStringLiteral("Scala automatica da 148,4 a 152,1 \u00B0C. Pi\u00F9 caldo: TC 1, 152,1 \u00B0C. "
                             "Pi\u00F9 freddo: TC 2, 148,4 \u00B0C. 3 termocoppie valide."));
     const HeatMapScene fixed = buildHeatMapScene(cfg, v, HeatMapScale{false, 100.0, 200.0});
-    QVERIFY(heatMapAccessibleDescription(fixed).startsWith(QStringLiteral("Scala fissa da 100,0 a 200,0 \u00B0C.")));
+    QVERIFY(heatMapAccessibleDescription(fixed).startsWith(
+        QStringLiteral("Scala fissa da 100,0 a 200,0 \u00B0C.")));
 }
 
 QTEST_MAIN(HeatMapRenderTest)

@@ -26,7 +26,8 @@ std::vector<double> bumpyValues(const std::vector<QPointF> &nodes)
 {
     std::vector<double> z;
     for (const QPointF &p : nodes)
-        z.push_back(150.0 + 2.5 * p.x() - 1.5 * p.y() + 6.0 * std::exp(-8 * ((p.x() - 0.3) * (p.x() - 0.3) + p.y() * p.y())) +
+        z.push_back(150.0 + 2.5 * p.x() - 1.5 * p.y() +
+                    6.0 * std::exp(-8 * ((p.x() - 0.3) * (p.x() - 0.3) + p.y() * p.y())) +
                     std::abs(p.x() + p.y()));
     return z;
 }
