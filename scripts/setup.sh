@@ -2,8 +2,8 @@
 # Installs what building, testing and running need, on Debian 12, when missing.
 set -euo pipefail
 packages=(build-essential cmake ninja-build qt6-base-dev qt6-serialport-dev qt6-svg-dev libgl-dev
-          clang libclang-rt-14-dev xvfb xauth imagemagick fonts-dejavu-core fonts-liberation2
-          python3-serial)
+          libeigen3-dev clang libclang-rt-14-dev xvfb xauth imagemagick fonts-dejavu-core
+          fonts-liberation2 python3-serial poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds the heat-map benchmark (Release, no sanitizers) in build/bench and runs
+# it offscreen: one 400 x 400 frame and the weight precomputation after a
+# channel drops out, each beside the naive way, as ratios with met/missed.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+root="$(cd "$here/../.." && pwd)"
+build="$root/build/bench"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCALORVUE_SANITIZE=OFF -DCALORVUE_TESTS=OFF \
+    -DCALORVUE_BENCH=ON >/dev/null
+cmake --build "$build" -j "${JOBS:-2}" --target bench_heatmap
+QT_QPA_PLATFORM=offscreen exec "$build/bin/bench_heatmap" "$@"

@@ -1,0 +1,199 @@
+#include "heatmap/HeatMapPainting.h"
+
+#include "heatmap/HeatMapLabels.h"
+#include "heatmap/HeatMapRenderer.h"
+#include "heatmap/HeatMapText.h"
+#include "heatmap/Viridis.h"
+#include "heatmap/WaferPlaces.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace calorvue {
+
+namespace {
+const QColor kOutline(190, 196, 214);
+const QColor kText(255, 255, 255);
+const QColor kCaptionBox(0, 0, 0, 150);
+const QColor kHotRing(255, 80, 60);
+const QColor kColdRing(90, 200, 255);
+const QColor kEmptyWafer(52, 56, 72);
+
+QPainterPath waferPath(const WaferFrame &f)
+{
+    QPainterPath disc;
+    disc.addEllipse(f.centre, f.radius, f.radius);
+    QPainterPath below;
+    const double flatY = f.centre.y() + f.radius * kWaferFlatY;
+    below.addRect(QRectF(f.centre.x() - f.radius - 2, flatY, 2 * f.radius + 4, f.radius));
+    return disc.subtracted(below);
+}
+
+// A small filled triangle, pointing up (hottest) or down (coldest), in box.
+void paintTriangle(QPainter &p, const QRectF &box, bool up, const QColor &colour)
+{
+    const double h = box.height() * 0.6;
+    const double w = h * 1.1;
+    const QPointF c = box.center();
+    QPolygonF tri;
+    if (up)
+        tri << QPointF(c.x() - w / 2, c.y() + h / 2) << QPointF(c.x() + w / 2, c.y() + h / 2)
+            << QPointF(c.x(), c.y() - h / 2);
+    else
+        tri << QPointF(c.x() - w / 2, c.y() - h / 2) << QPointF(c.x() + w / 2, c.y() - h / 2)
+            << QPointF(c.x(), c.y() + h / 2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPolygon(tri);
+}
+
+void paintMarkers(QPainter &p, const HeatMapLayout &l, const HeatMapScene &scene)
+{
+    const QFontMetricsF fm(l.font);
+    const double ringWidth = kMarkerRadius - kMarkerHole - 1; // antialiasing keeps off the hole
+    const double ringRadius = kMarkerRadius - ringWidth / 2;
+    const double sign = fm.height() * 0.8; // room for the hottest's or coldest's triangle
+    std::vector<QPointF> centres;
+    std::vector<QSizeF> sizes;
+    std::vector<QString> captions;
+    for (const HeatMapMarker &m : scene.markers) {
+        const QPointF at = l.frame.toPixel(m.at);
+        const bool hot = m.channel == scene.hottest;
+        const bool cold = m.channel == scene.coldest && !hot;
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(0, 0, 0), ringWidth + 1.5));
+        p.drawEllipse(at, ringRadius, ringRadius);
+        p.setPen(QPen(hot ? kHotRing : cold ? kColdRing : kText, ringWidth));
+        p.drawEllipse(at, ringRadius, ringRadius);
+        centres.push_back(at);
+        captions.push_back(markerCaption(m.channel, m.value));
+        sizes.emplace_back(fm.horizontalAdvance(captions.back()) + ((hot || cold) ? sign : 0) + 6,
+                           fm.height() + 2);
+    }
+
+    const QRectF bounds(0, 0, l.bar.left() - 4, l.legend.top());
+    const std::vector<QRectF> boxes = placeCaptions(centres, sizes, kMarkerRadius, bounds);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const HeatMapMarker &m = scene.markers[i];
+        const bool hot = m.channel == scene.hottest;
+        const bool cold = m.channel == scene.coldest && !hot;
+        const QRectF &box = boxes[i];
+        p.setPen(Qt::NoPen);
+        p.setBrush(kCaptionBox);
+        p.drawRoundedRect(box, 3, 3);
+        if (hot || cold)
+            paintTriangle(p, QRectF(box.left() + 3, box.top(), sign, box.height()), hot,
+                          hot ? kHotRing : kColdRing);
+        p.setPen(kText);
+        p.drawText(box.adjusted(3 + ((hot || cold) ? sign : 0), 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                   captions[i]);
+    }
+}
+
+void paintColourBar(QPainter &p, const HeatMapLayout &l, const HeatMapScene &scene)
+{
+    const QRectF &bar = l.bar;
+    const int top = int(std::lround(bar.top()));
+    const int rows = int(std::lround(bar.height()));
+    if (rows < 2)
+        return;
+    for (int r = 0; r < rows; ++r) {
+        const double fraction = 1.0 - (r + 0.5) / rows;
+        p.fillRect(QRectF(bar.left(), top + r, bar.width(), 1), QColor::fromRgb(viridis(fraction)));
+    }
+    p.setPen(QPen(kOutline, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(bar.left(), top, bar.width(), rows));
+
+    const QFontMetricsF fm(l.font);
+    p.setPen(kText);
+    p.drawText(QRectF(bar.left() - 4, bar.top() - fm.height() * 1.5, bar.width() + 40, fm.height()),
+               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("\u00B0C"));
+    const int maxTicks = std::clamp(int(rows / (fm.height() * 2.5)), 2, 8);
+    for (double value : scaleTicks(scene.low, scene.high, maxTicks)) {
+        const double y = top + rows * (1.0 - scene.fraction(value));
+        p.setPen(QPen(kOutline, 1));
+        p.drawLine(QPointF(bar.right(), y), QPointF(bar.right() + 4, y));
+        p.setPen(kText);
+        p.drawText(QRectF(bar.right() + 6, y - fm.height() / 2, 200, fm.height()),
+                   Qt::AlignLeft | Qt::AlignVCenter, heatMapNumber(value));
+    }
+}
+
+void paintLegend(QPainter &p, const HeatMapLayout &l, const HeatMapScene &scene)
+{
+    if (scene.hottest == 0)
+        return;
+    const QFontMetricsF fm(l.font);
+    const double sign = fm.height() * 0.9;
+    double x = l.legend.left();
+    for (bool hot : {true, false}) {
+        const QString note = hot ? hottestNote(scene) : coldestNote(scene);
+        paintTriangle(p, QRectF(x, l.legend.top(), sign, l.legend.height()), hot, hot ? kHotRing : kColdRing);
+        x += sign + 4;
+        p.setPen(kText);
+        p.drawText(QRectF(x, l.legend.top(), fm.horizontalAdvance(note) + 2, l.legend.height()),
+                   Qt::AlignLeft | Qt::AlignVCenter, note);
+        x += fm.horizontalAdvance(note) + fm.height() * 1.5;
+    }
+}
+
+// The reason in a box across the wafer: in the middle, or higher or lower
+// where it hides fewer of the valid channels' markers.
+void paintReason(QPainter &p, const HeatMapLayout &l, const HeatMapScene &scene)
+{
+    const WaferFrame &f = l.frame;
+    QRectF box;
+    int hidden = std::numeric_limits<int>::max();
+    for (double offset : {0.0, 0.42, -0.42}) {
+        const QRectF spot(f.centre.x() - f.radius * 0.72, f.centre.y() + f.radius * (offset - 0.28),
+                          f.radius * 1.44, f.radius * 0.56);
+        int covered = 0;
+        for (const HeatMapMarker &m : scene.markers) {
+            const QPointF at = f.toPixel(m.at);
+            const double pad = kMarkerRadius + l.font.pixelSize() * 1.2; // ring and caption height
+            covered += spot.adjusted(-pad, -pad, pad, pad).contains(at) ? 1 : 0;
+        }
+        if (covered < hidden) {
+            hidden = covered;
+            box = spot;
+        }
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(kCaptionBox);
+    p.drawRoundedRect(box, 6, 6);
+    QFont font = l.font;
+    font.setPixelSize(int(l.font.pixelSize() * 1.2));
+    p.setFont(font);
+    p.setPen(kText);
+    p.drawText(box.adjusted(8, 6, -8, -6), Qt::AlignCenter | Qt::TextWordWrap, scene.reason);
+    p.setFont(l.font);
+}
+} // namespace
+
+void paintHeatMapOverlay(QPainter &p, const HeatMapLayout &l, const HeatMapScene &scene)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(l.font);
+    const QPainterPath wafer = waferPath(l.frame);
+    if (!scene.drawable)
+        p.fillPath(wafer, kEmptyWafer);
+    p.setPen(QPen(kOutline, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(wafer);
+
+    // The reason goes under the markers, so that the few valid readings stay readable.
+    if (!scene.drawable)
+        paintReason(p, l, scene);
+    paintMarkers(p, l, scene);
+    if (scene.drawable) {
+        paintColourBar(p, l, scene);
+        paintLegend(p, l, scene);
+    }
+}
+
+} // namespace calorvue

@@ -1,0 +1,51 @@
+#pragma once
+#include "core/Readings.h"
+#include "core/Records.h"
+#include "heatmap/HeatMapRenderer.h"
+#include "heatmap/HeatMapScene.h"
+
+#include <QImage>
+#include <QWidget>
+
+namespace calorvue {
+
+// The interpolated wafer on screen: shows what HeatMapRenderer paints for the
+// configuration, the latest pass and the colour scale, and tells assistive
+// technology what the picture shows (scale, hottest and coldest as written).
+class HeatMapView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit HeatMapView(QWidget *parent = nullptr);
+
+    void setConfiguration(const CfgInfo &cfg);
+    void setPass(const PassRecord &pass);
+    void setValues(const ChannelValues &values);
+    void clearPass(); // a new session: nothing read yet
+    void setScale(const HeatMapScale &scale);
+
+    const HeatMapScene &scene() const { return m_scene; }
+    // The picture as last painted (at the widget's size).
+    const QImage &picture() const { return m_image; }
+    const HeatMapRenderer &renderer() const { return m_renderer; }
+
+    QSize sizeHint() const override { return {400, 400}; }
+    QSize minimumSizeHint() const override { return {220, 200}; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void rebuild();
+
+    CfgInfo m_cfg = CfgInfo::nessuna();
+    ChannelValues m_values;
+    bool m_havePass = false;
+    HeatMapScale m_scale;
+    HeatMapScene m_scene;
+    HeatMapRenderer m_renderer;
+    QImage m_image;
+    bool m_stale = true;
+};
+
+} // namespace calorvue
