@@ -2,7 +2,7 @@
 # Installs what building, testing and running need, on Debian 12, when missing.
 set -euo pipefail
 packages=(build-essential cmake ninja-build qt6-base-dev qt6-serialport-dev libgl-dev
-          clang libclang-rt-14-dev xvfb xauth imagemagick fonts-dejavu-core fonts-liberation2)
+          clang libclang-rt-14-dev qt6-svg-dev xvfb xauth imagemagick fonts-dejavu-core fonts-liberation2)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

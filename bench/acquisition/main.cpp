@@ -151,7 +151,8 @@ bool sessionRan(const Child &c, const Figures &f, const std::string &failure, co
 
 int driverMain(long long cycles, bool sequential, bool keep)
 {
-    const std::string bin = QCoreApplication::applicationDirPath().toStdString();
+    // The benchmark is built in devtools/, the programs it drives in bin/ beside it.
+    const std::string bin = (QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")).toStdString();
     const std::string self = QCoreApplication::applicationFilePath().toStdString();
     const double limit = double(cycles) * kPeriodSec + 60; // a hung session must not hang the run
     RunResults r;
