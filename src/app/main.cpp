@@ -37,7 +37,10 @@ int main(int argc, char **argv)
     if (!calorvue::prepareProgramFolder(folder, &problem)) {
         // Nothing is written anywhere else instead: the program ends after saying why.
         std::fputs(("calorvue: " + problem + QLatin1Char('\n')).toUtf8().constData(), stderr);
-        calorvue::ShowMsgBoxError(nullptr, calorvue::systemFailureText(problem));
+        // The path on a line of its own: the box wraps long lines at blanks and slashes.
+        const qsizetype colon = problem.lastIndexOf(QStringLiteral(": "));
+        calorvue::ShowMsgBoxError(nullptr, calorvue::systemFailureText(problem.left(colon + 1) + QStringLiteral("\r\n") +
+                                                                        problem.mid(colon + 2)));
         return 2;
     }
 

@@ -40,7 +40,8 @@ QString defaultProgramFolder(const QString &executableDir);
 QString absolutePath(const QString &path);
 
 // Creates the folder and dati/configs when missing and checks that a file can
-// be written there. On false, *error says why in a sentence for the user.
+// be written there. On false, *error says why in a sentence for the user that
+// ends with ": " and the folder's path.
 bool prepareProgramFolder(const QString &path, QString *error);
 
 } // namespace calorvue

@@ -93,10 +93,10 @@ private slots:
         QTest::addColumn<QString>("error"); // empty: usable
         QTest::newRow("missing, nested") << "@/a/b/c" << "";
         QTest::newRow("existing") << "@" << "";
-        QTest::newRow("a file") << "@/file" << "non \u00E8 una cartella";
+        QTest::newRow("a file") << "@/file" << "La cartella del programma non \u00E8 una cartella: ";
         QTest::newRow("under a file") << "@/file/sub" << "Impossibile creare la cartella del programma";
         // Not writable even for root.
-        QTest::newRow("read-only system folder") << "/proc" << "Impossibile scrivere nella cartella del programma /proc";
+        QTest::newRow("read-only system folder") << "/proc" << "Impossibile scrivere nella cartella del programma (";
         QTest::newRow("cannot be created") << "/proc/calorvue" << "Impossibile creare la cartella del programma";
     }
     void prepare()

@@ -203,7 +203,7 @@ private slots:
         QVERIFY(QTest::qWaitFor(
             [&] {
                 err += w.readAllStandardError();
-                return err.contains("calorvue: Impossibile creare la cartella del programma /proc/calorvue");
+                return err.contains("calorvue: Impossibile creare la cartella del programma: /proc/calorvue\n");
             },
             20000));
         w.terminate();

@@ -97,9 +97,9 @@ private slots:
     {
         QTest::addColumn<QString>("dir"); // "@" stands for the test's temporary folder
         QTest::addColumn<QString>("message");
-        QTest::newRow("under a file") << "@/file/sub" << "Impossibile creare la cartella del programma @/file/sub";
-        QTest::newRow("a file") << "@/file" << "La cartella del programma @/file non";
-        QTest::newRow("not writable") << "/proc" << "Impossibile scrivere nella cartella del programma /proc";
+        QTest::newRow("under a file") << "@/file/sub" << "Impossibile creare la cartella del programma: @/file/sub";
+        QTest::newRow("a file") << "@/file" << "La cartella del programma non \u00E8 una cartella: @/file";
+        QTest::newRow("not writable") << "/proc" << "Impossibile scrivere nella cartella del programma (";
     }
     void unusableDir()
     {
