@@ -9,30 +9,64 @@
 #include <QCommandLineParser>
 #include <cstdio>
 
-int main(int argc, char **argv)
+namespace {
+
+const QCommandLineOption &dirOption()
 {
-    QApplication app(argc, argv);
-    // The name also names the per-user data folder of an installed program.
+    static const QCommandLineOption option(QStringLiteral("dir"),
+                                           QStringLiteral("Use <DIR> as the program folder (created when missing)."),
+                                           QStringLiteral("DIR"));
+    return option;
+}
+
+void describe(QCommandLineParser &parser)
+{
     QCoreApplication::setApplicationName(calorvue::AppTitle());
     QCoreApplication::setApplicationVersion(calorvue::AppVersionText(true));
-
-    QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Reads the Termodisco instrumented wafer, shows its temperatures and records them.\n"
         "The program folder holds calorvue.par, nomachine.txt, dati/ and ports/: the\n"
         "executable's folder, or ~/.local/share/Calorvue for an installed program."));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption dirOption(QStringLiteral("dir"),
-                                       QStringLiteral("Use <DIR> as the program folder (created when missing)."),
-                                       QStringLiteral("DIR"));
-    parser.addOption(dirOption);
-    parser.process(app); // --help, --version and bad usage end here
+    parser.addOption(dirOption());
+}
+
+// --help and --version answer without a display: they are handled before the
+// window's application (which needs one) exists.
+void answerHelpOrVersion(int argc, char **argv)
+{
+    static const char *const kAsks[] = {"-h", "--help", "--help-all", "-v", "--version"};
+    bool asked = false;
+    for (int i = 1; i < argc; ++i)
+        for (const char *ask : kAsks)
+            asked = asked || qstrcmp(argv[i], ask) == 0;
+    if (!asked)
+        return;
+    QCoreApplication core(argc, argv);
+    QCommandLineParser parser;
+    describe(parser);
+    parser.parse(QCoreApplication::arguments()); // other mistakes are told below, as usual
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+    parser.showHelp(0);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    answerHelpOrVersion(argc, argv);
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    // The application name also names the per-user data folder of an installed program.
+    describe(parser);
+    parser.process(app); // bad usage ends here
 
     const QString folder =
-        calorvue::absolutePath(parser.isSet(dirOption) ? parser.value(dirOption)
-                                                       : calorvue::defaultProgramFolder(
-                                                             QCoreApplication::applicationDirPath()));
+        calorvue::absolutePath(parser.isSet(dirOption()) ? parser.value(dirOption())
+                                                         : calorvue::defaultProgramFolder(
+                                                               QCoreApplication::applicationDirPath()));
     QString problem;
     if (!calorvue::prepareProgramFolder(folder, &problem)) {
         // Nothing is written anywhere else instead: the program ends after saying why.
