@@ -13,9 +13,9 @@ namespace {
 
 const QCommandLineOption &dirOption()
 {
-    static const QCommandLineOption option(QStringLiteral("dir"),
-                                           QStringLiteral("Use <DIR> as the program folder (created when missing)."),
-                                           QStringLiteral("DIR"));
+    static const QCommandLineOption option(
+        QStringLiteral("dir"), QStringLiteral("Use <DIR> as the program folder (created when missing)."),
+        QStringLiteral("DIR"));
     return option;
 }
 
@@ -23,10 +23,10 @@ void describe(QCommandLineParser &parser)
 {
     QCoreApplication::setApplicationName(calorvue::AppTitle());
     QCoreApplication::setApplicationVersion(calorvue::AppVersionText(true));
-    parser.setApplicationDescription(QStringLiteral(
-        "Reads the Termodisco instrumented wafer, shows its temperatures and records them.\n"
-        "The program folder holds calorvue.par, nomachine.txt, dati/ and ports/: the\n"
-        "executable's folder, or ~/.local/share/Calorvue for an installed program."));
+    parser.setApplicationDescription(
+        QStringLiteral("Reads the Termodisco instrumented wafer, shows its temperatures and records them.\n"
+                       "The program folder holds calorvue.par, nomachine.txt, dati/ and ports/: the\n"
+                       "executable's folder, or ~/.local/share/Calorvue for an installed program."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(dirOption());
@@ -63,18 +63,18 @@ int main(int argc, char **argv)
     describe(parser);
     parser.process(app); // bad usage ends here
 
-    const QString folder =
-        calorvue::absolutePath(parser.isSet(dirOption()) ? parser.value(dirOption())
-                                                         : calorvue::defaultProgramFolder(
-                                                               QCoreApplication::applicationDirPath()));
+    const QString folder = calorvue::absolutePath(
+        parser.isSet(dirOption()) ? parser.value(dirOption())
+                                  : calorvue::defaultProgramFolder(QCoreApplication::applicationDirPath()));
     QString problem;
     if (!calorvue::prepareProgramFolder(folder, &problem)) {
         // Nothing is written anywhere else instead: the program ends after saying why.
         std::fputs(("calorvue: " + problem + QLatin1Char('\n')).toUtf8().constData(), stderr);
         // The path on a line of its own: the box wraps long lines at blanks and slashes.
         const qsizetype colon = problem.lastIndexOf(QStringLiteral(": "));
-        calorvue::ShowMsgBoxError(nullptr, calorvue::systemFailureText(problem.left(colon + 1) + QStringLiteral("\r\n") +
-                                                                        problem.mid(colon + 2)));
+        calorvue::ShowMsgBoxError(nullptr, calorvue::systemFailureText(problem.left(colon + 1) +
+                                                                       QStringLiteral("\r\n") +
+                                                                       problem.mid(colon + 2)));
         return 2;
     }
 

@@ -36,7 +36,8 @@ const char kHelp[] = "\n"
 // The options that take a value.
 bool takesValue(const QString &opt)
 {
-    static const char *const kOptions[] = {"--dir", "--port", "--period", "--config", "--cycles", "--seconds"};
+    static const char *const kOptions[] = {"--dir",    "--port",   "--period",
+                                           "--config", "--cycles", "--seconds"};
     for (const char *known : kOptions)
         if (opt == QLatin1String(known))
             return true;
@@ -62,7 +63,8 @@ bool parseRecordOptions(const QStringList &args, const QString &defaultDir, Reco
             return false;
         }
         if (!takesValue(opt)) {
-            *message = QStringLiteral("unknown option ") + opt + QLatin1Char('\n') + QString::fromLatin1(kUsage);
+            *message =
+                QStringLiteral("unknown option ") + opt + QLatin1Char('\n') + QString::fromLatin1(kUsage);
             return false;
         }
         if (i + 1 >= args.size()) {

@@ -30,7 +30,8 @@ int main(int argc, char **argv)
     bool helpOnly = false;
     QStringList args = app.arguments();
     args.removeFirst();
-    if (!calorvue::parseRecordOptions(args, calorvue::defaultProgramFolder(QCoreApplication::applicationDirPath()),
+    if (!calorvue::parseRecordOptions(args,
+                                      calorvue::defaultProgramFolder(QCoreApplication::applicationDirPath()),
                                       options, &message, &helpOnly)) {
         if (helpOnly) {
             std::fputs(message.toUtf8().constData(), stdout);

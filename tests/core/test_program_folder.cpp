@@ -43,7 +43,8 @@ private slots:
         QTest::newRow("installed") << QStringLiteral("share/calorvue/installed") << true;
         // Only the install's own place counts: a stray file of that name elsewhere does not.
         QTest::newRow("marker beside the executable") << QStringLiteral("bin/installed") << false;
-        QTest::newRow("marker in another program's share") << QStringLiteral("share/other/installed") << false;
+        QTest::newRow("marker in another program's share")
+            << QStringLiteral("share/other/installed") << false;
     }
     void defaultFolder()
     {
@@ -63,12 +64,18 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("expected"); // relative: to the current folder
-        QTest::newRow("bare name") << "t1" << "t1";
-        QTest::newRow("nested") << "t1/ports/COM1" << "t1/ports/COM1";
-        QTest::newRow("dot") << "./t1" << "t1";
-        QTest::newRow("current folder") << "." << "";
-        QTest::newRow("absolute stays") << "/dev/ttyUSB0" << "/dev/ttyUSB0";
-        QTest::newRow("absolute cleaned") << "/tmp/a/../b/./c/" << "/tmp/b/c";
+        QTest::newRow("bare name") << "t1"
+                                   << "t1";
+        QTest::newRow("nested") << "t1/ports/COM1"
+                                << "t1/ports/COM1";
+        QTest::newRow("dot") << "./t1"
+                             << "t1";
+        QTest::newRow("current folder") << "."
+                                        << "";
+        QTest::newRow("absolute stays") << "/dev/ttyUSB0"
+                                        << "/dev/ttyUSB0";
+        QTest::newRow("absolute cleaned") << "/tmp/a/../b/./c/"
+                                          << "/tmp/b/c";
     }
     void absolutePaths()
     {
@@ -89,15 +96,21 @@ private slots:
 
     void prepare_data()
     {
-        QTest::addColumn<QString>("path"); // "@" stands for a fresh temporary folder
+        QTest::addColumn<QString>("path");  // "@" stands for a fresh temporary folder
         QTest::addColumn<QString>("error"); // empty: usable
-        QTest::newRow("missing, nested") << "@/a/b/c" << "";
-        QTest::newRow("existing") << "@" << "";
-        QTest::newRow("a file") << "@/file" << "La cartella del programma non \u00E8 una cartella: ";
-        QTest::newRow("under a file") << "@/file/sub" << "Impossibile creare la cartella del programma";
+        QTest::newRow("missing, nested") << "@/a/b/c"
+                                         << "";
+        QTest::newRow("existing") << "@"
+                                  << "";
+        QTest::newRow("a file") << "@/file"
+                                << "La cartella del programma non \u00E8 una cartella: ";
+        QTest::newRow("under a file") << "@/file/sub"
+                                      << "Impossibile creare la cartella del programma";
         // Not writable even for root.
-        QTest::newRow("read-only system folder") << "/proc" << "Impossibile scrivere nella cartella del programma (";
-        QTest::newRow("cannot be created") << "/proc/calorvue" << "Impossibile creare la cartella del programma";
+        QTest::newRow("read-only system folder") << "/proc"
+                                                 << "Impossibile scrivere nella cartella del programma (";
+        QTest::newRow("cannot be created") << "/proc/calorvue"
+                                           << "Impossibile creare la cartella del programma";
     }
     void prepare()
     {

@@ -97,7 +97,8 @@ private slots:
             QVERIFY2(it != lines.end() && it->size() > int(qstrlen(key)), key);
         }
         for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-            const QString png = QStringLiteral("%1/share/icons/hicolor/%2x%2/apps/calorvue.png").arg(m_prefix).arg(size);
+            const QString png =
+                QStringLiteral("%1/share/icons/hicolor/%2x%2/apps/calorvue.png").arg(m_prefix).arg(size);
             QCOMPARE(QImageReader(png).size(), QSize(size, size));
         }
         QFile svg(m_prefix + "/share/icons/hicolor/scalable/apps/calorvue.svg");
@@ -203,7 +204,8 @@ private slots:
         QVERIFY(QTest::qWaitFor(
             [&] {
                 err += w.readAllStandardError();
-                return err.contains("calorvue: Impossibile creare la cartella del programma: /proc/calorvue\n");
+                return err.contains(
+                    "calorvue: Impossibile creare la cartella del programma: /proc/calorvue\n");
             },
             20000));
         w.terminate();

@@ -72,11 +72,12 @@ private slots:
         QVERIFY(writeFile(folder + "/dati/offset.tcr", zeroOffsets()));
         SimProcess sim;
         QVERIFY(sim.start(folder));
-        const Run r = runRecorder(cwd.path(), {"--dir", "t1", "--port", "t1/ports/COM1", "--period", "1",
-                                               "--cycles", "2"});
+        const Run r = runRecorder(
+            cwd.path(), {"--dir", "t1", "--port", "t1/ports/COM1", "--period", "1", "--cycles", "2"});
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         const QString path = r.err.trimmed();
-        QVERIFY2(path.startsWith(QFileInfo(folder).canonicalFilePath() + "/dati/logfiles/SY_"), qPrintable(path));
+        QVERIFY2(path.startsWith(QFileInfo(folder).canonicalFilePath() + "/dati/logfiles/SY_"),
+                 qPrintable(path));
         QVERIFY(QFileInfo::exists(path));
         QVERIFY(r.out.contains(QStringLiteral("ORA FINE,[")));
     }
@@ -97,9 +98,12 @@ private slots:
     {
         QTest::addColumn<QString>("dir"); // "@" stands for the test's temporary folder
         QTest::addColumn<QString>("message");
-        QTest::newRow("under a file") << "@/file/sub" << "Impossibile creare la cartella del programma: @/file/sub";
-        QTest::newRow("a file") << "@/file" << "La cartella del programma non \u00E8 una cartella: @/file";
-        QTest::newRow("not writable") << "/proc" << "Impossibile scrivere nella cartella del programma (";
+        QTest::newRow("under a file") << "@/file/sub"
+                                      << "Impossibile creare la cartella del programma: @/file/sub";
+        QTest::newRow("a file") << "@/file"
+                                << "La cartella del programma non \u00E8 una cartella: @/file";
+        QTest::newRow("not writable") << "/proc"
+                                      << "Impossibile scrivere nella cartella del programma (";
     }
     void unusableDir()
     {

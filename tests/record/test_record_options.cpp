@@ -27,11 +27,14 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("dir");      // relative to the current folder unless absolute
         QTest::addColumn<QString>("portPath"); // same; empty: none
-        QTest::newRow("default folder") << QStringList{} << "default" << "";
-        QTest::newRow("bare --dir") << QStringList{"--dir", "t1"} << "t1" << "";
+        QTest::newRow("default folder") << QStringList{} << "default"
+                                        << "";
+        QTest::newRow("bare --dir") << QStringList{"--dir", "t1"} << "t1"
+                                    << "";
         QTest::newRow("bare --port path") << QStringList{"--port", "t1/ports/COM1"} << "default"
                                           << "t1/ports/COM1";
-        QTest::newRow("dotted") << QStringList{"--dir", "./a/../t2", "--port", "../up/tty"} << "t2" << "../up/tty";
+        QTest::newRow("dotted") << QStringList{"--dir", "./a/../t2", "--port", "../up/tty"} << "t2"
+                                << "../up/tty";
         QTest::newRow("absolute") << QStringList{"--dir", "/srv/cv", "--port", "/dev/ttyUSB0"} << "/srv/cv"
                                   << "/dev/ttyUSB0";
     }
@@ -46,7 +49,8 @@ private slots:
         RecordOptions o;
         QString message;
         bool helpOnly = true;
-        QVERIFY2(parseRecordOptions(args, QStringLiteral("default"), o, &message, &helpOnly), qPrintable(message));
+        QVERIFY2(parseRecordOptions(args, QStringLiteral("default"), o, &message, &helpOnly),
+                 qPrintable(message));
         QVERIFY(!helpOnly);
         QCOMPARE(o.dir, expected(dir));
         QCOMPARE(o.portPath, portPath.isEmpty() ? QString() : expected(portPath));
@@ -70,17 +74,19 @@ private slots:
         QTest::addColumn<bool>("helpOnly"); // printed on standard output, exit 0
         QTest::addColumn<QStringList>("says");
         const QString usage = QStringLiteral("Usage: calorvue-record [--dir DIR]");
-        QTest::newRow("unknown option last") << QStringList{"--bogus"} << false
-                                             << QStringList{"unknown option --bogus", usage};
+        QTest::newRow("unknown option last")
+            << QStringList{"--bogus"} << false << QStringList{"unknown option --bogus", usage};
         QTest::newRow("unknown option with a word after")
             << QStringList{"--bogus", "x"} << false << QStringList{"unknown option --bogus", usage};
         QTest::newRow("unknown option after good ones")
             << QStringList{"--cycles", "3", "-x"} << false << QStringList{"unknown option -x", usage};
         QTest::newRow("known option without its value")
             << QStringList{"--cycles"} << false << QStringList{"--cycles needs a value"};
-        QTest::newRow("empty --dir") << QStringList{"--dir", ""} << false << QStringList{"bad value for --dir"};
+        QTest::newRow("empty --dir") << QStringList{"--dir", ""} << false
+                                     << QStringList{"bad value for --dir"};
         QTest::newRow("version") << QStringList{"--version"} << true << QStringList{"Calorvue 1.0.0\n"};
-        QTest::newRow("help") << QStringList{"--help"} << true << QStringList{usage, "--version", "--dir DIR"};
+        QTest::newRow("help") << QStringList{"--help"} << true
+                              << QStringList{usage, "--version", "--dir DIR"};
     }
     void refusalsAndAnswers()
     {
