@@ -6,4 +6,4 @@ root="$(cd "$here/.." && pwd)"
 build="$root/build/bench"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCALORVUE_TESTS=OFF -DCALORVUE_BENCH=ON >/dev/null
 cmake --build "$build" -j "${JOBS:-2}" --target bench_views
-QT_QPA_PLATFORM=offscreen "$build/bin/bench_views"
+QT_QPA_PLATFORM=offscreen "$build/devtools/bench_views"

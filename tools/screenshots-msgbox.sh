@@ -11,7 +11,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCALORVUE_TESTS=OFF -DCALORVUE_BENCH=OFF >/dev/null
 fi
 cmake --build "$build" --target msgbox-shot >/dev/null
-shot="$build/bin/msgbox-shot"
+shot="$build/devtools/msgbox-shot"
 
 display=":${CALORVUE_SHOT_DISPLAY:-99}"
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &

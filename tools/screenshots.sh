@@ -10,4 +10,4 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCALORVUE_TEST
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target calorvue-screenshots
 mkdir -p "$root/docs/screenshots"
 xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
-  env QT_QPA_PLATFORM=xcb "$build/bin/calorvue-screenshots" "$root/docs/screenshots"
+  env QT_QPA_PLATFORM=xcb "$build/devtools/calorvue-screenshots" "$root/docs/screenshots"

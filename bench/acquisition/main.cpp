@@ -179,7 +179,8 @@ int abandon(std::vector<Child *> started)
 
 int driverMain(long long cycles, bool sequential, bool keep, const std::string &python)
 {
-    const std::string bin = QCoreApplication::applicationDirPath().toStdString();
+    // The benchmark is built in devtools/, the programs it drives in bin/ beside it.
+    const std::string bin = (QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")).toStdString();
     const std::string self = QCoreApplication::applicationFilePath().toStdString();
     const double limit = double(cycles) * kPeriodSec + 60; // a hung session must not hang the run
     RunResults r;

@@ -25,4 +25,4 @@ fi
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCALORVUE_SANITIZE=OFF -DCALORVUE_TESTS=OFF \
     -DCALORVUE_BENCH=ON >/dev/null
 cmake --build "$build" -j "${JOBS:-2}" --target bench_acquisition
-exec "$build/bin/bench_acquisition" "$@"
+exec "$build/devtools/bench_acquisition" "$@"

@@ -1,13 +1,84 @@
 #include "app/MainWindowSession.h"
 #include "app/frmMain.h"
+#include "core/AppVersion.h"
+#include "core/ErrorReporter.h"
+#include "core/ProgramFolder.h"
+#include "msgbox/MsgBoxError.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <cstdio>
+
+namespace {
+
+const QCommandLineOption &dirOption()
+{
+    static const QCommandLineOption option(
+        QStringLiteral("dir"), QStringLiteral("Use <DIR> as the program folder (created when missing)."),
+        QStringLiteral("DIR"));
+    return option;
+}
+
+void describe(QCommandLineParser &parser)
+{
+    QCoreApplication::setApplicationName(calorvue::AppTitle());
+    QCoreApplication::setApplicationVersion(calorvue::AppVersionText(true));
+    parser.setApplicationDescription(
+        QStringLiteral("Reads the Termodisco instrumented wafer, shows its temperatures and records them.\n"
+                       "The program folder holds calorvue.par, nomachine.txt, dati/ and ports/: the\n"
+                       "executable's folder, or ~/.local/share/Calorvue for an installed program."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(dirOption());
+}
+
+// --help and --version answer without a display: they are handled before the
+// window's application (which needs one) exists.
+void answerHelpOrVersion(int argc, char **argv)
+{
+    static const char *const kAsks[] = {"-h", "--help", "--help-all", "-v", "--version"};
+    bool asked = false;
+    for (int i = 1; i < argc; ++i)
+        for (const char *ask : kAsks)
+            asked = asked || qstrcmp(argv[i], ask) == 0;
+    if (!asked)
+        return;
+    QCoreApplication core(argc, argv);
+    QCommandLineParser parser;
+    describe(parser);
+    parser.parse(QCoreApplication::arguments()); // other mistakes are told below, as usual
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+    parser.showHelp(0);
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
+    answerHelpOrVersion(argc, argv);
     QApplication app(argc, argv);
-    // The program folder is the executable's folder (calorvue.par, nomachine.txt, dati/).
-    calorvue::frmMain w(calorvue::ProgramFolder(QCoreApplication::applicationDirPath()));
+    QCommandLineParser parser;
+    // The application name also names the per-user data folder of an installed program.
+    describe(parser);
+    parser.process(app); // bad usage ends here
+
+    const QString folder = calorvue::absolutePath(
+        parser.isSet(dirOption()) ? parser.value(dirOption())
+                                  : calorvue::defaultProgramFolder(QCoreApplication::applicationDirPath()));
+    QString problem;
+    if (!calorvue::prepareProgramFolder(folder, &problem)) {
+        // Nothing is written anywhere else instead: the program ends after saying why.
+        std::fputs(("calorvue: " + problem + QLatin1Char('\n')).toUtf8().constData(), stderr);
+        // The path on a line of its own: the box wraps long lines at blanks and slashes.
+        const qsizetype colon = problem.lastIndexOf(QStringLiteral(": "));
+        calorvue::ShowMsgBoxError(nullptr, calorvue::systemFailureText(problem.left(colon + 1) +
+                                                                       QStringLiteral("\r\n") +
+                                                                       problem.mid(colon + 2)));
+        return 2;
+    }
+
+    calorvue::frmMain w{calorvue::ProgramFolder(folder)};
     if (w.startupRefused())
         return 0;
     new calorvue::MainWindowSession(w); // owned by the window

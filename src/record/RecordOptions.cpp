@@ -1,43 +1,70 @@
 #include "RecordOptions.h"
 
+#include "core/AppVersion.h"
+#include "core/ProgramFolder.h"
+
 namespace calorvue {
 
 namespace {
-const char kHelp[] = "Usage: calorvue-record [--dir DIR] [--port N|PATH] [--period INDEX] [--config NAME]\n"
-                     "                       [--cycles N] [--seconds S]\n"
-                     "\n"
+const char kUsage[] = "Usage: calorvue-record [--dir DIR] [--port N|PATH] [--period INDEX] [--config NAME]\n"
+                      "                       [--cycles N] [--seconds S] [--help] [--version]\n";
+const char kHelp[] = "\n"
                      "Reads the Termodisco instrument and records every cycle into a new CSV file in\n"
                      "DIR/dati/logfiles, printing each line of the recording to standard output and\n"
                      "the recording's path and every error message to standard error.\n"
                      "\n"
-                     "  --dir DIR       program folder (default: the executable's folder); settings come\n"
-                     "                  from DIR/calorvue.par, offsets from DIR/dati/offset.tcr\n"
+                     "  --dir DIR       program folder, created when missing (default: the executable's\n"
+                     "                  folder, or ~/.local/share/Calorvue for an installed program);\n"
+                     "                  settings come from DIR/calorvue.par, offsets from\n"
+                     "                  DIR/dati/offset.tcr\n"
                      "  --port N|PATH   COM port number 1..16 (DIR/ports/COMn when present, else\n"
                      "                  /dev/ttyS<n-1>), or the path of a serial device\n"
                      "  --period INDEX  sampling period index 1..9 (0,5 s ... 10 min)\n"
                      "  --config NAME   configuration name (a file in DIR/dati/configs, or \"(nessuna)\")\n"
                      "  --cycles N      stop after N recorded cycles\n"
                      "  --seconds S     stop after S seconds\n"
+                     "  --help          show this text; --version: show the version\n"
                      "At periods of 1 s and more recording starts with the second reading (the first\n"
                      "comes at once, the second two periods later), so TIME tells the real intervals.\n"
                      "Options override the parameter file without saving it. SIGINT and SIGTERM end\n"
                      "the recording cleanly with its footer.\n"
                      "\n"
-                     "Exit status: 0 done, 1 bad usage, 2 offsets or configuration refused, 3 port not\n"
-                     "opened or instrument not found, 4 session ended by a communication error,\n"
-                     "5 recording failed.\n";
+                     "Exit status: 0 done, 1 bad usage, 2 program folder, offsets or configuration\n"
+                     "refused, 3 port not opened or instrument not found, 4 session ended by a\n"
+                     "communication error, 5 recording failed.\n";
+
+// The options that take a value.
+bool takesValue(const QString &opt)
+{
+    static const char *const kOptions[] = {"--dir",    "--port",   "--period",
+                                           "--config", "--cycles", "--seconds"};
+    for (const char *known : kOptions)
+        if (opt == QLatin1String(known))
+            return true;
+    return false;
+}
 } // namespace
 
 bool parseRecordOptions(const QStringList &args, const QString &defaultDir, RecordOptions &o,
                         QString *message, bool *helpOnly)
 {
     *helpOnly = false;
-    o.dir = defaultDir;
+    o.dir = absolutePath(defaultDir);
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &opt = args[i];
         if (opt == QLatin1String("--help") || opt == QLatin1String("-h")) {
-            *message = QString::fromLatin1(kHelp);
+            *message = QString::fromLatin1(kUsage) + QString::fromLatin1(kHelp);
             *helpOnly = true;
+            return false;
+        }
+        if (opt == QLatin1String("--version")) {
+            *message = AppTitle() + QLatin1Char(' ') + AppVersionText(true) + QLatin1Char('\n');
+            *helpOnly = true;
+            return false;
+        }
+        if (!takesValue(opt)) {
+            *message =
+                QStringLiteral("unknown option ") + opt + QLatin1Char('\n') + QString::fromLatin1(kUsage);
             return false;
         }
         if (i + 1 >= args.size()) {
@@ -47,7 +74,8 @@ bool parseRecordOptions(const QStringList &args, const QString &defaultDir, Reco
         const QString v = args[++i];
         bool ok = true;
         if (opt == QLatin1String("--dir")) {
-            o.dir = v;
+            ok = !v.isEmpty();
+            o.dir = absolutePath(v);
         } else if (opt == QLatin1String("--port")) {
             const int n = v.toInt(&ok);
             if (ok) {
@@ -55,7 +83,7 @@ bool parseRecordOptions(const QStringList &args, const QString &defaultDir, Reco
                 o.portNumber = n;
             } else {
                 ok = !v.isEmpty();
-                o.portPath = v;
+                o.portPath = absolutePath(v);
             }
         } else if (opt == QLatin1String("--period")) {
             const int n = v.toInt(&ok);
@@ -70,9 +98,6 @@ bool parseRecordOptions(const QStringList &args, const QString &defaultDir, Reco
         } else if (opt == QLatin1String("--seconds")) {
             o.seconds = v.toDouble(&ok);
             ok = ok && o.seconds > 0;
-        } else {
-            *message = QStringLiteral("unknown option ") + opt + QStringLiteral(" (see --help)");
-            return false;
         }
         if (!ok) {
             *message = QStringLiteral("bad value for ") + opt + QStringLiteral(": ") + v +

@@ -1,25 +1,49 @@
 // calorvue-record: reads the instrument and records without a window. See --help.
 #include "HeadlessRecorder.h"
 #include "RecordOptions.h"
+#include "core/AppVersion.h"
+#include "core/ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <cstdio>
 
+namespace {
+
+void printError(const QString &message)
+{
+    QString text = QStringLiteral("calorvue-record: ") + message;
+    if (!text.endsWith(QLatin1Char('\n')))
+        text += QLatin1Char('\n');
+    std::fputs(text.toUtf8().constData(), stderr);
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    // The window's name: both programs share the per-user data folder of an installation.
+    QCoreApplication::setApplicationName(calorvue::AppTitle());
+    QCoreApplication::setApplicationVersion(calorvue::AppVersionText(true));
     calorvue::RecordOptions options;
     QString message;
     bool helpOnly = false;
     QStringList args = app.arguments();
     args.removeFirst();
-    if (!calorvue::parseRecordOptions(args, QCoreApplication::applicationDirPath(), options, &message,
-                                      &helpOnly)) {
-        std::fputs((helpOnly ? message : QStringLiteral("calorvue-record: ") + message + QLatin1Char('\n'))
-                       .toUtf8()
-                       .constData(),
-                   helpOnly ? stdout : stderr);
-        return helpOnly ? calorvue::ExitDone : calorvue::ExitUsage;
+    if (!calorvue::parseRecordOptions(args,
+                                      calorvue::defaultProgramFolder(QCoreApplication::applicationDirPath()),
+                                      options, &message, &helpOnly)) {
+        if (helpOnly) {
+            std::fputs(message.toUtf8().constData(), stdout);
+            return calorvue::ExitDone;
+        }
+        printError(message);
+        return calorvue::ExitUsage;
+    }
+    // Nothing is recorded anywhere else when the program folder cannot be used.
+    if (!calorvue::prepareProgramFolder(options.dir, &message)) {
+        printError(message);
+        return calorvue::ExitFileRefused;
     }
     calorvue::HeadlessRecorder recorder(options);
     return recorder.run();

@@ -1,6 +1,8 @@
 // Draws the program's artwork into PNG files beside this source:
-// program icon, About picture, About banner, maker's logo, OK tick.
-// Run draw_artwork.sh after changing a drawing; the PNGs are committed.
+// program icon, About picture, About banner, maker's logo, OK tick; and, given
+// a second folder, the desktop icon in the sizes of the hicolor theme plus an
+// SVG of the same drawing.
+// Run draw_artwork.sh after changing a drawing; the files are committed.
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
@@ -9,6 +11,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QSvgGenerator>
 
 namespace {
 
@@ -65,15 +68,34 @@ void drawThermometer(QPainter &p, QRectF r)
     p.drawRect(QRectF(r.center().x() - w * 0.08, r.top() + r.height() * 0.3, w * 0.16, r.height() * 0.5));
 }
 
+void drawProgramIcon(QPainter &p, double s)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    drawWafer(p, QRectF(s * 0.03, s * 0.10, s * 0.80, s * 0.80), true);
+    drawThermometer(p, QRectF(s * 0.66, s * 0.04, s * 0.28, s * 0.90));
+}
+
 QImage programIcon(int size)
 {
     QImage img = canvas(size, size);
     QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double s = size;
-    drawWafer(p, QRectF(s * 0.03, s * 0.10, s * 0.80, s * 0.80), true);
-    drawThermometer(p, QRectF(s * 0.66, s * 0.04, s * 0.28, s * 0.90));
+    drawProgramIcon(p, size);
     return img;
+}
+
+bool programIconSvg(const QString &path)
+{
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setSize(QSize(256, 256));
+    svg.setViewBox(QRect(0, 0, 256, 256));
+    svg.setTitle(QStringLiteral("Calorvue"));
+    svg.setDescription(QStringLiteral("A wafer with thermocouples and a thermometer"));
+    QPainter p;
+    if (!p.begin(&svg))
+        return false;
+    drawProgramIcon(p, 256);
+    return p.end();
 }
 
 QImage aboutPicture()
@@ -168,5 +190,11 @@ int main(int argc, char **argv)
     ok = banner().save(dir + QStringLiteral("/banner.png")) && ok;
     ok = logo().save(dir + QStringLiteral("/logo.png")) && ok;
     ok = okTick().save(dir + QStringLiteral("/oktick.png")) && ok;
+    if (argc > 2) {
+        const QString icons = QString::fromLocal8Bit(argv[2]);
+        for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+            ok = programIcon(size).save(icons + QStringLiteral("/calorvue-%1.png").arg(size)) && ok;
+        ok = programIconSvg(icons + QStringLiteral("/calorvue.svg")) && ok;
+    }
     return ok ? 0 : 1;
 }

@@ -13,4 +13,4 @@ trap 'rm -rf "$folder"' EXIT
 "$root/scripts/seed-demo.sh" "$folder" >/dev/null
 mkdir -p "$folder/ports"
 LANG=it_IT.UTF-8 LC_ALL=it_IT.UTF-8 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
-  "$build/bin/sessionshots" "$folder" "$root/docs/screenshots"
+  "$build/devtools/sessionshots" "$folder" "$root/docs/screenshots"

@@ -50,7 +50,8 @@ int main(int argc, char **argv)
     sim.setProcessChannelMode(QProcess::ForwardedChannels);
     const QString link = root + QStringLiteral("/ports/COM1");
     QFile::remove(link);
-    sim.start(QCoreApplication::applicationDirPath() + QStringLiteral("/termodisco-sim"),
+    // Developer tools are built beside the programs' folder (devtools/ next to bin/).
+    sim.start(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/termodisco-sim"),
               {QStringLiteral("--link"), link, QStringLiteral("--tau"), QStringLiteral("8"),
                QStringLiteral("--setpoint"), QStringLiteral("180"), QStringLiteral("--silent-board"),
                QStringLiteral("2:14")});

@@ -1,0 +1,109 @@
+// calorvue-record's command line: paths made absolute, unknown options, --version.
+#include "RecordOptions.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace calorvue;
+
+class TestRecordOptions : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_cwd;
+    QString m_base; // the current folder while the tests run
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(QDir::setCurrent(m_cwd.path()));
+        m_base = QDir::currentPath();
+    }
+
+    // A path that is not absolute is taken from the current folder, never as a
+    // device under /dev.
+    void pathsBecomeAbsolute_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("dir");      // relative to the current folder unless absolute
+        QTest::addColumn<QString>("portPath"); // same; empty: none
+        QTest::newRow("default folder") << QStringList{} << "default"
+                                        << "";
+        QTest::newRow("bare --dir") << QStringList{"--dir", "t1"} << "t1"
+                                    << "";
+        QTest::newRow("bare --port path") << QStringList{"--port", "t1/ports/COM1"} << "default"
+                                          << "t1/ports/COM1";
+        QTest::newRow("dotted") << QStringList{"--dir", "./a/../t2", "--port", "../up/tty"} << "t2"
+                                << "../up/tty";
+        QTest::newRow("absolute") << QStringList{"--dir", "/srv/cv", "--port", "/dev/ttyUSB0"} << "/srv/cv"
+                                  << "/dev/ttyUSB0";
+    }
+    void pathsBecomeAbsolute()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, dir);
+        QFETCH(QString, portPath);
+        const auto expected = [this](const QString &p) {
+            return p.startsWith(QLatin1Char('/')) ? p : QDir::cleanPath(m_base + QLatin1Char('/') + p);
+        };
+        RecordOptions o;
+        QString message;
+        bool helpOnly = true;
+        QVERIFY2(parseRecordOptions(args, QStringLiteral("default"), o, &message, &helpOnly),
+                 qPrintable(message));
+        QVERIFY(!helpOnly);
+        QCOMPARE(o.dir, expected(dir));
+        QCOMPARE(o.portPath, portPath.isEmpty() ? QString() : expected(portPath));
+        QVERIFY(!o.portNumber.has_value());
+    }
+
+    void portNumberIsNotAPath()
+    {
+        RecordOptions o;
+        QString message;
+        bool helpOnly = false;
+        QVERIFY(parseRecordOptions({"--port", "3"}, "/x", o, &message, &helpOnly));
+        QCOMPARE(o.portNumber, std::optional<int>(3));
+        QVERIFY(o.portPath.isEmpty());
+    }
+
+    // What the program prints and how it ends, for the lines it refuses or answers at once.
+    void refusalsAndAnswers_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("helpOnly"); // printed on standard output, exit 0
+        QTest::addColumn<QStringList>("says");
+        const QString usage = QStringLiteral("Usage: calorvue-record [--dir DIR]");
+        QTest::newRow("unknown option last")
+            << QStringList{"--bogus"} << false << QStringList{"unknown option --bogus", usage};
+        QTest::newRow("unknown option with a word after")
+            << QStringList{"--bogus", "x"} << false << QStringList{"unknown option --bogus", usage};
+        QTest::newRow("unknown option after good ones")
+            << QStringList{"--cycles", "3", "-x"} << false << QStringList{"unknown option -x", usage};
+        QTest::newRow("known option without its value")
+            << QStringList{"--cycles"} << false << QStringList{"--cycles needs a value"};
+        QTest::newRow("empty --dir") << QStringList{"--dir", ""} << false
+                                     << QStringList{"bad value for --dir"};
+        QTest::newRow("version") << QStringList{"--version"} << true << QStringList{"Calorvue 1.0.0\n"};
+        QTest::newRow("help") << QStringList{"--help"} << true
+                              << QStringList{usage, "--version", "--dir DIR"};
+    }
+    void refusalsAndAnswers()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(bool, helpOnly);
+        QFETCH(QStringList, says);
+        RecordOptions o;
+        QString message;
+        bool gotHelpOnly = !helpOnly;
+        QVERIFY(!parseRecordOptions(args, "/x", o, &message, &gotHelpOnly));
+        QCOMPARE(gotHelpOnly, helpOnly);
+        for (const QString &text : says)
+            QVERIFY2(message.contains(text), qPrintable(message));
+        if (args == QStringList{"--version"})
+            QCOMPARE(message, QStringLiteral("Calorvue 1.0.0\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecordOptions)
+#include "test_record_options.moc"
