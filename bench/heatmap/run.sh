@@ -9,4 +9,4 @@ build="$root/build/bench"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCALORVUE_SANITIZE=OFF -DCALORVUE_TESTS=OFF \
     -DCALORVUE_BENCH=ON >/dev/null
 cmake --build "$build" -j "${JOBS:-2}" --target bench_heatmap
-QT_QPA_PLATFORM=offscreen exec "$build/bin/bench_heatmap" "$@"
+QT_QPA_PLATFORM=offscreen exec "$build/devtools/bench_heatmap" "$@"

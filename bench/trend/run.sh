@@ -7,4 +7,4 @@ build="$root/build/bench"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCALORVUE_SANITIZE=OFF -DCALORVUE_TESTS=OFF \
     -DCALORVUE_BENCH=ON >/dev/null
 cmake --build "$build" -j "${JOBS:-2}" --target bench_trend
-QT_QPA_PLATFORM=offscreen exec "$build/bin/bench_trend" "$@"
+QT_QPA_PLATFORM=offscreen exec "$build/devtools/bench_trend" "$@"

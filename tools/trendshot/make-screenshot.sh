@@ -7,5 +7,5 @@ root="$(cd "$here/../.." && pwd)"
 build="${BUILD_DIR:-$root/build/screenshots}"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCALORVUE_TESTS=OFF -DCALORVUE_BENCH=OFF >/dev/null
 cmake --build "$build" -j "${JOBS:-2}" --target trendshot
-QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24 -dpi 96" "$build/bin/trendshot" \
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24 -dpi 96" "$build/devtools/trendshot" \
     "$root/docs/screenshots/trend-zoom-cursors.png"
