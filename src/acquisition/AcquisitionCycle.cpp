@@ -56,7 +56,11 @@ void AcquisitionCycle::RunAcquisition()
 
     for (;;) {
         const bool due = CycleDue(s, m_clock);
-        if (due || (first && s.SamplingPeriodMs >= 1000)) {
+        // A link that fails between cycles (device gone) ends the session at
+        // once: waiting for the next cycle to find it closed would leave the
+        // operator looking at a live session for up to a whole period.
+        const bool linkLost = !m_link.PortOpen();
+        if (due || linkLost || (first && s.SamplingPeriodMs >= 1000)) {
             do {
                 if (runPass() != PassResult::Continue) {
                     s.AcquisitionIdle = true;

@@ -250,16 +250,21 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<int>("closeOnWrite");
         QTest::addColumn<qint64>("closeAt"); // 0: none
-        QTest::newRow("board 1 command lost") << 1 << 3 << qint64(0);
-        QTest::newRow("board 2 command lost") << 4 << 2 << qint64(0);
-        QTest::newRow("closed while waiting") << 6 << 0 << qint64(10000);
-        QTest::newRow("closed during an answer") << 2 << 0 << qint64(CycleRig::kAnswerMs / 2);
+        QTest::addColumn<qint64>("endBy");   // latest end, from the start
+        QTest::newRow("board 1 command lost") << 1 << 3 << qint64(0) << qint64(1000 + 100);
+        QTest::newRow("board 2 command lost") << 4 << 2 << qint64(0) << qint64(100);
+        // Between two readings 60 s apart: reported when the link fails, not
+        // at the next reading.
+        QTest::newRow("closed while waiting") << 6 << 0 << qint64(10000) << qint64(10000 + 100);
+        QTest::newRow("closed during an answer")
+            << 2 << 0 << qint64(CycleRig::kAnswerMs / 2) << qint64(CycleRig::kAnswerMs / 2 + 100);
     }
     void portFoundClosedEndsTheSession()
     {
         QFETCH(int, index);
         QFETCH(int, closeOnWrite);
         QFETCH(qint64, closeAt);
+        QFETCH(qint64, endBy);
         CycleRig rig(index);
         const qint64 start = rig.clock.monotonicMs();
         if (closeOnWrite)
@@ -272,7 +277,8 @@ private slots:
         QVERIFY(!rig.pump.ranAway);
         QCOMPARE(rig.reporter.texts, QStringList{kCommErrorText});
         QVERIFY(rig.state.Session.SessionInterrupted);
-        QVERIFY(rig.clock.monotonicMs() - start < 2 * qint64(PeriodMs(index)) + 1000);
+        QVERIFY2(rig.clock.monotonicMs() - start <= endBy,
+                 qPrintable(QString::number(rig.clock.monotonicMs() - start)));
         QVERIFY(rig.pump.yields < 30);
     }
 

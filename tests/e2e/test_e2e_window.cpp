@@ -223,20 +223,33 @@ private slots:
         QVERIFY(lines.last().startsWith(QStringLiteral("ORA FINE,[")));
     }
 
-    // The simulator dies between two readings of a 2 s session that records:
-    // the window reports the lost link at its next reading, as calorvue-record
-    // does, not after several of them.
+    // The simulator dies between two readings of a session that records: the
+    // window reports the lost link when the link fails, as calorvue-record
+    // does, not at the next reading (up to a whole period later).
+    void vanishedLinkIsReportedAtOnce_data()
+    {
+        QTest::addColumn<int>("samplingIndex");
+        QTest::addColumn<int>("killAtMs"); // from the click on LEGGI TC
+        QTest::addColumn<int>("rows");     // recorded before the kill
+        // Readings at once, then at 4 s, 6 s: killed just after the one at 4 s.
+        QTest::newRow("2 s, after a reading") << 3 << 4500 << 1;
+        // Readings at once, then at 10 s.
+        QTest::newRow("5 s, between the first two") << 4 << 3000 << 0;
+    }
     void vanishedLinkIsReportedAtOnce()
     {
+        QFETCH(int, samplingIndex);
+        QFETCH(int, killAtMs);
+        QFETCH(int, rows);
         WindowRig rig;
-        rig.writeFiles(3); // 2 s
+        rig.writeFiles(samplingIndex);
         SimProcess sim;
         QVERIFY(sim.start(rig.folder.folder.path()));
         rig.open();
         QElapsedTimer sinceKill;
         qint64 reportedAfter = -1;
         QTimer::singleShot(300, rig.window.get(), [&] { rig.window->cmdStartRec()->click(); });
-        QTimer::singleShot(3000, rig.window.get(), [&] {
+        QTimer::singleShot(killAtMs, rig.window.get(), [&] {
             sim.process().kill();
             sinceKill.start();
         });
@@ -249,13 +262,12 @@ private slots:
         qInfo("lost link reported %lld ms after the kill", reportedAfter);
 
         QCOMPARE(rig.reporter.texts, QStringList{kCommErrorText});
-        // Readings at once and at 4 s: the one at 4 s finds the link gone, 1 s
-        // after the kill. A wait for answers that cannot come would take 4 s.
-        QVERIFY2(reportedAfter >= 0 && reportedAfter < 2500, qPrintable(QString::number(reportedAfter)));
+        // The hang-up wakes the link at once; the next reading would come
+        // 1.5 s (2 s) or 7 s (5 s) after the kill.
+        QVERIFY2(reportedAfter >= 0 && reportedAfter < 1000, qPrintable(QString::number(reportedAfter)));
         QCOMPARE(rig.bar(), QStringLiteral(" ERROR: Il processo di lettura TC \u00E8 stato interrotto!"));
-        // Header and footer; no row, as the one reading before the kill came
-        // before the recording started.
-        QCOMPARE(rig.csvLines().size(), 8 + 2);
+        // Header, the rows read while recording and before the kill, footer.
+        QCOMPARE(rig.csvLines().size(), 8 + rows + 2);
         QVERIFY(rig.csvLines().last().startsWith(QStringLiteral("ORA FINE,[")));
     }
 
