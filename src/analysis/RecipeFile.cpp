@@ -67,7 +67,8 @@ RecipeLoad parseRecipe(const QByteArray &bytes)
         if (k == kKeys.size())
             return damaged(lineProblem(lineNo, QStringLiteral("voce sconosciuta")));
         if (seen[k])
-            return damaged(lineProblem(lineNo, QStringLiteral("%1 ripetuto").arg(QLatin1String(kKeys[k].name))));
+            return damaged(
+                lineProblem(lineNo, QStringLiteral("%1 ripetuto").arg(QLatin1String(kKeys[k].name))));
         seen[k] = true;
         const QString value = line.mid(eq + 1).trimmed();
         if (value.isEmpty())

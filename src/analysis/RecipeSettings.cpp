@@ -80,12 +80,15 @@ QString settingsProblem(const RecipeSettings &settings, RecipeField *where)
         }
     }
     if (settings.band && !settings.setpoint)
-        return at(RecipeField::Setpoint, QStringLiteral("La banda vale solo con un setpoint: scrivere anche il setpoint."));
-    if (settings.setpoint && !settings.band)
-        return at(RecipeField::Band, QStringLiteral("Il setpoint vale solo con una banda: scrivere anche la banda."));
-    if (settings.hold && !settings.hasRecipe())
         return at(RecipeField::Setpoint,
-                  QStringLiteral("Il tempo di mantenimento vale solo con setpoint e banda: scriverli entrambi."));
+                  QStringLiteral("La banda vale solo con un setpoint: scrivere anche il setpoint."));
+    if (settings.setpoint && !settings.band)
+        return at(RecipeField::Band,
+                  QStringLiteral("Il setpoint vale solo con una banda: scrivere anche la banda."));
+    if (settings.hold && !settings.hasRecipe())
+        return at(
+            RecipeField::Setpoint,
+            QStringLiteral("Il tempo di mantenimento vale solo con setpoint e banda: scriverli entrambi."));
     return {};
 }
 

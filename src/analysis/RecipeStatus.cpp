@@ -49,7 +49,8 @@ QString failText(const Check &check)
     const QString figure =
         check.name == QLatin1String("range") ? QStringLiteral("escursione") : QStringLiteral("3σ");
     const QString limit = limitText(check.limit);
-    return QStringLiteral("FAIL: %1 %2 °C > %3 °C").arg(figure, failingValueText(check.value.value_or(0), limit), limit);
+    return QStringLiteral("FAIL: %1 %2 °C > %3 °C")
+        .arg(figure, failingValueText(check.value.value_or(0), limit), limit);
 }
 
 QString summaryText(const AnalysisResult &r)
@@ -61,12 +62,13 @@ QString summaryText(const AnalysisResult &r)
     QStringList parts;
     const QString what = w.source == WindowInfo::Source::Recipe ? QStringLiteral("Finestra stabile")
                                                                 : QStringLiteral("Intera sessione");
-    parts << QStringLiteral("%1 %2–%3, %4 letture")
+    parts << QStringLiteral("%1 %2–%3 (letture: %4)")
                  .arg(what, minutesSeconds(*w.fromS), minutesSeconds(w.toS.value_or(*w.fromS)))
                  .arg(w.rows);
     parts << QStringLiteral("media %1").arg(degrees(*u.mean, 2));
     if (u.rangeMax && u.rangeMean)
-        parts << QStringLiteral("escursione max %1 (media %2)").arg(degrees(*u.rangeMax, 1), degrees(*u.rangeMean, 2));
+        parts << QStringLiteral("escursione max %1 (media %2)")
+                     .arg(degrees(*u.rangeMax, 1), degrees(*u.rangeMean, 2));
     if (u.sigmaMax)
         parts << QStringLiteral("σ max %1").arg(degrees(*u.sigmaMax, 2));
     if (u.threeSigmaMax)
@@ -100,7 +102,9 @@ RecipeStatus judged(const AnalysisResult &r)
 QString minutesSeconds(double seconds)
 {
     const qint64 whole = seconds > 0 ? qint64(std::floor(seconds + kTolerance)) : 0;
-    return QStringLiteral("%1:%2").arg(whole / 60, 2, 10, QLatin1Char('0')).arg(whole % 60, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1:%2")
+        .arg(whole / 60, 2, 10, QLatin1Char('0'))
+        .arg(whole % 60, 2, 10, QLatin1Char('0'));
 }
 
 RecipeStatus recipeStatus(const RecipeSettings &settings, const AnalysisResult &result, bool inBandNow)
@@ -119,7 +123,8 @@ RecipeStatus recipeStatus(const RecipeSettings &settings, const AnalysisResult &
     if (settings.hasLimits())
         return judged(result);
     const double since = result.durationS.value_or(*stableFrom) - *stableFrom;
-    return {RecipeState::Stable, QStringLiteral("STABILE da %1").arg(minutesSeconds(since)), summaryText(result)};
+    return {RecipeState::Stable, QStringLiteral("STABILE da %1").arg(minutesSeconds(since)),
+            summaryText(result)};
 }
 
 RecipeMonitor::RecipeMonitor(const RecipeSettings &settings)
