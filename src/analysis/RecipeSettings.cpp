@@ -92,6 +92,22 @@ QString settingsProblem(const RecipeSettings &settings, RecipeField *where)
     return {};
 }
 
+namespace {
+
+double exampleValue(RecipeField field)
+{
+    switch (field) {
+    case RecipeField::Setpoint:
+        return 150.5;
+    case RecipeField::Hold:
+        return 60;
+    default:
+        return 1.5;
+    }
+}
+
+} // namespace
+
 FieldText readFieldText(RecipeField field, const QString &text, const QLocale &locale)
 {
     FieldText out;
@@ -106,7 +122,7 @@ FieldText readFieldText(RecipeField field, const QString &text, const QLocale &l
     const double v = strict.toDouble(trimmed, &ok);
     if (!ok || !std::isfinite(v)) {
         out.problem = QStringLiteral("«%1» non è un numero: scrivere per esempio %2.")
-                          .arg(trimmed, fieldText(field == RecipeField::Hold ? 60 : 1.5, locale));
+                          .arg(trimmed, fieldText(exampleValue(field), locale));
         return out;
     }
     out.problem = valueProblem(field, v);

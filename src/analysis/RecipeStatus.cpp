@@ -1,6 +1,7 @@
 #include "analysis/RecipeStatus.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 namespace calorvue::analysis {
@@ -101,7 +102,9 @@ RecipeStatus judged(const AnalysisResult &r)
 
 QString minutesSeconds(double seconds)
 {
-    const qint64 whole = seconds > 0 ? qint64(std::floor(seconds + kTolerance)) : 0;
+    // Capped far beyond any session so that the conversion stays defined.
+    const double capped = std::min(seconds, 1e12);
+    const qint64 whole = capped > 0 ? qint64(std::floor(capped + kTolerance)) : 0;
     return QStringLiteral("%1:%2")
         .arg(whole / 60, 2, 10, QLatin1Char('0'))
         .arg(whole % 60, 2, 10, QLatin1Char('0'));

@@ -178,6 +178,7 @@ private slots:
         QTest::newRow("minute") << 60.0 << "01:00";
         QTest::newRow("past an hour") << 7503.5 << "125:03";
         QTest::newRow("negative") << -3.0 << "00:00";
+        QTest::newRow("absurdly long") << 1e300 << "16666666666:40";
     }
     void minutesAndSeconds()
     {
