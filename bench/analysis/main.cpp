@@ -136,7 +136,7 @@ bool readAndSummarise(const std::vector<PassRecord> &passes)
         data = report::ReportData();
         QString why;
         const auto t0 = Clock::now();
-        if (!report::analyseRecordingFile(path, o, false, &data, &why))
+        if (!report::analyseRecordingFile(path, o, report::KeepRows{}, &data, &why))
             return false;
         ours.push_back(since(t0));
     }
