@@ -331,7 +331,7 @@ void drawChannelsAndMap(PageFlow &f, const ReportData &d, const MapConfiguration
 
 void drawChart(PageFlow &f, const ReportData &d)
 {
-    const double minH = f.mm(55);
+    const double minH = f.mm(50);
     const double maxH = f.mm(95);
     f.heading(QStringLiteral("Andamento dell'intera registrazione"), minH);
     const double h = std::clamp(f.left(), minH, maxH);

@@ -177,7 +177,7 @@ std::vector<Field> summaryFields(const ReportData &d)
             diff = celsius(signedTemperatureText(*r->comparison.diffMeans[tc], 2)) + QStringLiteral(" (") +
                    channelName(tc) + QLatin1Char(')');
         }
-        out.push_back({QStringLiteral("Differenza massima dal riferimento"), diff});
+        out.push_back({QStringLiteral("Differenza massima"), diff});
     }
     return out;
 }

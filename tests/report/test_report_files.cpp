@@ -73,13 +73,14 @@ QByteArray reading(double v)
         .toLatin1();
 }
 
-QByteArray recordingBytes(const QByteArray &configuration, bool complete = true)
+// shift2: added to channel 2's plateau.
+QByteArray recordingBytes(const QByteArray &configuration, bool complete = true, double shift2 = 0)
 {
     QList<QByteArray> lines = headerLines("ROSSI", configuration, 1000);
     for (int t = 0; t < 60; ++t) {
         QList<QByteArray> cells;
         for (int c = 0; c < 5; ++c)
-            cells << reading(t < 20 ? 20.0 + 4.0 * t + 0.1 * c : kPlateau[c]);
+            cells << reading(t < 20 ? 20.0 + 4.0 * t + 0.1 * c : kPlateau[c] + (c == 1 ? shift2 : 0));
         lines << rowLine(QByteArray::number(t), cells);
     }
     if (complete)
@@ -295,6 +296,31 @@ private slots:
         QVERIFY(pdfText(pdf, Layout::Reading)
                     .simplified()
                     .contains(QStringLiteral("Mappa omessa: la registrazione non ha una configurazione.")));
+    }
+
+    void pdfWithAReference()
+    {
+        // The reference's channel 2 holds 0.5 °C lower, under another configuration.
+        QVERIFY(m_tmp.write(QStringLiteral("riferimento.csv"), recordingBytes("FORNO_B", true, -0.5)));
+        const QString pdf = out(QStringLiteral("reference.pdf"));
+        const Run r = report({"--setpoint", "100", "--band", "1", "--hold", "10", "--reference",
+                              m_tmp.path("riferimento.csv"), "--pdf", pdf, m_file});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.json()["reference"].toObject()["max_abs_diff_tc"].toInt(), 2);
+        const QString text = pdfText(pdf);
+        QCOMPARE(text.count(QLatin1Char('\f')), 1); // still one page
+        QVERIFY(text.contains(QStringLiteral("riferimento.csv")));
+        QVERIFY(text.contains(QStringLiteral("+0,50 °C (TC02)")));
+        QVERIFY2(
+            QRegularExpression(QStringLiteral("TC02\\s+20,1\\s+99,8\\s+\\S+\\s+99,80\\s+0\\s+\\+0,50\\s"))
+                .match(text)
+                .hasMatch(),
+            qPrintable(text));
+        QVERIFY(QRegularExpression(QStringLiteral("TC01\\s.*\\s\\+0,00\\s")).match(text).hasMatch());
+        QVERIFY(pdfText(pdf, Layout::Reading)
+                    .simplified()
+                    .contains(QStringLiteral(
+                        "Il riferimento ha configurazione FORNO_B: confronto per tempo e canale.")));
     }
 
     void chartPicture_data()
