@@ -11,6 +11,7 @@
 #include "files/CsvRecording.h"
 #include "files/OffsetFile.h"
 #include "files/ParamFile.h"
+#include "files/RecordingSink.h"
 #include "session/SessionControl.h"
 
 #include <QTimer>
@@ -151,7 +152,10 @@ int HeadlessRecorder::run()
     s.IsRecording = !fromSecondCycle;
     installStopSignals(&s.StopRequested);
 
-    AcquisitionCycle cycle(state, instrument, clock, pump, m_reporter, m_display, recording);
+    AcquisitionCycle cycle(state, instrument, clock, pump, m_reporter);
+    RecordingSink rows(recording, s, m_reporter);
+    rows.setFailureHandler([&cycle] { cycle.endInterrupted(SessionEnd::RecordingFailed); });
+    cycle.addSink(&rows);
     cycle.setCycleObserver([&s, firstRecordedCycle, limit = m_options.cycles] {
         if (!s.IsRecording) {
             s.IsRecording = true; // from the next cycle on

@@ -6,12 +6,17 @@
 namespace calorvue {
 
 SessionControl::SessionControl(AppState &state, const ProgramFolder &folder, const Clock &clock,
-                               EventPump &pump, ErrorReporter &reporter, SerialLink &port,
-                               AcquisitionDisplay &display, SessionUi &ui, QObject *parent)
+                               EventPump &pump, ErrorReporter &reporter, SerialLink &port, ReadingSink &views,
+                               SessionUi &ui, QObject *parent)
     : QObject(parent), m_state(state), m_folder(folder), m_pump(pump), m_reporter(reporter), m_port(port),
       m_ui(ui), m_link(port, clock, pump, state.Bench), m_recording(folder, clock, reporter),
-      m_cycle(state, m_link, clock, pump, reporter, display, m_recording)
+      m_rows(m_recording, state.Session, reporter), m_cycle(state, m_link, clock, pump, reporter)
 {
+    // The row is written before the chart moves on, as a failed row's box
+    // comes before the chart's repaint.
+    m_cycle.addSink(&m_rows);
+    m_cycle.addSink(&views);
+    m_rows.setFailureHandler([this] { m_cycle.endInterrupted(SessionEnd::RecordingFailed); });
     m_starter.setSingleShot(true);
     m_starter.setInterval(1);
     m_starter.setTimerType(Qt::PreciseTimer);
@@ -142,7 +147,7 @@ void SessionControl::cmdStartRec_Click()
     m_recordingStartFailed = !m_recording.OpenRecording(m_state.Settings);
     if (m_recordingStartFailed)
         return; // its box has been shown; FERMA REGISTRAZIONE brings the commands back
-    m_state.Session.RecordFirstMs = 0;
+    m_rows.restart();
     m_state.Session.IsRecording = true;
     m_ui.GUI_ShowMessage_Recording(kRecordingInProgress);
 }

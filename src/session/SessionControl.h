@@ -1,6 +1,5 @@
 #pragma once
 #include "acquisition/AcquisitionCycle.h"
-#include "acquisition/AcquisitionDisplay.h"
 #include "acquisition/InstrumentLink.h"
 #include "acquisition/SerialLink.h"
 #include "core/Clock.h"
@@ -9,6 +8,7 @@
 #include "core/ProgramFolder.h"
 #include "core/Records.h"
 #include "files/CsvRecording.h"
+#include "files/RecordingSink.h"
 #include "session/SessionUi.h"
 
 #include <QObject>
@@ -38,7 +38,7 @@ class SessionControl : public QObject
     Q_OBJECT
 public:
     SessionControl(AppState &state, const ProgramFolder &folder, const Clock &clock, EventPump &pump,
-                   ErrorReporter &reporter, SerialLink &port, AcquisitionDisplay &display, SessionUi &ui,
+                   ErrorReporter &reporter, SerialLink &port, ReadingSink &views, SessionUi &ui,
                    QObject *parent = nullptr);
 
     void cmdLetturaTC_Click();
@@ -69,6 +69,7 @@ private:
     SessionUi &m_ui;
     InstrumentLink m_link;
     CsvRecording m_recording;
+    RecordingSink m_rows;
     AcquisitionCycle m_cycle;
     QTimer m_starter; // tmrStarter: 1 ms, once per session
     QTimer m_monitor; // tmrEventMonitor: 100 ms while a session runs
