@@ -3,15 +3,13 @@
 #include "core/ErrorReporter.h"
 #include "core/ProgramFolder.h"
 #include "core/Records.h"
+#include "core/SessionMessages.h"
 
 #include <QFile>
 #include <functional>
 #include <memory>
 
 namespace calorvue {
-
-inline const QString kRecordingFailedText = QStringLiteral(
-    "Errore durante la registrazione dei dati!\r\n\r\nIl processo di acquisizione verr\u00E0 terminato!\r\n");
 
 // One CSV recording in dati/logfiles: header, a row per cycle, footer.
 // Rows are on disk (flushed and synced) when WriteRow returns; RecordingSink
