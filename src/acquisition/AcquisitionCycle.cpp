@@ -1,6 +1,6 @@
 #include "acquisition/AcquisitionCycle.h"
 
-#include "acquisition/ChannelStep.h"
+#include "acquisition/AnswerFields.h"
 #include "acquisition/CommError.h"
 #include "acquisition/ReadingConversion.h"
 #include "core/SamplingPeriod.h"
