@@ -8,8 +8,10 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 seconds="${1:-60}"
 build="$here/../build/fuzz"
 
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j2
+targets=(param_file cfg_file offset_file bench_flags recording)
+cmake -S "$here/.." -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCALORVUE_FUZZ=ON -DCALORVUE_TESTS=OFF -DCALORVUE_BENCH=OFF >/dev/null
+cmake --build "$build" -j2 --target "${targets[@]/#/fuzz_}"
 
 # The readers work on files in a scratch folder: keep it in memory when possible.
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then
@@ -18,12 +20,12 @@ fi
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 status=0
-for target in param_file cfg_file offset_file bench_flags recording; do
+for target in "${targets[@]}"; do
   corpus="$build/corpus/$target"
   mkdir -p "$corpus" "$build/artifacts"
   log="$build/$target.log"
   echo "== fuzz_$target for ${seconds}s"
-  if ! "$build/fuzz_$target" -max_total_time="$seconds" -max_len=8192 -timeout=10 \
+  if ! "$build/devtools/fuzz_$target" -max_total_time="$seconds" -max_len=8192 -timeout=10 \
       -dict="$here/dict/$target.dict" -artifact_prefix="$build/artifacts/$target-" \
       "$corpus" "$here/seeds/$target" >"$log" 2>&1; then
     echo "   FAILED, see $log"
