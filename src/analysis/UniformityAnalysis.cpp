@@ -195,9 +195,18 @@ ReferenceComparison compareWithReference(const UniformitySummary &recording,
             continue;
         const double d = *recording.channelMeans[c] - *reference.channelMeans[c];
         cmp.diffMeans[c] = d;
-        if (!cmp.maxAbsDiff || std::abs(d) > *cmp.maxAbsDiff) {
+        if (!cmp.maxAbsDiff || std::abs(d) > *cmp.maxAbsDiff)
             cmp.maxAbsDiff = std::abs(d);
+    }
+    // Means of tenths differ from their decimal value in the last bits, so two
+    // differences that are equal in tenths may not be equal as doubles: a tie is
+    // anything within far less than a hundredth of a tenth, and goes to the
+    // lowest channel number.
+    constexpr double kTie = 1e-9;
+    for (int c = 1; c <= kChannelCount && cmp.maxAbsDiff; ++c) {
+        if (cmp.diffMeans[c] && std::abs(*cmp.diffMeans[c]) >= *cmp.maxAbsDiff - kTie) {
             cmp.maxAbsDiffTc = c;
+            break;
         }
     }
     return cmp;

@@ -342,6 +342,15 @@ private slots:
         QCOMPARE(cmp.maxAbsDiffTc, 1); // tie with channel 2: the lowest number
         const ReferenceComparison none = compareWithReference(rec.uniformity, UniformitySummary{});
         QVERIFY(!none.maxAbsDiff && !none.maxAbsDiffTc);
+
+        // Equal in tenths, not as doubles: channel 2's 13.0333… - 16.0333… comes
+        // out a hair above 3. Still a tie, which channel 1 takes.
+        const AnalysisResult rec2 = analysed({"0: 10.0 13.0", "1: 10.0 13.0", "2: 10.0 13.1"}, {});
+        const AnalysisResult ref2 = analysed({"0: 7.0 16.0", "1: 7.0 16.0", "2: 7.0 16.1"}, {});
+        const ReferenceComparison tie = compareWithReference(rec2.uniformity, ref2.uniformity);
+        QVERIFY(tie.diffMeans[1] && tie.diffMeans[2]);
+        QCOMPARE(tie.maxAbsDiffTc, 1);
+        QVERIFY(std::abs(*tie.maxAbsDiff - 3.0) < 1e-9);
     }
 };
 
