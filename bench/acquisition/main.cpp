@@ -154,12 +154,12 @@ bool sessionRan(const Child &c, const Figures &f, const std::string &failure, co
     return false;
 }
 
-bool startReference(Child &c, Phase &p, const std::string &python, const std::string &bin, long long cycles)
+bool startReference(Child &c, Phase &p, const std::string &python, const std::string &tools, long long cycles)
 {
     std::string error;
     c.label = "Python reference";
     if (startChild(c, python,
-                   {bin + "/pyserial_reference.py", "--port", p.folder() + "/ports/COM1", "--dir", p.folder(),
+                   {tools + "/pyserial_reference.py", "--port", p.folder() + "/ports/COM1", "--dir", p.folder(),
                     "--cycles", std::to_string(cycles)},
                    p.folder() + "/session.out", p.folder() + "/session.err", &error))
         return true;
@@ -212,7 +212,8 @@ int driverMain(long long cycles, bool sequential, bool keep, const std::string &
         return abandon({&r.recorder});
     if (sequential)
         waitChildren({&r.eventQueue}, limit);
-    if (!startReference(r.reference, ref, python, bin, cycles))
+    // The Python script is a developer tool: it is copied beside the benchmark.
+    if (!startReference(r.reference, ref, python, QCoreApplication::applicationDirPath().toStdString(), cycles))
         return abandon({&r.recorder, &r.eventQueue});
     waitChildren({&r.recorder, &r.eventQueue, &r.reference}, limit);
     rec.sim.stop();
