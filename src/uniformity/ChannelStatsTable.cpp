@@ -42,7 +42,7 @@ ChannelStatsTable::ChannelStatsTable(QWidget *parent) : QTableWidget(kRows, 2 * 
     verticalHeader()->setDefaultSectionSize(rowHeight);
     verticalHeader()->setMinimumSectionSize(rowHeight);
     // The channel numbers take what they need; the figures share the rest.
-    const int tcWidth = fontMetrics().horizontalAdvance(QStringLiteral("TC")) + 12;
+    const int tcWidth = fontMetrics().horizontalAdvance(QStringLiteral("TC")) + 8;
     horizontalHeader()->setMinimumSectionSize(tcWidth);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     for (int block : {0, int(ColumnsPerBlock)}) {
@@ -125,8 +125,8 @@ QSize ChannelStatsTable::sizeHint() const
     const int height = horizontalHeader()->sizeHint().height() +
                        kRows * verticalHeader()->defaultSectionSize() + 2 * frameWidth();
     // Room for a hot plate's figures ("999,99") in every column.
-    const int width = 2 * (fontMetrics().horizontalAdvance(QStringLiteral("TC")) + 12 +
-                           3 * (fontMetrics().horizontalAdvance(QStringLiteral("999,99")) + 6)) +
+    const int width = 2 * (fontMetrics().horizontalAdvance(QStringLiteral("TC")) + 8 +
+                           3 * (fontMetrics().horizontalAdvance(QStringLiteral("999,99")) + 8)) +
                       2 * frameWidth();
     return {width, height};
 }

@@ -52,6 +52,7 @@ UniformityTab::UniformityTab(ProgramFolder folder, QWidget *parent) : QWidget(pa
 
     m_details = new QTabWidget(this);
     m_details->setObjectName(QStringLiteral("uniformityDetails"));
+    m_details->setDocumentMode(true); // no frame of its own: the table needs the width
     m_details->addTab(m_channels, QStringLiteral("CANALI"));
     m_details->addTab(m_recipe, QStringLiteral("RICETTA"));
     m_details->setTabToolTip(0, QStringLiteral("Minimo, massimo e media di ogni termocoppia"));

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTest>
 
@@ -514,7 +515,9 @@ private slots:
             QVERIFY(t->viewport()->height() >= t->rowViewportPosition(7) + t->rowHeight(7));
             for (int col = 0; col < t->columnCount(); ++col)
                 for (int row = 0; row < t->rowCount(); ++row) {
-                    const int needed = t->fontMetrics().horizontalAdvance(t->item(row, col)->text()) + 4;
+                    // The style's margin on either side of a cell's text.
+                    const int margin = t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1;
+                    const int needed = t->fontMetrics().horizontalAdvance(t->item(row, col)->text()) + 2 * margin;
                     QVERIFY2(t->columnWidth(col) >= needed, qPrintable(QStringLiteral("column %1: %2 < %3")
                                                                            .arg(col)
                                                                            .arg(t->columnWidth(col))
