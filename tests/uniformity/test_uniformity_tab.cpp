@@ -278,6 +278,20 @@ private slots:
         QCOMPARE(f.value(PassFiguresPanel::Mean), QStringLiteral("150,50"));
     }
 
+    // Without a configuration ("(nessuna)") the map says why it draws
+    // nothing; the figures and the channel table go on.
+    void withoutConfigurationTheMapSaysWhy()
+    {
+        Fixture f({}, CfgInfo::nessuna());
+        f.feed({"0: 150 151 152 153"});
+        QVERIFY(!f.tab->heatMap()->scene().drawable);
+        QCOMPARE(f.tab->heatMap()->scene().reason, noConfigurationReason());
+        QCOMPARE(f.tab->heatMap()->accessibleDescription(), noConfigurationReason());
+        QCOMPARE(f.value(PassFiguresPanel::Mean), QStringLiteral("151,50"));
+        QCOMPARE(f.tab->channelStats()->cellText(4, ChannelStatsTable::Max), QStringLiteral("153,0"));
+        QCOMPARE(f.tab->channelStats()->cellText(5, ChannelStatsTable::Max), QStringLiteral("OFF"));
+    }
+
     // The colour scale's boxes refuse what is not a scale: the focus stays in
     // the box with its text selected and the scale in force stays.
     void scaleBoxesRefuse_data()
@@ -517,7 +531,8 @@ private slots:
                 for (int row = 0; row < t->rowCount(); ++row) {
                     // The style's margin on either side of a cell's text.
                     const int margin = t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1;
-                    const int needed = t->fontMetrics().horizontalAdvance(t->item(row, col)->text()) + 2 * margin;
+                    const int needed =
+                        t->fontMetrics().horizontalAdvance(t->item(row, col)->text()) + 2 * margin;
                     QVERIFY2(t->columnWidth(col) >= needed, qPrintable(QStringLiteral("column %1: %2 < %3")
                                                                            .arg(col)
                                                                            .arg(t->columnWidth(col))
