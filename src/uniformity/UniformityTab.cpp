@@ -107,6 +107,7 @@ void UniformityTab::setConfiguration(const CfgInfo &cfg)
 void UniformityTab::startSession(qint64 periodMs)
 {
     m_monitor.restart();
+    m_firstMs = -1;
     m_lastFigures = {};
     m_figures->setPeriod(periodMs);
     m_figures->clear();
@@ -122,7 +123,16 @@ void UniformityTab::reset()
 
 void UniformityTab::passEnded(const PassRecord &pass)
 {
-    const analysis::AnalysisRow row = analysis::rowFromPass(pass);
+    // The figures follow the recording's rows: a pass abandoned for a repeat
+    // or cut short by a board that fell silent is not one of them.
+    if (!pass.Complete || pass.Board1Failed || pass.Board2Failed)
+        return;
+    // Times count from the session's first pass, as a recording's count from
+    // its first row: a recording of the whole session gives the same figures.
+    if (m_firstMs < 0)
+        m_firstMs = pass.DueOffsetMs;
+    analysis::AnalysisRow row = analysis::rowFromPass(pass);
+    row.t = double(pass.DueOffsetMs - m_firstMs) / 1000.0;
     m_lastFigures = m_monitor.add(row);
     m_figures->showPass(row.t, m_lastFigures);
     m_channels->showChannels(m_monitor.analysis().result().channels);

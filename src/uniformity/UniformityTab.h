@@ -69,6 +69,7 @@ private:
 
     analysis::RecipeMonitor m_monitor;
     analysis::RowFigures m_lastFigures;
+    qint64 m_firstMs = -1; // DueOffsetMs of the session's first pass; -1 before it
     QString m_recipeNote;
 
     HeatMapView *m_map = nullptr;

@@ -202,7 +202,8 @@ private slots:
         QFETCH(QString, maxTc);
         QFETCH(QString, passPart);
         Fixture f;
-        f.feed({row});
+        // The session's first pass at 0 s: the times count from it.
+        f.feed({QStringLiteral("0: OFF"), row});
         for (int i = 0; i < PassFiguresPanel::FigureCount; ++i)
             QCOMPARE(f.value(Figure(i)), values[i]);
         QCOMPARE(f.tab->figures()->channelLabel(PassFiguresPanel::Min)->text(), minTc);
