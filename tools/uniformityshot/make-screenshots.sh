@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the UNIFORMITÀ screenshot tool and saves uniformita-start.png,
+# Builds the UNIFORMITÀ screenshot tool and saves the main window with the tab
+# on show as uniformita-start.png,
 # uniformita-stabile.png and uniformita-fail.png, drawn under Xvfb, into
 # docs/screenshots/.
 set -euo pipefail

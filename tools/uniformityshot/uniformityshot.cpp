@@ -1,15 +1,22 @@
-// Drives the UNIFORMITÀ tab with made-up passes of a 16-thermocouple wafer on
-// a hot plate heating to 150 °C, inside a tab control the size of the reading
-// page's, and saves three PNGs in the given folder: the start of the run
-// (RISCALDAMENTO), a stable wafer (STABILE with the window's summary) and a
-// recipe whose escursione limit the wafer fails (FAIL, recipe page open).
+// Drives the main window's reading page with made-up passes of a
+// 16-thermocouple wafer on a hot plate heating to 150 °C, its UNIFORMITÀ tab
+// on show and a recording open, and saves three PNGs of the window in the
+// given folder: the start of the run (RISCALDAMENTO), a stable wafer (STABILE
+// with the window's summary) and a recipe whose escursione limit the wafer
+// fails (FAIL, recipe page open).
 #include "analysis/RecipeFile.h"
+#include "app/MainWindowSession.h"
+#include "app/frmMain.h"
 #include "core/Records.h"
+#include "core/SessionMessages.h"
 #include "recipe/RecipeEditor.h"
 #include "uniformity/UniformityTab.h"
+#include "views/ReadingPage.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QLocale>
 #include <QTabWidget>
@@ -24,17 +31,25 @@ namespace {
 // The centre, an inner ring of five and an outer ring of ten.
 const int kPlaces[16] = {21, 8, 14, 15, 27, 28, 1, 4, 6, 13, 16, 26, 29, 36, 38, 40};
 
-CfgInfo waferConfiguration()
+bool writeFile(const QString &path, const QByteArray &bytes)
 {
-    CfgInfo c;
-    c.Name = QStringLiteral("PIASTRA_16TC");
-    c.TcType = QStringLiteral("K");
-    c.TcCount = 16;
-    for (int ch = 1; ch <= kChannelCount; ++ch) {
-        c.InUse[ch] = true;
-        c.MapPos[ch] = qint16(kPlaces[ch - 1]);
-    }
-    return c;
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// calorvue.par naming PIASTRA_16TC at 1 s, and that configuration.
+bool writeProgramFiles(const QString &folder)
+{
+    QByteArray cfg = "TC_TYPE=K\r\nTC_COUNT=16\r\n";
+    for (int ch = 1; ch <= kChannelCount; ++ch)
+        cfg += QByteArray::number(ch).rightJustified(2, '0') + '=' + QByteArray::number(kPlaces[ch - 1]) +
+               "\r\n";
+    return writeFile(folder + QStringLiteral("/dati/configs/PIASTRA_16TC.cfg"), cfg) &&
+           writeFile(folder + QStringLiteral("/calorvue.par"), QByteArray("PIASTRA_16TC\0OPER1\0Piastra 2\0"
+                                                                          "2\0"
+                                                                          "1\0\r\n",
+                                                                          35));
 }
 
 // Channel ch at t seconds: the plate heats the wafer from 24 °C towards 150 °C,
@@ -86,37 +101,41 @@ bool takeShot(const Shot &shot, const QString &outDir)
 {
     QTemporaryDir folder;
     QString error;
-    if (!folder.isValid() || !analysis::saveRecipe(ProgramFolder(folder.path()), shot.recipe, &error)) {
-        std::fprintf(stderr, "cannot write the recipe: %s\n", qPrintable(error));
+    if (!folder.isValid() || !writeProgramFiles(folder.path()) ||
+        !analysis::saveRecipe(ProgramFolder(folder.path()), shot.recipe, &error)) {
+        std::fprintf(stderr, "cannot write the program folder: %s\n", qPrintable(error));
         return false;
     }
 
-    // The reading page's tab control: 9735 x 6345 twips, Tahoma 8.25 bold.
-    QTabWidget tabs;
-    QFont tabFont(QStringLiteral("Liberation Sans"));
-    tabFont.setPixelSize(11);
-    tabFont.setBold(true);
-    tabs.setFont(tabFont);
-    tabs.setFixedSize(649, 423);
-    for (const char *caption : {"TABELLA", "MAPPA", "SINGOLO", "GRAFICO"})
-        tabs.addTab(new QWidget, QString::fromLatin1(caption));
-    auto *tab = new UniformityTab(ProgramFolder(folder.path()));
-    tabs.addTab(tab, QStringLiteral("UNIFORMITÀ"));
-    tabs.setCurrentWidget(tab);
-    tab->setConfiguration(waferConfiguration());
+    // The window as a session leaves it while recording, without a port.
+    const ProgramFolder programFolder(folder.path());
+    frmMain window(programFolder);
+    auto *session = new MainWindowSession(window);
+    window.show();
+    session->prepareViewsForSession(true);
+    session->setReadingPageVisible(true);
+    session->setMainPanelVisible(false);
+    session->setReadingPanelVisible(true);
+    session->setRecordingCommands(false, true, false);
+    window.GUI_ShowMessage_Recording(kRecordingInProgress);
+
+    ReadingPage *page = session->readingPage();
     const qint64 periodMs = 1000;
-    tab->startSession(periodMs);
+    page->sessionStarted(qint32(periodMs));
+    page->tabLeggiTC()->setCurrentIndex(TabUniformita);
+    UniformityTab *tab = page->uniformityTab();
     tab->detailTabs()->setCurrentIndex(shot.detailPage);
-    tabs.show();
     for (qint64 i = 0; i < shot.passes; ++i) {
         // Channel 9 fails once in a while at the start: it drops out of the
         // map and the figures for that pass.
         const int failing = shot.passes < 60 && i == shot.passes - 1 ? 9 : 0;
-        tab->passEnded(pass(i, periodMs, shot.coldSpot, failing));
+        page->passEnded(pass(i, periodMs, shot.coldSpot, failing));
     }
+    page->showRecording(
+        {true, QStringLiteral("SY_261213_101500.csv"), shot.passes, (shot.passes - 1) * periodMs});
     QCoreApplication::processEvents();
     const QString file = QDir(outDir).filePath(QLatin1String(shot.file));
-    if (!tabs.grab().save(file)) {
+    if (!window.grab().save(file)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
         return false;
     }
@@ -131,9 +150,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     // The program is made for Italian regional settings.
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    QFont window(QStringLiteral("Liberation Sans"));
-    window.setPixelSize(11);
-    QApplication::setFont(window);
     const QString outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(outDir);
 
