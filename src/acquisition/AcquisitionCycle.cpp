@@ -1,6 +1,6 @@
 #include "acquisition/AcquisitionCycle.h"
 
-#include "acquisition/ChannelStep.h"
+#include "acquisition/AnswerFields.h"
 #include "acquisition/CommError.h"
 #include "acquisition/ReadingConversion.h"
 #include "core/SamplingPeriod.h"
@@ -35,9 +35,7 @@ AcquisitionCycle::AcquisitionCycle(AppState &state, InstrumentLink &link, const 
 void AcquisitionCycle::InitAcquisition()
 {
     SessionState &s = m_state.Session;
-    s.SamplingPeriodMs = qRound(PeriodMs(m_state.Settings.SamplingIndex));
-    if (s.SamplingPeriodMs <= 0)
-        s.SamplingPeriodMs = qRound(PeriodMs(AppSettings().SamplingIndex)); // a zero period would never wait
+    s.SamplingPeriodMs = SessionPeriodMs(m_state.Settings.SamplingIndex);
     s.CycleStartMs = ClockMs(m_clock);
     s.CycleCount = 1;
     s.CycleLagMs = 0;

@@ -1,5 +1,5 @@
 #pragma once
-#include "acquisition/ChannelStep.h"
+#include "acquisition/AnswerFields.h"
 #include "acquisition/InstrumentLink.h"
 #include "core/Clock.h"
 #include "core/ErrorReporter.h"

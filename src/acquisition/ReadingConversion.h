@@ -1,5 +1,5 @@
 #pragma once
-#include "acquisition/ChannelStep.h"
+#include "acquisition/AnswerFields.h"
 #include "core/Records.h"
 
 #include <QString>

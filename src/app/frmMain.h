@@ -66,8 +66,6 @@ public:
     // The reading page's area below its "LEGGI TC" header, for the reading views.
     QWidget *readingPageBody() const { return m_readingBody; }
     QWidget *picPanelLeggiTC() const { return m_pageLeggiTC; }
-    // The main panel's commands and imgAbout (disabled while a session starts).
-    void setMainCommandsEnabled(bool on);
 
     // Status panels 2, 4 and 6 from the settings in force.
     void UpdateStatusBar();

@@ -7,6 +7,11 @@
 
 namespace calorvue {
 
+// The range of a reading in °C: a field outside it is out of range
+// ("COMMERR1"), and the chart's scale starts at the whole of it.
+inline constexpr double kLowestValidC = -270.0;
+inline constexpr double kHighestValidC = 1372.0;
+
 // What became of one channel in one pass of the cycle, as it is shown and
 // recorded. A plain value: any consumer (views, recording, statistics) takes
 // it without reading the cycle's working tables back.

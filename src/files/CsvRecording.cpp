@@ -119,7 +119,7 @@ bool CsvRecording::OpenRecording(const AppSettings &settings)
         QStringLiteral("OPERATORE,[") + settings.Operator + QLatin1Char(']'),
         QStringLiteral("APPARECCHIATURA,[") + settings.Equipment + QLatin1Char(']'),
         QStringLiteral("CONFIGURAZIONE,[") + settings.Cfg.Name + QLatin1Char(']'),
-        QStringLiteral("CAMPIONAMENTO,[") + QString::number(std::llround(PeriodMs(settings.SamplingIndex))) +
+        QStringLiteral("CAMPIONAMENTO,[") + QString::number(PeriodMsOf(settings.SamplingIndex)) +
             QStringLiteral(" msec.]"),
         QString(),
         columns,

@@ -135,10 +135,7 @@ int HeadlessRecorder::run()
     // recording starts with the second cycle: every interval it shows is
     // then the real one, as in the window, where recording can only start
     // after the first reading.
-    float periodMs = PeriodMs(state.Settings.SamplingIndex);
-    if (qRound(periodMs) <= 0)
-        periodMs = PeriodMs(AppSettings().SamplingIndex); // what the cycle falls back to
-    const bool fromSecondCycle = periodMs >= 1000.0f;
+    const bool fromSecondCycle = SessionPeriodMs(state.Settings.SamplingIndex) >= 1000;
     const qint64 firstRecordedCycle = fromSecondCycle ? 2 : 1;
     s.IsRecording = !fromSecondCycle;
     installStopSignals(&s.StopRequested);

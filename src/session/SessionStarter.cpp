@@ -1,6 +1,6 @@
 #include "session/SessionStarter.h"
 
-#include "acquisition/SerialComm.h"
+#include "acquisition/PortOpening.h"
 #include "core/SessionMessages.h"
 #include "files/OffsetFile.h"
 #include "session/SessionUi.h"

@@ -1,6 +1,6 @@
 #include "views/ReadingPage.h"
 
-#include "acquisition/ChannelStep.h"
+#include "acquisition/AnswerFields.h"
 #include "ui/Twips.h"
 #include "uniformity/UniformityTab.h"
 #include "views/GraphPanel.h"

@@ -1,8 +1,8 @@
 // The instrument protocol on a fake port, the port's opening and naming, and
 // the per-field helpers of the cycle.
 #include "CycleRig.h"
-#include "acquisition/ChannelStep.h"
-#include "acquisition/SerialComm.h"
+#include "acquisition/AnswerFields.h"
+#include "acquisition/PortOpening.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 // Error tolerance of the acquisition cycle by sampling period.
 #include "CycleRig.h"
-#include "acquisition/ChannelStep.h"
+#include "acquisition/AnswerFields.h"
 #include "acquisition/CommError.h"
 #include "core/SamplingPeriod.h"
 

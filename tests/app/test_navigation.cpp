@@ -4,6 +4,7 @@
 #include "RecordingReporter.h"
 #include "TempProgramFolder.h"
 #include "app/CfgPage.h"
+#include "app/MainWindowSession.h"
 #include "app/SettingsPage.h"
 #include "app/StatusInfoBar.h"
 #include "app/UpDownArrows.h"
@@ -283,7 +284,10 @@ void NavigationTest::statusDoubleClickIgnoredOnReadingPage()
     // Nor while a session is being started from the main panel.
     w.showPage(frmMain::Page::None);
     w.showCommandPanel(frmMain::PanelMain);
-    w.setMainCommandsEnabled(false);
+    // As the session control does it through the window's session seam.
+    auto *session = new MainWindowSession(w);
+    session->setMainCommandsEnabled(false);
+    session->setAboutEnabled(false);
     QVERIFY(!w.imgAbout()->isEnabled());
     QTest::mouseDClick(w.stbInfo()->panel(4), Qt::LeftButton);
     QCOMPARE(w.currentPage(), frmMain::Page::None);

@@ -6,8 +6,8 @@
 #include "TempProgramFolder.h"
 #include "acquisition/AcquisitionCycle.h"
 #include "acquisition/CommError.h"
+#include "acquisition/PortOpening.h"
 #include "acquisition/QtSerialLink.h"
-#include "acquisition/SerialComm.h"
 #include "core/QtEventPump.h"
 
 #include <QElapsedTimer>

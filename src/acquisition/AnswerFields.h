@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Readings.h"
 #include "core/Records.h"
 
 #include <QRandomGenerator>
@@ -11,8 +12,6 @@ inline const QString kIdleBoardAnswer =
 inline const QString kMissingFieldCode = QStringLiteral("COMMERR0");
 inline const QString kOutOfRangeCode = QStringLiteral("COMMERR1");
 inline const QString kNotANumberCode = QStringLiteral("COMMERR2");
-inline constexpr double kLowestValidC = -270.0;
-inline constexpr double kHighestValidC = 1372.0;
 inline constexpr int kFieldChars = 7;
 
 // The four per-channel texts and counters of one measuring board (k = 1..8):

@@ -1,4 +1,4 @@
-#include "acquisition/ChannelStep.h"
+#include "acquisition/AnswerFields.h"
 
 #include "core/TextHelpers.h"
 

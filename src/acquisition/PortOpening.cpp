@@ -1,4 +1,4 @@
-#include "acquisition/SerialComm.h"
+#include "acquisition/PortOpening.h"
 
 #include "core/SessionMessages.h"
 
