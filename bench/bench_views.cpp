@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <algorithm>
 #include <cstdio>
@@ -117,7 +118,8 @@ int main(int argc, char **argv)
     state.Session.SamplingPeriodMs = 500;
     SystemClock clock;
     QtEventPump pump(clock);
-    ReadingPage page(state, pump);
+    QTemporaryDir programFolder;
+    ReadingPage page(state, pump, ProgramFolder(programFolder.path()));
     page.GUI_PrepareTables(true, false);
     page.GUI_PrepareTables(false, true);
     page.GUI_PrepareSingleView();

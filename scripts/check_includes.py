@@ -29,11 +29,12 @@ LEVELS = {
     "trend/view": 4,
     "msgbox": 4,
     "recipe": 4,
-    "views": 5,         # the reading views (a reading sink)
-    "app": 6,           # the main window
-    "record": 6,        # calorvue-record
-    "report": 6,        # calorvue-report
-    "resources": 6,     # the artwork drawing program
+    "uniformity": 5,    # the UNIFORMITÀ tab (a reading sink)
+    "views": 6,         # the reading views (a reading sink), the page that holds them
+    "app": 7,           # the main window
+    "record": 7,        # calorvue-record
+    "report": 7,        # calorvue-report
+    "resources": 7,     # the artwork drawing program
 }
 
 # Headers an area must not include even though their level is lower.

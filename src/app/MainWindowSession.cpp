@@ -1,6 +1,7 @@
 #include "app/MainWindowSession.h"
 
 #include "app/frmMain.h"
+#include "uniformity/UniformityTab.h"
 #include "views/ReadingPage.h"
 
 #include <QApplication>
@@ -13,12 +14,20 @@ namespace calorvue {
 MainWindowSession::MainWindowSession(frmMain &window) : QObject(&window), m_window(window)
 {
     QWidget *body = window.readingPageBody();
-    m_page = new ReadingPage(window.state(), window.pump(), body);
+    m_page = new ReadingPage(window.state(), window.pump(), window.folder(), body);
     m_page->setGeometry(ReadingPage::placeInPage().translated(-body->x(), -body->y()));
     m_page->GUI_PrepareTables(true, false);
+    // A recipe file that could not be read (the tab then has no recipe) is
+    // said on the message bar, at start-up and whenever it is read again.
+    UniformityTab *uniformity = m_page->uniformityTab();
+    connect(uniformity, &UniformityTab::recipeNoteChanged, this,
+            [this](const QString &note) { m_window.GUI_ShowMessage_Error(note); });
+    if (!uniformity->recipeNote().isEmpty())
+        m_window.GUI_ShowMessage_Error(uniformity->recipeNote());
 
     m_session = std::make_unique<SessionControl>(window.state(), window.folder(), window.clock(),
                                                  window.pump(), window, m_port, *m_page, *this, this);
+    m_session->cycle().addSink(this);
     connect(&window, &frmMain::letturaTCClicked, this, [this] { m_session->cmdLetturaTC_Click(); });
     connect(&window, &frmMain::startRecClicked, this, [this] { m_session->cmdStartRec_Click(); });
     connect(&window, &frmMain::stopRecClicked, this, [this] { m_session->cmdStopRec_Click(); });
@@ -119,6 +128,16 @@ void MainWindowSession::setMainPanelVisible(bool visible)
 void MainWindowSession::setReadingPanelVisible(bool visible)
 {
     m_window.commandPanel(frmMain::PanelReading)->setVisible(visible);
+}
+
+void MainWindowSession::recordingChanged()
+{
+    m_page->showRecording(m_session->recordingProgress());
+}
+
+void MainWindowSession::passEnded(const PassRecord &)
+{
+    m_page->showRecording(m_session->recordingProgress());
 }
 
 } // namespace calorvue

@@ -14,8 +14,9 @@ class ReadingPage;
 
 // Puts the reading views into the main window's reading page and connects the
 // window's session commands (LEGGI TC, recording, FINE LETTURA, exit) to the
-// session control, with the serial port that the window owns.
-class MainWindowSession final : public QObject, public SessionUi
+// session control, with the serial port that the window owns. As the last
+// sink of the session it keeps the reading page's recording line up to date.
+class MainWindowSession final : public QObject, public SessionUi, public ReadingSink
 {
     Q_OBJECT
 public:
@@ -40,6 +41,10 @@ public:
     void setReadingPageVisible(bool visible) override;
     void setMainPanelVisible(bool visible) override;
     void setReadingPanelVisible(bool visible) override;
+    void recordingChanged() override;
+
+    // ReadingSink: after the pass's row has been written.
+    void passEnded(const PassRecord &pass) override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -16,6 +16,12 @@ inline const QString kReadingInProgress = QStringLiteral("Processo di lettura TC
 inline const QString kRecordingInProgress = QStringLiteral("Registrazione dati in corso...");
 inline const QString kReadingInterrupted =
     QStringLiteral("Il processo di lettura TC \u00E8 stato interrotto!");
+// After FERMA REGISTRAZIONE while the reading goes on: the file just closed.
+inline QString recordingClosedText(const QString &fileName)
+{
+    return QStringLiteral("Registrazione salvata in ") + fileName + QStringLiteral(" \u00B7 ") +
+           kReadingInProgress;
+}
 inline const QString kInstrumentNotFoundBar = QStringLiteral("Dispositivo Termodisco non trovato!");
 
 // "Impossibile aprire la porta di comunicazione " and the port's name: the

@@ -50,8 +50,11 @@ void RecordingSink::passEnded(const PassRecord &pass)
     }
     if (m_firstMs == 0)
         m_firstMs = pass.DueOffsetMs;
-    if (m_file.WriteRow(rowText(pass.DueOffsetMs - m_firstMs, pass)))
+    if (m_file.WriteRow(rowText(pass.DueOffsetMs - m_firstMs, pass))) {
+        ++m_rows;
+        m_lastRowMs = pass.DueOffsetMs - m_firstMs;
         return;
+    }
     m_reporter.GUI_ShowMsgBoxError(kRecordingFailedText);
     if (m_onFailed)
         m_onFailed();

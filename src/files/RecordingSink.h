@@ -3,6 +3,7 @@
 #include "core/ReadingSink.h"
 #include "core/Records.h"
 #include "files/CsvRecording.h"
+#include "files/RecordingProgress.h"
 
 #include <functional>
 
@@ -21,8 +22,16 @@ public:
     void setFailureHandler(std::function<void()> handler) { m_onFailed = std::move(handler); }
 
     // A new recording starts: its first row counts from 0.
-    void restart() { m_firstMs = 0; }
+    void restart()
+    {
+        m_firstMs = 0;
+        m_rows = 0;
+        m_lastRowMs = 0;
+    }
     qint64 recordFirstMs() const { return m_firstMs; }
+    // Rows written since the recording opened, and the last one's time (ms).
+    qint64 rowsWritten() const { return m_rows; }
+    qint64 lastRowMs() const { return m_lastRowMs; }
 
     // The channel fields of a row: each channel the pass took, "," after each.
     static QString rowFields(const PassRecord &pass);
@@ -38,6 +47,8 @@ private:
     ErrorReporter &m_reporter;
     std::function<void()> m_onFailed;
     qint64 m_firstMs = 0; // RecordFirstMs: 0 until a recording's first row
+    qint64 m_rows = 0;
+    qint64 m_lastRowMs = 0;
 };
 
 } // namespace calorvue

@@ -127,11 +127,23 @@ void paintLegend(QPainter &p, const HeatMapLayout &l, const HeatMapScene &scene)
 {
     if (scene.hottest == 0)
         return;
-    const QFontMetricsF fm(l.font);
+    const QString notes[] = {hottestNote(scene), coldestNote(scene)};
+    // On a narrow map the two notes take a smaller type rather than run off
+    // its edge.
+    QFont font = l.font;
+    const auto widthAt = [&notes](const QFont &f) {
+        const QFontMetricsF fm(f);
+        return 2 * (fm.height() * 0.9 + 4) + fm.horizontalAdvance(notes[0]) + fm.height() * 1.5 +
+               fm.horizontalAdvance(notes[1]);
+    };
+    while (font.pixelSize() > 7 && widthAt(font) > l.legend.width())
+        font.setPixelSize(font.pixelSize() - 1);
+    p.setFont(font);
+    const QFontMetricsF fm(font);
     const double sign = fm.height() * 0.9;
     double x = l.legend.left();
     for (bool hot : {true, false}) {
-        const QString note = hot ? hottestNote(scene) : coldestNote(scene);
+        const QString &note = notes[hot ? 0 : 1];
         paintTriangle(p, QRectF(x, l.legend.top(), sign, l.legend.height()), hot, hot ? kHotRing : kColdRing);
         x += sign + 4;
         p.setPen(kText);
@@ -139,6 +151,7 @@ void paintLegend(QPainter &p, const HeatMapLayout &l, const HeatMapScene &scene)
                    Qt::AlignLeft | Qt::AlignVCenter, note);
         x += fm.horizontalAdvance(note) + fm.height() * 1.5;
     }
+    p.setFont(l.font);
 }
 
 // The reason in a box across the wafer: in the middle, or higher or lower

@@ -85,7 +85,11 @@ RecipeEditor::RecipeEditor(ProgramFolder folder, QWidget *parent)
     m_status->setAutoFillBackground(true);
     m_status->setMargin(6);
     QFont big = m_status->font();
-    big.setPointSizeF(big.pointSizeF() * 1.6);
+    // Fonts of the window are sized in pixels, others in points.
+    if (big.pixelSize() > 0)
+        big.setPixelSize(qRound(big.pixelSize() * 1.6));
+    else
+        big.setPointSizeF(big.pointSizeF() * 1.6);
     big.setBold(true);
     m_status->setFont(big);
 

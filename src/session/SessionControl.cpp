@@ -1,5 +1,7 @@
 #include "session/SessionControl.h"
 
+#include <QFileInfo>
+
 namespace calorvue {
 
 SessionControl::SessionControl(AppState &state, const ProgramFolder &folder, const Clock &clock,
@@ -86,6 +88,7 @@ void SessionControl::tmrEventMonitor_Timer()
     if (s.IsRecording) {
         s.IsRecording = false;
         m_start.recording().CloseRecording();
+        m_ui.recordingChanged();
     }
     m_ui.setReadingPageVisible(false);
     m_pump.yieldOnce();
@@ -112,6 +115,7 @@ void SessionControl::cmdStartRec_Click()
         return; // its box has been shown; FERMA REGISTRAZIONE brings the commands back
     m_state.Session.IsRecording = true;
     m_ui.GUI_ShowMessage_Recording(kRecordingInProgress);
+    m_ui.recordingChanged();
 }
 
 void SessionControl::cmdStopRec_Click()
@@ -125,13 +129,30 @@ void SessionControl::cmdStopRec_Click()
     m_pump.yieldOnce();
     // After a failed start there is no file and CloseRecording says so; a
     // recording that the end of the session already closed is not closed twice.
-    if (startFailed || m_start.recording().isOpen())
+    // The bar names the file only when its footer was written.
+    QString closed;
+    if (startFailed)
         m_start.recording().CloseRecording();
+    else if (m_start.recording().isOpen() && m_start.recording().CloseRecording())
+        closed = QFileInfo(m_start.recording().path()).fileName();
+    m_ui.recordingChanged();
     m_pump.yieldOnce();
     if (!m_state.Session.AcquisitionIdle)
-        m_ui.GUI_ShowMessage_Normal(kReadingInProgress);
+        m_ui.GUI_ShowMessage_Normal(closed.isEmpty() ? kReadingInProgress : recordingClosedText(closed));
     m_pump.yieldOnce();
     m_ui.setRecordingCommands(true, false, true);
+}
+
+RecordingProgress SessionControl::recordingProgress()
+{
+    RecordingProgress p;
+    if (!m_state.Session.IsRecording || !m_start.recording().isOpen())
+        return p;
+    p.open = true;
+    p.fileName = QFileInfo(m_start.recording().path()).fileName();
+    p.rows = m_start.rowSink().rowsWritten();
+    p.elapsedMs = m_start.rowSink().lastRowMs();
+    return p;
 }
 
 void SessionControl::finishBeforeExit()

@@ -41,6 +41,8 @@ public:
     bool sessionActive() const;
     CsvRecording &recording() { return m_start.recording(); }
     AcquisitionCycle &cycle() { return m_start.cycle(); }
+    // The recording in progress (open false when none is).
+    RecordingProgress recordingProgress();
 
 private:
     void tmrStarter_Timer();

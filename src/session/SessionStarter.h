@@ -39,6 +39,7 @@ public:
 
     AcquisitionCycle &cycle() { return m_cycle; }
     CsvRecording &recording() { return m_recording; }
+    const RecordingSink &rowSink() const { return m_rows; }
     InstrumentLink &link() { return m_link; }
 
 private:

@@ -29,6 +29,8 @@ public:
     virtual void setReadingPageVisible(bool visible) = 0;  // picPanelLeggiTC
     virtual void setMainPanelVisible(bool visible) = 0;    // picPanelCommands(0)
     virtual void setReadingPanelVisible(bool visible) = 0; // picPanelCommands(2)
+    // A recording was opened or closed (its rows are followed pass by pass).
+    virtual void recordingChanged() {}
 };
 
 } // namespace calorvue

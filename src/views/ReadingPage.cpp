@@ -2,10 +2,12 @@
 
 #include "acquisition/AnswerFields.h"
 #include "ui/Twips.h"
+#include "uniformity/UniformityTab.h"
 #include "views/GraphPanel.h"
 #include "views/MapPanel.h"
 #include "views/MapRefresh.h"
 #include "views/ReadingDisplayText.h"
+#include "views/RecordingLine.h"
 #include "views/SinglePanel.h"
 #include "views/TablePanel.h"
 #include "views/ViewFonts.h"
@@ -23,7 +25,8 @@ QRect ReadingPage::placeInPage()
     return twipsRect(60, 630, 9735, 6345);
 }
 
-ReadingPage::ReadingPage(AppState &state, EventPump &pump, QWidget *parent) : QWidget(parent), m_state(state)
+ReadingPage::ReadingPage(AppState &state, EventPump &pump, const ProgramFolder &folder, QWidget *parent)
+    : QWidget(parent), m_state(state)
 {
     setObjectName(QStringLiteral("ReadingPage"));
     resize(placeInPage().size());
@@ -43,6 +46,12 @@ ReadingPage::ReadingPage(AppState &state, EventPump &pump, QWidget *parent) : QW
     m_tabs->addTab(tabPage(m_map), QStringLiteral("MAPPA"));
     m_tabs->addTab(tabPage(m_single), QStringLiteral("SINGOLO"));
     m_tabs->addTab(tabPage(m_graph), QStringLiteral("GRAFICO"));
+    // The uniformity tab lays itself out to the tab's whole area.
+    m_uniformity = new UniformityTab(folder);
+    m_tabs->addTab(m_uniformity, QStringLiteral("UNIFORMIT\u00C0"));
+    // In the tab bar's row, so that every tab keeps its whole height.
+    m_recordingLine = new RecordingLine;
+    m_tabs->setCornerWidget(m_recordingLine, Qt::TopRightCorner);
 
     connect(m_tabs, &QTabWidget::currentChanged, this, &ReadingPage::onTabChanged);
     connect(m_single, &SinglePanel::channelButtonClicked, this, &ReadingPage::onChannelButton);
@@ -142,6 +151,11 @@ bool ReadingPage::mapTabAvailable() const
     return m_tabs->isTabEnabled(TabMappa);
 }
 
+void ReadingPage::showRecording(const RecordingProgress &progress)
+{
+    m_recordingLine->showProgress(progress);
+}
+
 void ReadingPage::selectFirstTab()
 {
     m_tabs->setCurrentIndex(TabTabella);
@@ -150,7 +164,7 @@ void ReadingPage::selectFirstTab()
 
 void ReadingPage::onTabChanged(int index)
 {
-    m_activeTab = (index >= TabTabella && index <= TabGrafico) ? index : TabNone;
+    m_activeTab = (index >= TabTabella && index <= TabUniformita) ? index : TabNone;
 }
 
 void ReadingPage::sessionStarted(qint32 periodMs)
@@ -158,6 +172,8 @@ void ReadingPage::sessionStarted(qint32 periodMs)
     m_periodMs = periodMs;
     m_mapState = 0;
     m_lastGood.fill(0.0);
+    m_uniformity->setConfiguration(m_state.Settings.Cfg);
+    m_uniformity->startSession(periodMs);
 }
 
 void ReadingPage::channelRead(const ChannelOutcome &outcome)
@@ -208,6 +224,10 @@ void ReadingPage::channelRead(const ChannelOutcome &outcome)
             gr->LineEnabled(ch, false);
         }
         break;
+    case TabUniformita:
+        // The map view starts its refresh sequence again when it comes back.
+        m_mapState = 0;
+        break;
     default:
         break;
     }
@@ -215,6 +235,7 @@ void ReadingPage::channelRead(const ChannelOutcome &outcome)
 
 void ReadingPage::passEnded(const PassRecord &pass)
 {
+    m_uniformity->passEnded(pass);
     // A complete pass with a failed board ends the session: the chart stays
     // as the operator last saw it.
     if (pass.Complete && (pass.Board1Failed || pass.Board2Failed))

@@ -1,6 +1,8 @@
 #pragma once
+#include "core/ProgramFolder.h"
 #include "core/ReadingSink.h"
 #include "core/Records.h"
+#include "files/RecordingProgress.h"
 
 #include <QRect>
 #include <QWidget>
@@ -13,18 +15,28 @@ class EventPump;
 class Graph;
 class GraphPanel;
 class MapPanel;
+class RecordingLine;
 class SinglePanel;
 class TablePanel;
+class UniformityTab;
 
 // View tabs of the reading page, in their order.
-enum ViewTab : qint32 { TabNone = -1, TabTabella = 0, TabMappa = 1, TabSingolo = 2, TabGrafico = 3 };
+enum ViewTab : qint32 {
+    TabNone = -1,
+    TabTabella = 0,
+    TabMappa = 1,
+    TabSingolo = 2,
+    TabGrafico = 3,
+    TabUniformita = 4
+};
 
-// The body of the reading page: the tab control tabLeggiTC with its four views
-// of the same readings (TABELLA, MAPPA, SINGOLO, GRAFICO). As a reading sink
+// The body of the reading page: the tab control tabLeggiTC with its five views
+// of the same readings (TABELLA, MAPPA, SINGOLO, GRAFICO, UNIFORMITÀ). As a reading sink
 // it shows each channel as it comes on the view on show, feeds the chart
 // whatever view is on show, and moves the chart on at the end of each pass.
 // What the views keep between readings (the tab on show, the chosen channel,
-// the map's refresh sequence) is theirs.
+// the map's refresh sequence) is theirs. The UNIFORMITÀ tab takes every pass
+// whatever view is on show: its figures run from the session's start.
 class ReadingPage : public QWidget, public ReadingSink
 {
     Q_OBJECT
@@ -33,7 +45,8 @@ public:
     // page's header frame.
     static QRect placeInPage();
 
-    ReadingPage(AppState &state, EventPump &pump, QWidget *parent = nullptr);
+    // folder: where the uniformity tab's recipe file is kept.
+    ReadingPage(AppState &state, EventPump &pump, const ProgramFolder &folder, QWidget *parent = nullptr);
 
     // Layout at start-up (true, false); value cells emptied at a session's start (false, true).
     void GUI_PrepareTables(bool layout, bool emptyValues);
@@ -48,6 +61,8 @@ public:
     // The MAPPA tab is greyed out while no configuration is in use.
     void setMapTabAvailable(bool available);
     bool mapTabAvailable() const;
+    // The recording line beside the tabs (hidden when progress is not open).
+    void showRecording(const RecordingProgress &progress);
     // Shows TABELLA; activeViewTab() becomes 0.
     void selectFirstTab();
 
@@ -75,6 +90,8 @@ public:
     MapPanel *picPanelMappa() const { return m_map; }
     SinglePanel *picPanelSingolo() const { return m_single; }
     GraphPanel *Picture1() const { return m_graph; }
+    UniformityTab *uniformityTab() const { return m_uniformity; }
+    RecordingLine *lblRegistrazione() const { return m_recordingLine; }
     Graph *Gr() const;
 
 private:
@@ -88,6 +105,8 @@ private:
     MapPanel *m_map = nullptr;
     SinglePanel *m_single = nullptr;
     GraphPanel *m_graph = nullptr;
+    UniformityTab *m_uniformity = nullptr;
+    RecordingLine *m_recordingLine = nullptr;
 
     qint32 m_activeTab = TabTabella;
     qint16 m_singleChannel = 0;

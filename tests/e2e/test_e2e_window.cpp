@@ -1,15 +1,26 @@
 // The main window against termodisco-sim over a pseudo terminal: the whole
 // road of a reading, from LEGGI TC to the CSV row and the views.
 #include "RecordingReporter.h"
+#include "ResultCompare.h"
 #include "SimProcess.h"
 #include "TempProgramFolder.h"
 #include "acquisition/CommError.h"
+#include "analysis/RecipeFile.h"
+#include "analysis/RecordingReader.h"
+#include "analysis/RowFigures.h"
+#include "analysis/UniformityAnalysis.h"
 #include "app/MainWindowSession.h"
 #include "app/frmMain.h"
+#include "recipe/RecipeEditor.h"
 #include "session/SessionControl.h"
 #include "ui/Frame3D.h"
+#include "uniformity/ChannelStatsTable.h"
+#include "uniformity/PassFiguresPanel.h"
+#include "uniformity/UniformityTab.h"
+#include "uniformity/UniformityText.h"
 #include "views/MapPanel.h"
 #include "views/ReadingPage.h"
+#include "views/RecordingLine.h"
 #include "views/TablePanel.h"
 
 #include <QApplication>
@@ -74,6 +85,51 @@ struct WindowRig
                                 .split(QStringLiteral("\r\n"));
         lines.removeLast(); // after the last CR LF
         return lines;
+    }
+};
+
+// Watches the UNIFORMITÀ tab as the last sink of the session: it starts the
+// recording while the first pass is read (so that the recording holds every
+// pass the tab took) and, after each pass recorded, keeps what the tab and
+// the recording line show.
+struct TabWatcher final : ReadingSink
+{
+    frmMain &window;
+    ReadingPage &page;
+    bool startAsked = false;
+    int passesRecorded = 0;
+    analysis::AnalysisResult result;
+    QString meanText, statusText, summaryText, lineText;
+    QStringList channelTexts, statuses;
+
+    TabWatcher(frmMain &w, ReadingPage &p) : window(w), page(p) {}
+
+    void channelRead(const ChannelOutcome &) override
+    {
+        if (startAsked)
+            return;
+        startAsked = true;
+        // As a click while the cycle waits for the second board's answer.
+        window.cmdStartRec()->click();
+    }
+    void passEnded(const PassRecord &) override
+    {
+        if (!window.state().Session.IsRecording)
+            return;
+        ++passesRecorded;
+        UniformityTab *tab = page.uniformityTab();
+        result = tab->monitor().analysis().result();
+        meanText = tab->figures()->valueLabel(PassFiguresPanel::Mean)->text();
+        statusText = tab->recipeEditor()->statusLabel()->text();
+        summaryText = tab->recipeEditor()->summaryLabel()->text();
+        const QString word = statusText.section(QLatin1Char(' '), 0, 0);
+        if (statuses.isEmpty() || statuses.last() != word)
+            statuses << word;
+        channelTexts.clear();
+        for (int ch = 1; ch <= kChannelCount; ++ch)
+            for (auto column : {ChannelStatsTable::Min, ChannelStatsTable::Max, ChannelStatsTable::Mean})
+                channelTexts << tab->channelStats()->cellText(ch, column);
+        lineText = page.lblRegistrazione()->isVisible() ? page.lblRegistrazione()->text() : QString();
     }
 };
 
@@ -325,6 +381,94 @@ private slots:
         const QStringList lines = rig.csvLines();
         QVERIFY2(lines.size() >= 8 + 1 + 2, qPrintable(lines.join(QLatin1Char('|'))));
         QVERIFY(lines.last().startsWith(QStringLiteral("ORA FINE,[")));
+    }
+
+    // A heating run read by the window with a recipe: the UNIFORMITÀ tab goes
+    // from RISCALDAMENTO to its verdict, and what it shows after the last pass
+    // recorded is what the analysis of the recording in one go gives. The
+    // recording line names the file, its rows and their time; FERMA
+    // REGISTRAZIONE names the file on the message bar.
+    void uniformityTabThroughAHeatingRunMatchesTheRecording()
+    {
+        using namespace analysis;
+        WindowRig rig;
+        rig.writeFiles(1); // 0,5 s
+        const RecipeSettings recipe{96.0, 5.0, 2.0, 10.0, std::nullopt};
+        rig.folder.write(QLatin1String(kRecipeFileName), formatRecipe(recipe));
+        SimProcess sim;
+        // Channel 1 settles near 100 °C, the rim near 94 °C, within seconds.
+        QVERIFY(sim.start(rig.folder.folder.path(),
+                          {QStringLiteral("--ambient"), QStringLiteral("22"), QStringLiteral("--setpoint"),
+                           QStringLiteral("100"), QStringLiteral("--tau"), QStringLiteral("1.2")}));
+        rig.open();
+        ReadingPage *page = rig.session->readingPage();
+        TabWatcher watcher(*rig.window, *page);
+        rig.session->session().cycle().addSink(&watcher);
+
+        QString barAfterStop;
+        QTimer::singleShot(1000, rig.window.get(),
+                           [&] { page->tabLeggiTC()->setCurrentIndex(TabUniformita); });
+        QTimer::singleShot(12000, rig.window.get(), [&] {
+            rig.window->cmdStopRec()->click();
+            barAfterStop = rig.bar();
+            rig.window->cmdFineLettura()->click();
+        });
+        rig.window->cmdLetturaTC()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.idle(), 20000);
+        QVERIFY2(rig.reporter.texts.isEmpty(), qPrintable(rig.reporter.texts.join(QLatin1Char('|'))));
+
+        const QStringList files =
+            QDir(rig.folder.path(QStringLiteral("dati/logfiles"))).entryList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+        QString why;
+        const std::optional<Recording> rec =
+            readRecordingFile(rig.folder.path(QStringLiteral("dati/logfiles/") + files.first()), &why);
+        QVERIFY2(rec, qPrintable(why));
+        QVERIFY(rec->complete() && rec->badLines.empty());
+        QCOMPARE(qsizetype(rec->rows.size()), qsizetype(watcher.passesRecorded));
+        QVERIFY(watcher.passesRecorded >= 16);
+        QCOMPARE(rec->rows.front().row.t, 0.0); // the session's first pass is the recording's first row
+
+        std::vector<AnalysisRow> rows;
+        for (const RecordedRow &r : rec->rows)
+            rows.push_back(r.row);
+        const AnalysisResult oneGo = analyseRows(rows, recipe.options());
+        const QString diff = analysis::test::differences(watcher.result, oneGo);
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
+
+        const RowFigures last = rowFigures(rows.back());
+        QCOMPARE(watcher.meanText, italianNumber(last.mean, 2));
+        QStringList expectedChannels;
+        for (int ch = 1; ch <= kChannelCount; ++ch) {
+            const ChannelSummary &c = oneGo.channels[ch];
+            if (c.samples == 0) {
+                expectedChannels << QStringLiteral("OFF") << QStringLiteral("OFF") << QStringLiteral("OFF");
+                continue;
+            }
+            expectedChannels << italianNumber(c.min, 1) << italianNumber(c.max, 1)
+                             << italianNumber(c.mean, 2);
+        }
+        QCOMPARE(watcher.channelTexts, expectedChannels);
+        const bool inBand =
+            recipe.options().recipe->inBand(last.min) && recipe.options().recipe->inBand(last.max);
+        const RecipeStatus expected = recipeStatus(recipe, oneGo, inBand);
+        QCOMPARE(watcher.statusText, expected.text);
+        QCOMPARE(watcher.summaryText, expected.summary);
+        // The whole run: heating first, the verdict at the end (words of the status line).
+        QCOMPARE(watcher.statuses.first(), QStringLiteral("RISCALDAMENTO"));
+        QVERIFY2(watcher.statuses.last() == QStringLiteral("PASS"),
+                 qPrintable(watcher.statuses.join(QLatin1Char(',')) + QLatin1Char(' ') + watcher.summaryText +
+                            QLatin1Char(' ') + watcher.channelTexts.join(QLatin1Char(' '))));
+        // In band before the hold was over; with a limit, the verdict follows the hold.
+        QVERIFY2(watcher.statuses.contains(QStringLiteral("IN")),
+                 qPrintable(watcher.statuses.join(QLatin1Char(','))));
+
+        const qint64 lastMs = qint64(std::llround(rows.back().t * 1000));
+        QCOMPARE(watcher.lineText, recordingLineText({true, files.first(), qint64(rows.size()), lastMs}));
+        QVERIFY(watcher.lineText.contains(files.first()));
+        QVERIFY(!page->lblRegistrazione()->isVisible());
+        QCOMPARE(barAfterStop, QStringLiteral(" Registrazione salvata in ") + files.first() +
+                                   QStringLiteral(" \u00B7 Processo di lettura TC in corso..."));
     }
 };
 

@@ -10,6 +10,7 @@
 #include "session/SessionControl.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -45,10 +46,11 @@ public:
     void setReadingPageVisible(bool v) override { readingPage = v; }
     void setMainPanelVisible(bool v) override { mainPanel = v; }
     void setReadingPanelVisible(bool v) override { readingPanel = v; }
+    void recordingChanged() override { ++recordingChanges; }
 
     bool mainCommands = true, about = true, startRec = false, stopRec = false, fine = false;
     bool readingPage = false, mainPanel = true, readingPanel = false, mapTab = false;
-    int prepared = 0, firstTab = 0;
+    int prepared = 0, firstTab = 0, recordingChanges = 0;
     QStringList bar;
 };
 
@@ -179,15 +181,25 @@ private slots:
 
         const qint64 t0 = rig.clock.monotonicMs();
         // Recording from the second cycle to the fourth, then the end of reading.
+        QString fileName;
+        RecordingProgress opened, midway, stopped;
         rig.pump.at(t0 + 1500, [&] {
             rig.session.cmdStartRec_Click();
             QVERIFY(!rig.ui.startRec && rig.ui.stopRec && !rig.ui.fine);
             QCOMPARE(rig.ui.bar.last(), QStringLiteral("recording:Registrazione dati in corso..."));
+            QCOMPARE(rig.ui.recordingChanges, 1);
+            opened = rig.session.recordingProgress();
+            fileName = QFileInfo(rig.session.recording().path()).fileName();
         });
+        // Rows of the passes at 2 s and 3 s written: "+0" and "+1".
+        rig.pump.at(t0 + 3500, [&] { midway = rig.session.recordingProgress(); });
         rig.pump.at(t0 + 4500, [&] {
             rig.session.cmdStopRec_Click();
-            // Reading goes on without recording.
-            QCOMPARE(rig.ui.bar.last(), QStringLiteral("normal:Processo di lettura TC in corso..."));
+            stopped = rig.session.recordingProgress();
+            QCOMPARE(rig.ui.recordingChanges, 2);
+            // Reading goes on without recording; the bar names the file closed.
+            QCOMPARE(rig.ui.bar.last(), QStringLiteral("normal:Registrazione salvata in ") + fileName +
+                                            QStringLiteral(" \u00B7 Processo di lettura TC in corso..."));
             QVERIFY(rig.ui.startRec && !rig.ui.stopRec && rig.ui.fine);
             QVERIFY(!rig.state.Session.IsRecording);
             QVERIFY(!rig.state.Session.AcquisitionIdle);
@@ -197,6 +209,13 @@ private slots:
 
         QVERIFY(!rig.ui.readingPage && rig.ui.mainPanel && !rig.ui.readingPanel && rig.ui.about);
         QCOMPARE(rig.ui.bar.last(), QStringLiteral("clean"));
+        QVERIFY(opened.open && midway.open && !stopped.open);
+        QVERIFY(fileName.startsWith(QStringLiteral("SY_")) && fileName.endsWith(QStringLiteral(".csv")));
+        QCOMPARE(opened.fileName, fileName);
+        QCOMPARE(opened.rows, qint64(0));
+        QCOMPARE(midway.fileName, fileName);
+        QCOMPARE(midway.rows, qint64(2));
+        QCOMPARE(midway.elapsedMs, qint64(1000));
         QVERIFY(rig.ui.startRec && !rig.ui.stopRec && rig.ui.fine);
         QVERIFY(rig.reporter.texts.isEmpty());
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "CountingPump.h"
+#include "TempProgramFolder.h"
 #include "core/Records.h"
 #include "core/TextHelpers.h"
 #include "views/ReadingPage.h"
@@ -14,6 +15,7 @@ struct ViewsFixture
 {
     AppState state;
     CountingPump pump;
+    TempProgramFolder folder; // no recipe file: the uniformity tab starts without one
     std::unique_ptr<ReadingPage> page;
 
     explicit ViewsFixture(const CfgInfo &cfg = CfgInfo::nessuna(), qint16 samplingIndex = 2)
@@ -21,7 +23,7 @@ struct ViewsFixture
         state.Settings.Cfg = cfg;
         state.Settings.SamplingIndex = samplingIndex;
         state.Session.SamplingPeriodMs = samplingIndex == 1 ? 500 : 1000;
-        page = std::make_unique<ReadingPage>(state, pump);
+        page = std::make_unique<ReadingPage>(state, pump, folder.folder);
         page->sessionStarted(state.Session.SamplingPeriodMs);
         page->GUI_PrepareTables(true, false);
         page->GUI_PrepareTables(false, true);

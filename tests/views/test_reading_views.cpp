@@ -1,11 +1,15 @@
 #include "CycleRig.h"
 #include "ViewsFixture.h"
 #include "core/TextHelpers.h"
+#include "heatmap/view/HeatMapView.h"
 #include "ui/Frame3D.h"
 #include "ui/Twips.h"
+#include "uniformity/PassFiguresPanel.h"
+#include "uniformity/UniformityTab.h"
 #include "views/GraphPanel.h"
 #include "views/MapPanel.h"
 #include "views/ReadingDisplayText.h"
+#include "views/RecordingLine.h"
 #include "views/SinglePanel.h"
 #include "views/TablePanel.h"
 #include "views/graph/Graph.h"
@@ -51,13 +55,18 @@ private slots:
     void tabChangeSetsActiveViewTab();
     void mapTabCanBeMadeUnavailable();
     void accessibleTexts();
+    void uniformityTabFollowsTheSession();
+    void recordingLineText_data();
+    void recordingLineText();
+    void recordingLineBesideTheTabs();
 };
 
 void ReadingViewsTest::tablesLaidOutAtStartUp()
 {
     AppState state;
     test::CountingPump pump;
-    ReadingPage page(state, pump);
+    test::TempProgramFolder folder;
+    ReadingPage page(state, pump, folder.folder);
     page.GUI_PrepareTables(true, false);
     TablePanel *t = page.picPanelTabella();
     for (int g = 0; g < 2; ++g) {
@@ -311,7 +320,8 @@ void ReadingViewsTest::chartMovesOnAtEachPassEnd()
     QFETCH(int, tab);
     QFETCH(int, repaints);
     test::CycleRig rig(4); // 5 s: a bad field abandons the pass
-    ReadingPage page(rig.state, rig.pump);
+    test::TempProgramFolder folder;
+    ReadingPage page(rig.state, rig.pump, folder.folder);
     page.GUI_PrepareTables(true, false);
     page.GUI_PrepareGraph();
     page.selectFirstTab();
@@ -413,9 +423,9 @@ void ReadingViewsTest::tabChangeSetsActiveViewTab()
 {
     ViewsFixture f(cfgWith(12));
     QTabWidget *tabs = f.page->tabLeggiTC();
-    QCOMPARE(tabs->count(), 4);
-    const QStringList captions{"TABELLA", "MAPPA", "SINGOLO", "GRAFICO"};
-    for (int i = 3; i >= 0; --i) {
+    QCOMPARE(tabs->count(), 5);
+    const QStringList captions{"TABELLA", "MAPPA", "SINGOLO", "GRAFICO", "UNIFORMIT\u00C0"};
+    for (int i = 4; i >= 0; --i) {
         QCOMPARE(tabs->tabText(i), captions[i]);
         tabs->setCurrentIndex(i);
         QCOMPARE(f.page->activeViewTab(), i);
@@ -477,6 +487,152 @@ void ReadingViewsTest::accessibleTexts()
     QAccessibleInterface *cell = grid->tableInterface()->cellAt(1, 1);
     QVERIFY(cell);
     QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("+0077.7 "));
+}
+
+namespace {
+// A pass of the cycle: the given channels read these values, the rest OFF.
+PassRecord passOf(qint64 dueMs, const QList<double> &values)
+{
+    PassRecord p;
+    p.DueOffsetMs = dueMs;
+    for (int ch = 1; ch <= kChannelCount; ++ch) {
+        ChannelOutcome &o = p.Outcomes[ch];
+        o.Channel = ch;
+        if (ch <= values.size()) {
+            o.Kind = ChannelOutcome::State::Good;
+            o.Value = values[ch - 1];
+            o.Text = QString::asprintf("%+07.1f", values[ch - 1]);
+        } else {
+            o.Text = QStringLiteral("OFF");
+        }
+    }
+    return p;
+}
+} // namespace
+
+// The fifth tab takes every pass of the session whatever view is on show,
+// starts again with each session (its configuration and period), and leaves
+// out the passes the recording leaves out: one abandoned for a repeat and one
+// cut short by a board that fell silent.
+void ReadingViewsTest::uniformityTabFollowsTheSession()
+{
+    ViewsFixture f(test::cfgWith(4, {21, 8, 14, 15}));
+    QTabWidget *tabs = f.page->tabLeggiTC();
+    UniformityTab *u = f.page->uniformityTab();
+    QCOMPARE(tabs->count(), 5);
+    QCOMPARE(tabs->tabText(TabUniformita), QStringLiteral("UNIFORMIT\u00C0"));
+    QCOMPARE(tabs->widget(TabUniformita), u);
+    PassFiguresPanel *figures = u->figures();
+
+    f.page->passEnded(passOf(0, {100.0, 101.0, 102.0, 103.0})); // TABELLA on show
+    QCOMPARE(u->monitor().analysis().rows(), 1);
+    QCOMPARE(figures->valueLabel(PassFiguresPanel::Mean)->text(), QStringLiteral("101,50"));
+    QCOMPARE(figures->passLabel()->text(),
+             QStringLiteral("Ultimo passaggio 00:00 \u00B7 4 TC validi \u00B7 ogni 1 s"));
+    QCOMPARE(u->heatMap()->scene().markers.size(), size_t(4));
+
+    PassRecord abandoned = passOf(1000, {300.0, 300.0});
+    abandoned.Complete = false;
+    f.page->passEnded(abandoned);
+    PassRecord boardSilent = passOf(1000, {300.0, 300.0, 300.0, 300.0});
+    boardSilent.Board2Failed = true;
+    f.page->passEnded(boardSilent);
+    QCOMPARE(u->monitor().analysis().rows(), 1);
+    QCOMPARE(figures->valueLabel(PassFiguresPanel::Max)->text(), QStringLiteral("103,0"));
+
+    tabs->setCurrentIndex(TabUniformita);
+    QCOMPARE(f.page->activeViewTab(), qint32(TabUniformita));
+    f.page->passEnded(passOf(1000, {110.0, 100.0, 100.0, 100.0}));
+    QCOMPARE(u->monitor().analysis().rows(), 2);
+    QCOMPARE(figures->valueLabel(PassFiguresPanel::Max)->text(), QStringLiteral("110,0"));
+    QCOMPARE(figures->channelLabel(PassFiguresPanel::Max)->text(), QStringLiteral("TC 01"));
+
+    // The next session: another configuration and period, nothing kept.
+    f.state.Settings.Cfg = test::cfgWith(2, {21, 8});
+    f.page->sessionStarted(500);
+    QCOMPARE(u->monitor().analysis().rows(), 0);
+    QCOMPARE(figures->passLabel()->text(), QStringLiteral("In attesa della prima lettura."));
+    // Its times count from its first pass, as the recording's from its first row.
+    f.page->passEnded(passOf(500, {50.0, 60.0}));
+    QCOMPARE(figures->passLabel()->text(),
+             QStringLiteral("Ultimo passaggio 00:00 \u00B7 2 TC validi \u00B7 ogni 0,5 s"));
+    f.page->passEnded(passOf(2000, {50.0, 60.0}));
+    QCOMPARE(figures->passLabel()->text(),
+             QStringLiteral("Ultimo passaggio 00:01 \u00B7 2 TC validi \u00B7 ogni 0,5 s"));
+    QCOMPARE(u->monitor().analysis().result().durationS, std::optional<double>(1.5));
+    QVERIFY(!u->heatMap()->scene().drawable); // two channels: the map says why
+}
+
+void ReadingViewsTest::recordingLineText_data()
+{
+    QTest::addColumn<qint64>("rows");
+    QTest::addColumn<qint64>("elapsedMs");
+    QTest::addColumn<QString>("text");
+    const QString f = QStringLiteral("SY_261213_051600.csv \u00B7 ");
+    QTest::newRow("just opened") << qint64(0) << qint64(0) << f + QStringLiteral("0 righe \u00B7 00:00");
+    QTest::newRow("one row") << qint64(1) << qint64(0) << f + QStringLiteral("1 riga \u00B7 00:00");
+    QTest::newRow("seconds cut, not rounded")
+        << qint64(120) << qint64(59500) << f + QStringLiteral("120 righe \u00B7 00:59");
+    QTest::newRow("last minute of an hour")
+        << qint64(7199) << qint64(3599500) << f + QStringLiteral("7.199 righe \u00B7 59:59");
+    QTest::newRow("hours") << qint64(7322) << qint64(3661000)
+                           << f + QStringLiteral("7.322 righe \u00B7 1:01:01");
+    QTest::newRow("a day") << qint64(172800) << qint64(86400000)
+                           << f + QStringLiteral("172.800 righe \u00B7 24:00:00");
+}
+
+void ReadingViewsTest::recordingLineText()
+{
+    QFETCH(qint64, rows);
+    QFETCH(qint64, elapsedMs);
+    QFETCH(QString, text);
+    QCOMPARE(calorvue::recordingLineText({true, QStringLiteral("SY_261213_051600.csv"), rows, elapsedMs}),
+             text);
+}
+
+// The recording line stands in the tab bar's row, right of the five tabs,
+// whole and readable whatever tab is on show, and goes when the recording
+// closes.
+void ReadingViewsTest::recordingLineBesideTheTabs()
+{
+    ViewsFixture f(test::cfgWith(12));
+    ReadingPage *page = f.page.get();
+    page->resize(ReadingPage::placeInPage().size());
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    RecordingLine *line = page->lblRegistrazione();
+    QVERIFY(!line->isVisible());
+
+    page->showRecording({true, QStringLiteral("SY_261213_051600.csv"), 7322, 3661000});
+    QTabWidget *tabs = page->tabLeggiTC();
+    QTabBar *bar = tabs->tabBar();
+    for (int tab = TabTabella; tab <= TabUniformita; ++tab) {
+        tabs->setCurrentIndex(tab);
+        QTRY_VERIFY(line->isVisible());
+        QCOMPARE(line->text(), QStringLiteral("SY_261213_051600.csv \u00B7 7.322 righe \u00B7 1:01:01"));
+        QTRY_VERIFY2(line->width() >= line->sizeHint().width(), qPrintable(QString::number(line->width())));
+        const QRect lineRect(line->mapTo(page, QPoint()), line->size());
+        QVERIFY(page->rect().contains(lineRect));
+        const QRect lastTab(bar->mapTo(page, bar->tabRect(TabUniformita).topLeft()),
+                            bar->tabRect(TabUniformita).size());
+        QVERIFY2(lineRect.left() > lastTab.right(),
+                 qPrintable(QStringLiteral("line from %1, tabs to %2, bar %3 of %4, line %5 of %6")
+                                .arg(lineRect.left())
+                                .arg(lastTab.right())
+                                .arg(bar->width())
+                                .arg(bar->sizeHint().width())
+                                .arg(line->width())
+                                .arg(line->sizeHint().width())));
+        QVERIFY(lineRect.bottom() <= tabs->currentWidget()->mapTo(page, QPoint()).y());
+    }
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(line);
+    QVERIFY(a);
+    QCOMPARE(a->text(QAccessible::Name), line->text());
+    QVERIFY(!a->text(QAccessible::Description).isEmpty());
+
+    page->showRecording({});
+    QVERIFY(!line->isVisible());
+    QVERIFY(line->text().isEmpty());
 }
 
 QTEST_MAIN(ReadingViewsTest)

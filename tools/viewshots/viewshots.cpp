@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QLocale>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <cmath>
 #include <cstdio>
 
@@ -83,7 +84,8 @@ int main(int argc, char **argv)
     SystemClock clock;
     QtEventPump pump(clock);
 
-    ReadingPage page(state, pump);
+    QTemporaryDir programFolder; // no recipe: the uniformity tab without one
+    ReadingPage page(state, pump, ProgramFolder(programFolder.path()));
     page.setWindowTitle(QStringLiteral("LEGGI TC"));
     page.GUI_PrepareTables(true, false);
     page.GUI_PrepareTables(false, true);

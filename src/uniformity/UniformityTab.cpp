@@ -1,0 +1,159 @@
+#include "uniformity/UniformityTab.h"
+
+#include "heatmap/view/HeatMapView.h"
+#include "recipe/RecipeEditor.h"
+#include "uniformity/ChannelStatsTable.h"
+#include "uniformity/MapScaleControls.h"
+#include "uniformity/PassFiguresPanel.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace calorvue {
+
+namespace {
+
+// The map's values from the pass as the figures see it, so that the map and
+// the figures always agree on which channels are valid.
+ChannelValues mapValues(const analysis::AnalysisRow &row)
+{
+    ChannelValues v;
+    for (int ch = 1; ch <= kChannelCount; ++ch)
+        if (row.cells[ch].isValid())
+            v[ch] = row.cells[ch].value();
+    return v;
+}
+
+} // namespace
+
+UniformityTab::UniformityTab(ProgramFolder folder, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("UniformityTab"));
+    // Plain text by default; the figures and the status choose their own weight.
+    QFont plain = font();
+    plain.setBold(false);
+    setFont(plain);
+
+    m_map = new HeatMapView(this);
+    m_scale = new MapScaleControls(this);
+    m_figures = new PassFiguresPanel(this);
+    m_channels = new ChannelStatsTable;
+    m_recipe = new RecipeEditor(std::move(folder));
+
+    // The recipe's status and window summary are what the operator watches:
+    // they stand under the figures, in view whichever detail page is open.
+    QLabel *status = m_recipe->statusLabel();
+    QLabel *summary = m_recipe->summaryLabel();
+    m_recipe->layout()->removeWidget(status);
+    m_recipe->layout()->removeWidget(summary);
+    status->setWordWrap(true); // a FAIL names its figure and both numbers
+
+    m_details = new QTabWidget(this);
+    m_details->setObjectName(QStringLiteral("uniformityDetails"));
+    m_details->setDocumentMode(true); // no frame of its own: the table needs the width
+    m_details->addTab(m_channels, QStringLiteral("CANALI"));
+    m_details->addTab(m_recipe, QStringLiteral("RICETTA"));
+    m_details->setTabToolTip(0, QStringLiteral("Minimo, massimo e media di ogni termocoppia"));
+    m_details->setTabToolTip(1, QStringLiteral("Setpoint, banda, mantenimento e limiti"));
+
+    auto *left = new QVBoxLayout;
+    left->setSpacing(2);
+    left->addWidget(m_map, 1);
+    left->addWidget(m_scale);
+
+    auto *right = new QVBoxLayout;
+    right->setSpacing(4);
+    right->addWidget(m_figures);
+    right->addWidget(status);
+    right->addWidget(summary);
+    right->addWidget(m_details, 1);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(6);
+    // The map takes a little more than half: its legend needs the width.
+    layout->addLayout(left, 53);
+    layout->addLayout(right, 47);
+
+    connect(m_scale, &MapScaleControls::scaleChanged, m_map, &HeatMapView::setScale);
+    connect(m_recipe, &RecipeEditor::recipeSaved, this, &UniformityTab::recipeSaved);
+
+    loadRecipe();
+    reset();
+}
+
+UniformityTab::~UniformityTab() = default;
+
+QString UniformityTab::loadRecipe()
+{
+    m_recipeNote = m_recipe->load();
+    m_monitor.setSettings(m_recipe->settings());
+    showStatus();
+    if (!m_recipeNote.isEmpty())
+        emit recipeNoteChanged(m_recipeNote);
+    return m_recipeNote;
+}
+
+void UniformityTab::setConfiguration(const CfgInfo &cfg)
+{
+    m_map->setConfiguration(cfg);
+    m_channels->setConfiguration(cfg);
+    if (m_monitor.analysis().rows() > 0)
+        m_channels->showChannels(m_monitor.analysis().result().channels);
+}
+
+void UniformityTab::startSession(qint64 periodMs)
+{
+    m_monitor.restart();
+    m_firstMs = -1;
+    m_lastFigures = {};
+    m_figures->setPeriod(periodMs);
+    m_figures->clear();
+    m_channels->clear();
+    m_map->clearPass();
+    showStatus();
+}
+
+void UniformityTab::reset()
+{
+    startSession(0);
+}
+
+void UniformityTab::passEnded(const PassRecord &pass)
+{
+    // The figures follow the recording's rows: a pass abandoned for a repeat
+    // or cut short by a board that fell silent is not one of them.
+    if (!pass.Complete || pass.Board1Failed || pass.Board2Failed)
+        return;
+    // Times count from the session's first pass, as a recording's count from
+    // its first row: a recording of the whole session gives the same figures.
+    if (m_firstMs < 0)
+        m_firstMs = pass.DueOffsetMs;
+    analysis::AnalysisRow row = analysis::rowFromPass(pass);
+    row.t = double(pass.DueOffsetMs - m_firstMs) / 1000.0;
+    m_lastFigures = m_monitor.add(row);
+    m_figures->showPass(row.t, m_lastFigures);
+    m_channels->showChannels(m_monitor.analysis().result().channels);
+    m_map->setValues(mapValues(row));
+    const HeatMapScene &scene = m_map->scene();
+    if (!scene.markers.empty())
+        m_scale->setShownRange(scene.low, scene.high);
+    showStatus();
+}
+
+void UniformityTab::recipeSaved(const analysis::RecipeSettings &settings)
+{
+    // The session so far is judged again by the new recipe, as the recording
+    // will be.
+    m_monitor.setSettings(settings);
+    showStatus();
+}
+
+void UniformityTab::showStatus()
+{
+    m_recipe->setStatus(m_monitor.status());
+}
+
+} // namespace calorvue

@@ -1,0 +1,83 @@
+#pragma once
+#include "analysis/RecipeStatus.h"
+#include "core/ProgramFolder.h"
+#include "core/ReadingSink.h"
+#include "core/Records.h"
+
+#include <QWidget>
+
+class QTabWidget;
+
+namespace calorvue {
+
+class ChannelStatsTable;
+class HeatMapView;
+class MapScaleControls;
+class PassFiguresPanel;
+class RecipeEditor;
+
+// The UNIFORMITÀ tab of the reading page: the interpolated heat map with its
+// colour scale, the figures of the latest pass in large type, per channel the
+// min/max/mean since the session started, the qualification recipe with its
+// live status and, once the wafer is stable, the uniformity of the window so
+// far. It takes the readings as a sink: each pass updates the figures
+// incrementally (O(16)), so a session of hours costs the same per pass as its
+// first minute. A channel in error in a pass drops out of that pass's map and
+// figures and comes back with its next valid reading.
+class UniformityTab : public QWidget, public ReadingSink
+{
+    Q_OBJECT
+public:
+    // Reads the recipe from the program folder's recipe file; a damaged file
+    // gives the empty recipe and a note (recipeNote()).
+    explicit UniformityTab(ProgramFolder folder, QWidget *parent = nullptr);
+    ~UniformityTab() override;
+
+    void setConfiguration(const CfgInfo &cfg);
+    // A new session: figures, channel table and map start empty; the recipe
+    // and the colour scale stay. periodMs: the sampling period, shown beside
+    // the pass.
+    void startSession(qint64 periodMs);
+    // No session: as a new one, without a period.
+    void reset();
+
+    void passEnded(const PassRecord &pass) override;
+
+    // Reads the recipe file again; returns the note for the message bar
+    // (empty when the file was read or is not there), also emitted as
+    // recipeNoteChanged when not empty.
+    QString loadRecipe();
+    const QString &recipeNote() const { return m_recipeNote; }
+
+    const analysis::RecipeMonitor &monitor() const { return m_monitor; }
+    const analysis::RowFigures &lastFigures() const { return m_lastFigures; }
+
+    HeatMapView *heatMap() const { return m_map; }
+    MapScaleControls *scaleControls() const { return m_scale; }
+    PassFiguresPanel *figures() const { return m_figures; }
+    ChannelStatsTable *channelStats() const { return m_channels; }
+    RecipeEditor *recipeEditor() const { return m_recipe; }
+    QTabWidget *detailTabs() const { return m_details; }
+
+signals:
+    // A note for the message bar: the recipe file could not be read.
+    void recipeNoteChanged(const QString &note);
+
+private:
+    void recipeSaved(const analysis::RecipeSettings &settings);
+    void showStatus();
+
+    analysis::RecipeMonitor m_monitor;
+    analysis::RowFigures m_lastFigures;
+    qint64 m_firstMs = -1; // DueOffsetMs of the session's first pass; -1 before it
+    QString m_recipeNote;
+
+    HeatMapView *m_map = nullptr;
+    MapScaleControls *m_scale = nullptr;
+    PassFiguresPanel *m_figures = nullptr;
+    ChannelStatsTable *m_channels = nullptr;
+    RecipeEditor *m_recipe = nullptr;
+    QTabWidget *m_details = nullptr;
+};
+
+} // namespace calorvue

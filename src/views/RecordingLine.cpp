@@ -1,0 +1,56 @@
+#include "views/RecordingLine.h"
+
+#include <QLocale>
+
+namespace calorvue {
+
+namespace {
+QString twoDigits(qint64 n)
+{
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+} // namespace
+
+QString recordingLineText(const RecordingProgress &p)
+{
+    const qint64 s = qMax<qint64>(0, p.elapsedMs) / 1000;
+    const QString time =
+        s >= 3600 ? QStringLiteral("%1:%2:%3").arg(s / 3600).arg(twoDigits(s / 60 % 60), twoDigits(s % 60))
+                  : QStringLiteral("%1:%2").arg(twoDigits(s / 60), twoDigits(s % 60));
+    const QString rows =
+        p.rows == 1 ? QStringLiteral("1 riga")
+                    : QLocale(QLocale::Italian, QLocale::Italy).toString(p.rows) + QStringLiteral(" righe");
+    return p.fileName + QStringLiteral(" \u00B7 ") + rows + QStringLiteral(" \u00B7 ") + time;
+}
+
+RecordingLine::RecordingLine(QWidget *parent) : QLabel(parent)
+{
+    setObjectName(QStringLiteral("lblRegistrazione"));
+    // The colour of FERMA REGISTRAZIONE: what that command will close.
+    setStyleSheet(QStringLiteral("color: #C00000; padding: 0px 3px;"));
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Regular type beside the bold tab captions: the five tabs and the line
+    // share the bar's width.
+    QFont f = font();
+    f.setBold(false);
+    f.setPixelSize(10);
+    setFont(f);
+    setAccessibleDescription(
+        QStringLiteral("Registrazione in corso: file, righe scritte e tempo registrato"));
+    hide();
+}
+
+void RecordingLine::showProgress(const RecordingProgress &progress)
+{
+    if (!progress.open) {
+        hide();
+        clear();
+    } else {
+        setText(recordingLineText(progress));
+        show();
+    }
+    // The tab bar gives up (or takes back) the line's width.
+    updateGeometry();
+}
+
+} // namespace calorvue
