@@ -79,6 +79,9 @@ ComparePanel::ComparePanel(QWidget *parent) : QWidget(parent)
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // As wide as its columns: the differences are the point of the table.
+    m_table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int r = 0; r < kChannelCount; ++r)
         for (int c = 0; c < ColumnCount; ++c) {
             auto *item = new QTableWidgetItem;
