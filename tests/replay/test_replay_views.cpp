@@ -10,6 +10,7 @@
 #include "replay/view/ComparePanel.h"
 #include "replay/view/RecordingTrend.h"
 #include "replay/view/ReplayBar.h"
+#include "replay/view/ReplaySession.h"
 #include "replay/view/TrendTab.h"
 #include "trend/TrendRenderer.h"
 #include "trend/view/TrendChart.h"
@@ -81,6 +82,7 @@ private slots:
     void alignment();
     void differenceTableByHand();
     void comparisonWithRecipeWindows();
+    void sessionOpensAndCompares();
 };
 
 void ReplayViewsTest::barDrivesReplay()
@@ -417,6 +419,69 @@ void ReplayViewsTest::comparisonWithRecipeWindows()
              QStringLiteral("Allineate dove la media attraversa 95,0 \u00B0C: a 0:00:02 nella registrazione, a "
                             "0:00:03 nel riferimento."));
     QVERIFY(panel.headerLabel()->isHidden());
+}
+
+void ReplayViewsTest::sessionOpensAndCompares()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    auto write = [&](const QString &name, const QByteArray &bytes) {
+        QFile f(dir.filePath(name));
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    };
+    const QList<QByteArray> rows = plainRows(20);
+    QVERIFY(write(QStringLiteral("damaged.csv"),
+                  joined(headerLines() + rows.mid(0, 12) + QList<QByteArray>{"+6.0,,+0020.0,"} + rows.mid(12))));
+    QVERIFY(write(QStringLiteral("reference.csv"), plainRecording(10, 1000)));
+    QVERIFY(write(QStringLiteral("notes.txt"), "not a recording\r\n"));
+
+    FakeClock clock;
+    ReplaySession session(clock);
+    TrendTab tab;
+    ComparePanel compare;
+    ReplayBar bar;
+    session.setTrendTab(&tab);
+    session.setComparePanel(&compare);
+    session.setBar(&bar);
+    QString why;
+    QVERIFY(!session.open(dir.filePath(QStringLiteral("notes.txt")), &why));
+    QVERIFY(why.contains(QStringLiteral("DATA alla riga 1")));
+    QVERIFY(!session.isOpen());
+    QVERIFY(!bar.isEnabled());
+
+    // Damaged midway: opened with every row that could be read, the line named.
+    QSignalSpy opened(&session, &ReplaySession::opened);
+    QVERIFY(session.open(dir.filePath(QStringLiteral("damaged.csv")), &why));
+    QCOMPARE(opened.count(), 1);
+    QCOMPARE(session.source().rowCount(), 20);
+    QVERIFY(session.source().problemText().startsWith(QStringLiteral("Riga 21: ")));
+    QCOMPARE(tab.panel()->series().size(), 1);
+    QVERIFY(bar.isEnabled());
+    QCOMPARE(bar.slider()->maximum(), 19);
+    session.controller()->seek(19);
+    QCOMPARE(tab.panel()->series().size(), 20);
+
+    // A reference that is no recording changes nothing.
+    QVERIFY(!session.compareWith(dir.filePath(QStringLiteral("notes.txt")), &why));
+    QVERIFY(!session.hasReference());
+    QVERIFY(!tab.panel()->hasReference());
+    QVERIFY(session.compareWith(dir.filePath(QStringLiteral("reference.csv")), &why));
+    QVERIFY(tab.panel()->hasReference());
+    QCOMPARE(tab.panel()->reference().size(), 10);
+    QVERIFY(tab.referenceLabel()->text().startsWith(QStringLiteral("Riferimento tratteggiato: reference.csv.")));
+    QCOMPARE(compare.titleLabel()->text(),
+             QStringLiteral("Confronto di damaged.csv con il riferimento reference.csv"));
+    QCOMPARE(session.comparison().headerDifferences.size(), 1); // the period
+    // Channel 1: the recording's 20 rows read 21,0..22,9 (mean 21,95), the
+    // reference's 10 rows 21,0..21,9 (mean 21,45).
+    QCOMPARE(compare.table()->item(0, ComparePanel::ColDifference)->text(), QStringLiteral("+0,50"));
+
+    // Another recording: the reference goes, the trend starts again.
+    QVERIFY(session.open(dir.filePath(QStringLiteral("reference.csv")), &why));
+    QVERIFY(!tab.panel()->hasReference());
+    QVERIFY(tab.referenceLabel()->isHidden());
+    QCOMPARE(tab.panel()->series().size(), 1);
+    QCOMPARE(bar.slider()->maximum(), 9);
 }
 
 QTEST_MAIN(ReplayViewsTest)
