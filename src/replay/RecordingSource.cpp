@@ -12,7 +12,11 @@ QDateTime headerStart(const analysis::RecordingHeader &h)
     const QTime time = QTime::fromString(h.start.trimmed(), QStringLiteral("HH.mm.ss"));
     if (!date.isValid() || !time.isValid())
         return {};
-    return QDateTime(date, time);
+    // The local time's offset at the start, fixed: adding a pass's offset to
+    // it is then plain arithmetic, where a local time looks the time zone up
+    // for every pass (more than all the rest of making the pass).
+    const QDateTime local(date, time);
+    return QDateTime(date, time, Qt::OffsetFromUTC, local.offsetFromUtc());
 }
 } // namespace
 

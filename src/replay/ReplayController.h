@@ -33,7 +33,7 @@ class ReplayController : public QObject
     Q_OBJECT
 public:
     static constexpr int kEveryRow = 0;
-    static constexpr int kFastRowsPerTurn = 500;
+    static constexpr int kFastRowsPerTurn = 2000;
     static constexpr qint64 kTurnBudgetMs = 30;
     static constexpr int kMaxRowsPerTurn = 5000; // at the timed speeds, after a stall
 

@@ -38,8 +38,23 @@ void TrendChart::seriesChanged()
         m_scene.cursorBMs.reset();
         emit readoutChanged();
     }
-    if (m_autoFit)
-        refit();
+    if (m_autoFit) {
+        fitViewport(m_scene.view, m_series, m_scene.shown, m_scene.reference);
+        // A replay hands passes over by the thousand between two paints: the
+        // description for assistive technology follows once per turn of the
+        // event loop instead of once per pass.
+        if (!m_describePending) {
+            m_describePending = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_describePending = false;
+                    describe();
+                },
+                Qt::QueuedConnection);
+        }
+        emit viewChanged();
+    }
     update();
 }
 

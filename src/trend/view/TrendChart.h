@@ -75,6 +75,7 @@ private:
     TrendScene m_scene;
     TrendRenderer m_renderer;
     bool m_autoFit = true;
+    bool m_describePending = false;
     Drag m_drag = Drag::None;
     QPointF m_pressPos;
     QPointF m_lastPos;
