@@ -34,10 +34,13 @@ constexpr int kRuns = 5;
 
 bool writeRecording(const QString &path)
 {
-    QByteArray out = "DATA,[12 12 2026]\r\nORA INIZIO,[08.00.00]\r\nOPERATORE,[BENCH]\r\nAPPARECCHIATURA,[Forno]\r\n"
-                     "CONFIGURAZIONE,[FORNO_A]\r\nCAMPIONAMENTO,[500 msec.]\r\n\r\nTIME [sec],,";
+    QByteArray out =
+        "DATA,[12 12 2026]\r\nORA INIZIO,[08.00.00]\r\nOPERATORE,[BENCH]\r\nAPPARECCHIATURA,[Forno]\r\n"
+        "CONFIGURAZIONE,[FORNO_A]\r\nCAMPIONAMENTO,[500 msec.]\r\n\r\nTIME [sec],,";
     for (int c = 1; c <= 16; ++c)
-        out += "[TC" + QByteArray::number(c).rightJustified(2, '0') + " \xB0" "C],";
+        out += "[TC" + QByteArray::number(c).rightJustified(2, '0') +
+               " \xB0"
+               "C],";
     out += "\r\n";
     for (int i = 0; i < kRows; ++i) {
         out += "+" + QByteArray::number(i / 2.0) + ",,";
@@ -164,7 +167,8 @@ int main(int argc, char **argv)
     std::printf("| %-44s | %9s | %7s | %8s | %-6s |\n", "measure", "ms", "x ref", "target", "");
     std::printf("|%s|%s|%s|%s|%s|\n", std::string(46, '-').c_str(), std::string(11, '-').c_str(),
                 std::string(9, '-').c_str(), std::string(10, '-').c_str(), std::string(8, '-').c_str());
-    std::printf("| %-44s | %9.1f | %7.2f | %8s | %-6s |\n", "reference: recording reader alone", reader, 1.0, "-", "");
+    std::printf("| %-44s | %9.1f | %7.2f | %8s | %-6s |\n", "reference: recording reader alone", reader, 1.0,
+                "-", "");
     line("open for replay (target: 1.5 x reference)", open, reader, 1.5 * reader);
     line("seek first -> last row (trend + figures)", seek, reader, 250);
     line("fastest replay, whole recording", fastest, reader, 2000);

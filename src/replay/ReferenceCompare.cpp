@@ -26,7 +26,8 @@ std::optional<RecipeCrossing> crossingTime(const std::vector<analysis::AnalysisR
             heating = f.mean < recipe.setpoint;
         if (*heating ? f.mean >= recipe.setpoint - recipe.band - kTolerance
                      : f.mean <= recipe.setpoint + recipe.band + kTolerance)
-            return RecipeCrossing{row.t, *heating ? recipe.setpoint - recipe.band : recipe.setpoint + recipe.band};
+            return RecipeCrossing{row.t,
+                                  *heating ? recipe.setpoint - recipe.band : recipe.setpoint + recipe.band};
     }
     return std::nullopt;
 }
@@ -72,7 +73,8 @@ RecordingComparison compareRecordings(const RecordingSource &recording, const Re
     const analysis::RecordingHeader &a = recording.header();
     const analysis::RecordingHeader &b = reference.header();
     if (a.periodMs != b.periodMs)
-        c.headerDifferences << QStringLiteral("Campionamento diverso: %1 nella registrazione, %2 nel riferimento")
+        c.headerDifferences << QStringLiteral(
+                                   "Campionamento diverso: %1 nella registrazione, %2 nel riferimento")
                                    .arg(periodText(a.periodMs), periodText(b.periodMs));
     if (a.configuration != b.configuration)
         c.headerDifferences << QStringLiteral("Configurazione diversa: \u00AB%1\u00BB nella registrazione, "

@@ -16,10 +16,14 @@ constexpr int kFastStep = 50;
 double replayFactor(ReplaySpeed speed)
 {
     switch (speed) {
-    case ReplaySpeed::Real: return 1;
-    case ReplaySpeed::Ten: return 10;
-    case ReplaySpeed::Sixty: return 60;
-    case ReplaySpeed::Fastest: break;
+    case ReplaySpeed::Real:
+        return 1;
+    case ReplaySpeed::Ten:
+        return 10;
+    case ReplaySpeed::Sixty:
+        return 60;
+    case ReplaySpeed::Fastest:
+        break;
     }
     return 0;
 }

@@ -60,7 +60,7 @@ public:
 
     // Makes row the current one (clamped to the recording).
     void seek(int row);
-    void play();  // at the end, starts again from the first row
+    void play(); // at the end, starts again from the first row
     void pause();
     void togglePlay();
     void setSpeed(ReplaySpeed speed);

@@ -43,23 +43,25 @@ void ReplaySourceTest::rowsOfRecordings_data()
     const QList<qint64> all = {0, 500, 1000, 1500};
 
     QTest::newRow("complete, CR LF") << plainRecording(4) << all << true << QList<qint64>() << QString();
-    QTest::newRow("complete, LF") << joined(head + rows + footerLines(), "\n") << all << true << QList<qint64>()
-                                  << QString();
-    QTest::newRow("cut off after a whole row") << plainRecording(4, 500, false) << all << false
-                                               << QList<qint64>() << QString();
+    QTest::newRow("complete, LF") << joined(head + rows + footerLines(), "\n") << all << true
+                                  << QList<qint64>() << QString();
+    QTest::newRow("cut off after a whole row")
+        << plainRecording(4, 500, false) << all << false << QList<qint64>() << QString();
     // A session cut off while writing its fifth row: the half row is reported.
     const QByteArray half = plainRows(5).last().left(40);
-    QTest::newRow("cut off inside a row") << joined(head + rows) + half << all << false << QList<qint64>{13}
-                                          << QStringLiteral("campi");
+    QTest::newRow("cut off inside a row")
+        << joined(head + rows) + half << all << false << QList<qint64>{13} << QStringLiteral("campi");
     QTest::newRow("binary line midway")
         << joined(head + rows.mid(0, 2) + QList<QByteArray>{QByteArray("\x01\x02\xff\x00garbage", 11)} +
                   rows.mid(2) + footerLines())
         << all << true << QList<qint64>{11} << QStringLiteral("byte non di testo");
     QTest::newRow("short row midway, CR LF and LF mixed")
-        << joined(head + rows.mid(0, 1), "\r\n") + joined(QList<QByteArray>{"+0.2,,+0020.0,"} + rows.mid(1), "\n")
+        << joined(head + rows.mid(0, 1), "\r\n") +
+               joined(QList<QByteArray>{"+0.2,,+0020.0,"} + rows.mid(1), "\n")
         << all << false << QList<qint64>{10} << QStringLiteral("campi");
     QTest::newRow("line over 64 KiB midway")
-        << joined(head + rows.mid(0, 3) + QList<QByteArray>{QByteArray(70000, '7')} + rows.mid(3) + footerLines())
+        << joined(head + rows.mid(0, 3) + QList<QByteArray>{QByteArray(70000, '7')} + rows.mid(3) +
+                  footerLines())
         << all << true << QList<qint64>{12} << QStringLiteral("64 KiB");
     QTest::newRow("header only") << joined(head + footerLines()) << QList<qint64>() << true << QList<qint64>()
                                  << QString();
@@ -98,7 +100,8 @@ void ReplaySourceTest::rowsOfRecordings()
     if (badLines.isEmpty()) {
         QVERIFY(source.problemText().isEmpty());
     } else {
-        QVERIFY2(source.badLines().front().reason.contains(firstReason), qPrintable(source.badLines().front().reason));
+        QVERIFY2(source.badLines().front().reason.contains(firstReason),
+                 qPrintable(source.badLines().front().reason));
         // The error box names the line and says the rows read can be replayed.
         const QString text = source.problemText();
         QVERIFY2(text.startsWith(QStringLiteral("Riga %1: ").arg(badLines.first())), qPrintable(text));
@@ -112,9 +115,11 @@ void ReplaySourceTest::notARecording_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("why");
     QTest::newRow("empty") << QByteArray() << QStringLiteral("file vuoto");
-    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << QStringLiteral("DATA alla riga 1");
+    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
+                            << QStringLiteral("DATA alla riga 1");
     QTest::newRow("spreadsheet") << QByteArray("a;b;c\r\n1;2;3\r\n") << QStringLiteral("DATA alla riga 1");
-    QTest::newRow("header without columns") << joined(headerLines().mid(0, 6)) << QStringLiteral("TIME [sec]");
+    QTest::newRow("header without columns")
+        << joined(headerLines().mid(0, 6)) << QStringLiteral("TIME [sec]");
 }
 
 void ReplaySourceTest::notARecording()
@@ -132,8 +137,8 @@ void ReplaySourceTest::notARecording()
 void ReplaySourceTest::rowBecomesPass()
 {
     QByteArray bytes = joined(headerLines() +
-                              QList<QByteArray>{rowLine("12.5", {"+0023.4", "-0005.0", "OFF", "COMMERR1", "abc",
-                                                                 "+0000.0", "COMMERR2", "COMMERR0"})} +
+                              QList<QByteArray>{rowLine("12.5", {"+0023.4", "-0005.0", "OFF", "COMMERR1",
+                                                                 "abc", "+0000.0", "COMMERR2", "COMMERR0"})} +
                               footerLines());
     QBuffer buffer(&bytes);
     QVERIFY(buffer.open(QIODevice::ReadOnly));
@@ -152,9 +157,9 @@ void ReplaySourceTest::rowBecomesPass()
         S kind;
         std::optional<double> value;
     };
-    const Want want[] = {{"+0023.4", S::Good, 23.4}, {"-0005.0", S::Good, -5.0},     {"OFF", S::Off, {}},
-                         {"COMMERR1", S::Error, {}}, {"abc", S::Error, {}},          {"+0000.0", S::Good, 0.0},
-                         {"COMMERR2", S::Error, {}}, {"COMMERR0", S::Error, {}},     {"OFF", S::Off, {}}};
+    const Want want[] = {{"+0023.4", S::Good, 23.4}, {"-0005.0", S::Good, -5.0}, {"OFF", S::Off, {}},
+                         {"COMMERR1", S::Error, {}}, {"abc", S::Error, {}},      {"+0000.0", S::Good, 0.0},
+                         {"COMMERR2", S::Error, {}}, {"COMMERR0", S::Error, {}}, {"OFF", S::Off, {}}};
     for (int c = 1; c <= 9; ++c) {
         const ChannelOutcome &o = p.Outcomes[c];
         QCOMPARE(o.Channel, c);
@@ -194,8 +199,8 @@ void ReplaySourceTest::fileUnchangedByReplay()
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("SY_240305_143207.csv"));
     // A damaged line midway, so that the reading takes every path it has.
-    const QByteArray bytes = joined(headerLines() + plainRows(300).mid(0, 150) + QList<QByteArray>{"+75,,x,"} +
-                                    plainRows(300).mid(150) + footerLines());
+    const QByteArray bytes = joined(headerLines() + plainRows(300).mid(0, 150) +
+                                    QList<QByteArray>{"+75,,x,"} + plainRows(300).mid(150) + footerLines());
     const QDateTime old(QDate(2020, 1, 2), QTime(3, 4, 5), Qt::UTC);
     {
         QFile f(path);

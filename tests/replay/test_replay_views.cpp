@@ -41,7 +41,8 @@ bool readInto(RecordingSource &source, QByteArray bytes)
 }
 
 // A recording from rows "t: v v v" (tenths written as °C, "OFF", "E").
-QByteArray recordingOf(const QStringList &rows, const QByteArray &configuration = "FORNO_A", int periodMs = 500)
+QByteArray recordingOf(const QStringList &rows, const QByteArray &configuration = "FORNO_A",
+                       int periodMs = 500)
 {
     QList<QByteArray> lines = headerLines("OPER1", configuration, periodMs);
     for (const QString &r : rows) {
@@ -148,7 +149,7 @@ void ReplayViewsTest::trendTabFollowsReplay()
     QCOMPARE(s.size(), 300);
     QCOMPARE(s.timeMs(299), qint64(149500));
     QCOMPARE(s.value(1, 299), std::optional<double>(50.9)); // (210 + 299) tenths
-    QCOMPARE(s.value(16, 299), std::optional<double>());          // OFF: no value
+    QCOMPARE(s.value(16, 299), std::optional<double>());    // OFF: no value
     QVERIFY(!tab.panel()->channelBox(16)->isVisibleTo(&tab));
     QVERIFY(!tab.panel()->isChannelShown(16));
     QVERIFY(tab.panel()->isChannelShown(15));
@@ -291,19 +292,23 @@ void ReplayViewsTest::alignment_data()
     QTest::addColumn<double>("referenceS");
     QTest::addColumn<qint64>("offsetMs");
 
-    const QStringList heat = {"0: 20 30", "1: 80 90", "2: 94 95.9", "3: 96 97", "4: 100 100"};  // mean 94,95 at 2 s
-    const QStringList heatLater = {"0: 20 20", "1: 40 40", "2: 60 60", "3.5: 94.9 95.1", "5: 99 99"}; // 95,0 at 3,5 s
-    const QStringList cool = {"0: 200 200", "10: 150 150", "20: 105 105", "30: 104 106", "40: 100 100"}; // 105 at 20 s
+    const QStringList heat = {"0: 20 30", "1: 80 90", "2: 94 95.9", "3: 96 97",
+                              "4: 100 100"}; // mean 94,95 at 2 s
+    const QStringList heatLater = {"0: 20 20", "1: 40 40", "2: 60 60", "3.5: 94.9 95.1",
+                                   "5: 99 99"}; // 95,0 at 3,5 s
+    const QStringList cool = {"0: 200 200", "10: 150 150", "20: 105 105", "30: 104 106",
+                              "40: 100 100"}; // 105 at 20 s
     QTest::newRow("no recipe: the starts") << heat << heatLater << false << false << 0.0 << 0.0 << qint64(0);
     QTest::newRow("heating: mean reaches setpoint - band")
         << heat << heatLater << true << true << 3.0 << 3.5 << qint64(-500);
-    QTest::newRow("exactly on the edge counts") << heatLater << heat << true << true << 3.5 << 3.0 << qint64(500);
+    QTest::newRow("exactly on the edge counts")
+        << heatLater << heat << true << true << 3.5 << 3.0 << qint64(500);
     QTest::newRow("cooling: setpoint + band") << cool << heat << true << true << 20.0 << 3.0 << qint64(17000);
     QTest::newRow("reference never gets there: the starts")
         << heat << QStringList{"5: 20 20", "6: 30 30"} << true << false << 0.0 << 5.0 << qint64(-5000);
     QTest::newRow("errors and OFF do not count in the mean")
-        << QStringList{"0: 20 E", "1: 96 E", "2: 99 99"} << QStringList{"0: OFF 20", "2: OFF 95"} << true << true
-        << 1.0 << 2.0 << qint64(-1000);
+        << QStringList{"0: 20 E", "1: 96 E", "2: 99 99"} << QStringList{"0: OFF 20", "2: OFF 95"} << true
+        << true << 1.0 << 2.0 << qint64(-1000);
 }
 
 void ReplayViewsTest::alignment()
@@ -348,9 +353,10 @@ void ReplayViewsTest::differenceTableByHand()
     QCOMPARE(c.diff.maxAbsDiff, std::optional<double>(3.0));
     QCOMPARE(c.alignment.on, ReferenceAlignment::On::Start);
     QCOMPARE(c.headerDifferences,
-             (QStringList{QStringLiteral("Campionamento diverso: 500 ms nella registrazione, 1000 ms nel riferimento"),
-                          QStringLiteral("Configurazione diversa: \u00ABFORNO_A\u00BB nella registrazione, "
-                                         "\u00ABFORNO_B\u00BB nel riferimento")}));
+             (QStringList{
+                 QStringLiteral("Campionamento diverso: 500 ms nella registrazione, 1000 ms nel riferimento"),
+                 QStringLiteral("Configurazione diversa: \u00ABFORNO_A\u00BB nella registrazione, "
+                                "\u00ABFORNO_B\u00BB nel riferimento")}));
 
     ComparePanel panel;
     CfgInfo cfg = CfgInfo::nessuna();
@@ -375,7 +381,8 @@ void ReplayViewsTest::differenceTableByHand()
     QCOMPARE(cell(16, ComparePanel::ColDifference), QStringLiteral("\u2014"));
     QVERIFY(panel.table()->item(0, ComparePanel::ColDifference)->font().bold());
     QVERIFY(!panel.table()->item(3, ComparePanel::ColDifference)->font().bold());
-    QCOMPARE(panel.maxLabel()->text(), QStringLiteral("Differenza massima: 3,00 \u00B0C su TC01 (+3,00 \u00B0C)"));
+    QCOMPARE(panel.maxLabel()->text(),
+             QStringLiteral("Differenza massima: 3,00 \u00B0C su TC01 (+3,00 \u00B0C)"));
     QCOMPARE(panel.maxLabel()->accessibleName(), panel.maxLabel()->text());
     QCOMPARE(panel.headerLabel()->text(), c.headerDifferences.join(QLatin1Char('\n')));
     QCOMPARE(panel.alignmentLabel()->text(), QStringLiteral("Allineate sull'inizio (nessuna ricetta)."));
@@ -415,9 +422,10 @@ void ReplayViewsTest::comparisonWithRecipeWindows()
     QVERIFY(c.headerDifferences.isEmpty());
     ComparePanel panel;
     panel.showComparison(c, QStringLiteral("A.csv"), QStringLiteral("B.csv"));
-    QCOMPARE(panel.alignmentLabel()->text(),
-             QStringLiteral("Allineate dove la media attraversa 95,0 \u00B0C: a 0:00:02 nella registrazione, a "
-                            "0:00:03 nel riferimento."));
+    QCOMPARE(
+        panel.alignmentLabel()->text(),
+        QStringLiteral("Allineate dove la media attraversa 95,0 \u00B0C: a 0:00:02 nella registrazione, a "
+                       "0:00:03 nel riferimento."));
     QVERIFY(panel.headerLabel()->isHidden());
 }
 
@@ -430,8 +438,8 @@ void ReplayViewsTest::sessionOpensAndCompares()
         return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
     };
     const QList<QByteArray> rows = plainRows(20);
-    QVERIFY(write(QStringLiteral("damaged.csv"),
-                  joined(headerLines() + rows.mid(0, 12) + QList<QByteArray>{"+6.0,,+0020.0,"} + rows.mid(12))));
+    QVERIFY(write(QStringLiteral("damaged.csv"), joined(headerLines() + rows.mid(0, 12) +
+                                                        QList<QByteArray>{"+6.0,,+0020.0,"} + rows.mid(12))));
     QVERIFY(write(QStringLiteral("reference.csv"), plainRecording(10, 1000)));
     QVERIFY(write(QStringLiteral("notes.txt"), "not a recording\r\n"));
 
@@ -468,7 +476,8 @@ void ReplayViewsTest::sessionOpensAndCompares()
     QVERIFY(session.compareWith(dir.filePath(QStringLiteral("reference.csv")), &why));
     QVERIFY(tab.panel()->hasReference());
     QCOMPARE(tab.panel()->reference().size(), 10);
-    QVERIFY(tab.referenceLabel()->text().startsWith(QStringLiteral("Riferimento tratteggiato: reference.csv.")));
+    QVERIFY(
+        tab.referenceLabel()->text().startsWith(QStringLiteral("Riferimento tratteggiato: reference.csv.")));
     QCOMPARE(compare.titleLabel()->text(),
              QStringLiteral("Confronto di damaged.csv con il riferimento reference.csv"));
     QCOMPARE(session.comparison().headerDifferences.size(), 1); // the period

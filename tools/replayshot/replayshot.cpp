@@ -56,14 +56,17 @@ QByteArray cell(double v)
            QByteArray::number(a % 10);
 }
 
-bool writeRecording(const QString &path, const QByteArray &start, const QByteArray &end, double slow, double cool,
-                    const QByteArray &configuration)
+bool writeRecording(const QString &path, const QByteArray &start, const QByteArray &end, double slow,
+                    double cool, const QByteArray &configuration)
 {
-    QByteArray out = "DATA,[12 12 2026]\r\nORA INIZIO,[" + start + "]\r\nOPERATORE,[M. Bianchi]\r\n"
-                     "APPARECCHIATURA,[Piastra 2]\r\nCONFIGURAZIONE,[" + configuration +
-                     "]\r\nCAMPIONAMENTO,[500 msec.]\r\n\r\nTIME [sec],,";
+    QByteArray out = "DATA,[12 12 2026]\r\nORA INIZIO,[" + start +
+                     "]\r\nOPERATORE,[M. Bianchi]\r\n"
+                     "APPARECCHIATURA,[Piastra 2]\r\nCONFIGURAZIONE,[" +
+                     configuration + "]\r\nCAMPIONAMENTO,[500 msec.]\r\n\r\nTIME [sec],,";
     for (int c = 1; c <= 16; ++c)
-        out += "[TC" + QByteArray::number(c).rightJustified(2, '0') + " \xB0" "C],";
+        out += "[TC" + QByteArray::number(c).rightJustified(2, '0') +
+               " \xB0"
+               "C],";
     out += "\r\n";
     for (int i = 0; i <= 40 * 60 * 2; ++i) {
         const double t = i / 2.0;

@@ -30,13 +30,13 @@ QString tcName(int channel)
 QString alignmentText(const ReferenceAlignment &a, bool withRecipe)
 {
     if (a.on == ReferenceAlignment::On::Start)
-        return withRecipe ? QStringLiteral("Allineate sull'inizio: la media non attraversa il bordo della banda in "
-                                       "entrambe le registrazioni.")
-                      : QStringLiteral("Allineate sull'inizio (nessuna ricetta).");
+        return withRecipe
+                   ? QStringLiteral("Allineate sull'inizio: la media non attraversa il bordo della banda in "
+                                    "entrambe le registrazioni.")
+                   : QStringLiteral("Allineate sull'inizio (nessuna ricetta).");
     return QStringLiteral("Allineate dove la media attraversa %1 \u00B0C: a %2 nella registrazione, a %3 nel "
                           "riferimento.")
-        .arg(temperatureText(a.levelC), replayElapsedText(a.recordingS),
-             replayElapsedText(a.referenceS));
+        .arg(temperatureText(a.levelC), replayElapsedText(a.recordingS), replayElapsedText(a.referenceS));
 }
 
 QString maxDifferenceText(const analysis::ReferenceComparison &diff)
@@ -89,10 +89,11 @@ ComparePanel::ComparePanel(QWidget *parent) : QWidget(parent)
             m_table->setItem(r, c, item);
         }
 
-    m_mapCaption = new QLabel(QStringLiteral("Mappa delle differenze (registrazione \u2212 riferimento), \u00B0C: "
-                                             "\u00ABpi\u00F9 caldo\u00BB \u00E8 il canale dove la registrazione supera "
-                                             "di pi\u00F9 il riferimento"),
-                              this);
+    m_mapCaption =
+        new QLabel(QStringLiteral("Mappa delle differenze (registrazione \u2212 riferimento), \u00B0C: "
+                                  "\u00ABpi\u00F9 caldo\u00BB \u00E8 il canale dove la registrazione supera "
+                                  "di pi\u00F9 il riferimento"),
+                   this);
     m_mapCaption->setWordWrap(true);
     m_map = new HeatMapView(this);
     m_map->setObjectName(QStringLiteral("CompareMap"));
@@ -129,7 +130,8 @@ void ComparePanel::setConfiguration(const CfgInfo &cfg)
 
 void ComparePanel::clear()
 {
-    setText(m_title, QStringLiteral("Nessun riferimento: CONFRONTA apre la registrazione con cui confrontare."));
+    setText(m_title,
+            QStringLiteral("Nessun riferimento: CONFRONTA apre la registrazione con cui confrontare."));
     setText(m_alignment, QString());
     setText(m_header, QString());
     setText(m_max, QString());
@@ -144,7 +146,8 @@ void ComparePanel::clear()
 void ComparePanel::showComparison(const RecordingComparison &c, const QString &recordingName,
                                   const QString &referenceName)
 {
-    setText(m_title, QStringLiteral("Confronto di %1 con il riferimento %2").arg(recordingName, referenceName));
+    setText(m_title,
+            QStringLiteral("Confronto di %1 con il riferimento %2").arg(recordingName, referenceName));
     setText(m_alignment, alignmentText(c.alignment, c.recording.transient.has_value()));
     setText(m_header, c.headerDifferences.join(QLatin1Char('\n')));
     setText(m_max, maxDifferenceText(c.diff));

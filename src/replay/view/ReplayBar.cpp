@@ -1,27 +1,32 @@
 #include "replay/view/ReplayBar.h"
 
 #include <QComboBox>
-#include <algorithm>
-#include <iterator>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <algorithm>
+#include <iterator>
 
 namespace calorvue {
 
 namespace {
-constexpr ReplaySpeed kSpeeds[] = {ReplaySpeed::Real, ReplaySpeed::Ten, ReplaySpeed::Sixty, ReplaySpeed::Fastest};
+constexpr ReplaySpeed kSpeeds[] = {ReplaySpeed::Real, ReplaySpeed::Ten, ReplaySpeed::Sixty,
+                                   ReplaySpeed::Fastest};
 }
 
 QString ReplayBar::speedText(ReplaySpeed speed)
 {
     switch (speed) {
-    case ReplaySpeed::Real: return QStringLiteral("1\u00D7");
-    case ReplaySpeed::Ten: return QStringLiteral("10\u00D7");
-    case ReplaySpeed::Sixty: return QStringLiteral("60\u00D7");
-    case ReplaySpeed::Fastest: break;
+    case ReplaySpeed::Real:
+        return QStringLiteral("1\u00D7");
+    case ReplaySpeed::Ten:
+        return QStringLiteral("10\u00D7");
+    case ReplaySpeed::Sixty:
+        return QStringLiteral("60\u00D7");
+    case ReplaySpeed::Fastest:
+        break;
     }
     return QStringLiteral("MASSIMA");
 }
@@ -87,10 +92,11 @@ void ReplayBar::setController(ReplayController *controller)
         connect(controller, &ReplayController::positionChanged, this, &ReplayBar::showPosition);
         connect(controller, &ReplayController::playingChanged, this, &ReplayBar::showPlaying);
         connect(controller, &ReplayController::speedChanged, this, [this](ReplaySpeed s) {
-            m_speed->setCurrentIndex(int(std::find(std::begin(kSpeeds), std::end(kSpeeds), s) - std::begin(kSpeeds)));
+            m_speed->setCurrentIndex(
+                int(std::find(std::begin(kSpeeds), std::end(kSpeeds), s) - std::begin(kSpeeds)));
         });
-        m_speed->setCurrentIndex(
-            int(std::find(std::begin(kSpeeds), std::end(kSpeeds), controller->speed()) - std::begin(kSpeeds)));
+        m_speed->setCurrentIndex(int(std::find(std::begin(kSpeeds), std::end(kSpeeds), controller->speed()) -
+                                     std::begin(kSpeeds)));
     }
     showPosition();
     showPlaying(controller && controller->isPlaying());
@@ -119,8 +125,9 @@ void ReplayBar::showPosition()
 void ReplayBar::showPlaying(bool playing)
 {
     m_play->setText(playing ? QStringLiteral("PAUSA") : QStringLiteral("RIPRODUCI"));
-    m_play->setAccessibleDescription(playing ? QStringLiteral("Ferma la riproduzione sulla riga mostrata")
-                                             : QStringLiteral("Riproduce la registrazione dalla riga mostrata"));
+    m_play->setAccessibleDescription(playing
+                                         ? QStringLiteral("Ferma la riproduzione sulla riga mostrata")
+                                         : QStringLiteral("Riproduce la registrazione dalla riga mostrata"));
 }
 
 void ReplayBar::keyPressEvent(QKeyEvent *event)
