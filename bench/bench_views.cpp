@@ -115,8 +115,6 @@ int main(int argc, char **argv)
     state.Settings.Cfg = CfgInfo::nessuna();
     state.Settings.SamplingIndex = 1;
     state.Session.SamplingPeriodMs = 500;
-    state.Channels.Board1.reset();
-    state.Channels.Board2.reset();
     SystemClock clock;
     QtEventPump pump(clock);
     ReadingPage page(state, pump);
@@ -124,26 +122,27 @@ int main(int argc, char **argv)
     page.GUI_PrepareTables(false, true);
     page.GUI_PrepareSingleView();
     page.GUI_PrepareGraph();
+    page.sessionStarted(state.Session.SamplingPeriodMs);
     page.show();
     page.tabLeggiTC()->setCurrentIndex(TabGrafico);
     QCoreApplication::processEvents();
 
-    std::vector<QString> texts;
-    for (int i = 0; i < 256; ++i)
-        texts.push_back(readingText(temperature(rng)));
+    std::vector<ChannelOutcome> outcomes;
+    for (int i = 0; i < 256; ++i) {
+        ChannelOutcome o;
+        o.Text = readingText(temperature(rng));
+        o.Value = o.Text.toDouble();
+        o.Kind = ChannelOutcome::State::Good;
+        outcomes.push_back(o);
+    }
+    PassRecord pass;
     const Figures cycle = measure([&](int rep) {
-        for (int board = 1; board <= 2; ++board)
-            for (int k = 1; k <= 8; ++k) {
-                const QString &t = texts[std::size_t(rep * 16 + k + 8 * (board - 1)) % texts.size()];
-                state.Channels.board(board).ReadingText[k] = t;
-                state.Channels.board(board).LastGoodText[k] = t;
-                if (board == 1)
-                    page.ShowReadingBoard1(k);
-                else
-                    page.ShowReadingBoard2(k);
-            }
-        page.PaintGraph();
-        page.GUI_ScaleX_ShiftLeft();
+        for (int ch = 1; ch <= kChannelCount; ++ch) {
+            ChannelOutcome o = outcomes[std::size_t(rep * 16 + ch) % outcomes.size()];
+            o.Channel = ch;
+            page.channelRead(o);
+        }
+        page.passEnded(pass);
     });
     report("Per-cycle update, 16 channels, chart", cycle);
     return 0;

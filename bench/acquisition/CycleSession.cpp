@@ -1,13 +1,16 @@
 #include "CycleSession.h"
 
+#include "CountingPump.h"
+#include "RecordingReporter.h"
 #include "TimedLink.h"
 #include "acquisition/AcquisitionCycle.h"
 #include "acquisition/InstrumentLink.h"
+#include "acquisition/PortOpening.h"
 #include "acquisition/QtSerialLink.h"
-#include "acquisition/SerialComm.h"
 #include "core/QtEventPump.h"
 #include "core/SamplingPeriod.h"
 #include "files/CsvRecording.h"
+#include "files/RecordingSink.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -17,42 +20,6 @@
 namespace calorvue::bench {
 
 namespace {
-
-class StderrReporter final : public ErrorReporter
-{
-public:
-    void GUI_ShowMsgBoxError(const QString &text) override
-    {
-        last = text;
-        std::fprintf(stderr, "%s\n", qUtf8Printable(QString(text).replace(QStringLiteral("\r\n"), "\n")));
-    }
-    QString last;
-};
-
-class NoDisplay final : public AcquisitionDisplay
-{
-public:
-    void ShowReadingBoard1(int) override {}
-    void ShowReadingBoard2(int) override {}
-    void PaintGraph() override {}
-    void GUI_ScaleX_ShiftLeft() override {}
-};
-
-// Counts the turns of the event queue the cycle asks for.
-class CountingPump final : public EventPump
-{
-public:
-    CountingPump(EventPump &inner, qint64 &turns) : m_inner(inner), m_turns(turns) {}
-    void yieldOnce(std::optional<qint64> deadlineMs) override
-    {
-        ++m_turns;
-        m_inner.yieldOnce(deadlineMs);
-    }
-
-private:
-    EventPump &m_inner;
-    qint64 &m_turns;
-};
 
 double cpuSecondsSoFar()
 {
@@ -82,11 +49,17 @@ CycleFigures runCycleSession(const QString &programFolder, PumpKind pumpKind, qi
         innerPump = std::make_unique<NaivePump>();
     else
         innerPump = std::make_unique<QtEventPump>(clock);
-    qint64 turns = 0;
-    CountingPump countingPump(*innerPump, turns);
+    test::CountingPump countingPump(*innerPump);
+    const int &turns = countingPump.yields;
     EventPump *pump = &countingPump;
-    StderrReporter reporter;
-    NoDisplay display;
+    // What the window would show in its message box goes to standard error.
+    test::RecordingReporter reporter;
+    reporter.onShow = [](const QString &text) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(QString(text).replace(QStringLiteral("\r\n"), "\n")));
+    };
+    const auto lastText = [&reporter] {
+        return reporter.texts.isEmpty() ? QString() : reporter.texts.last();
+    };
 
     AppState state;
     state.resetAfterLoad();
@@ -97,7 +70,7 @@ CycleFigures runCycleSession(const QString &programFolder, PumpKind pumpKind, qi
     QtSerialLink port;
     TimedLink link(port);
     if (!OpenPort(link, folder, kPort, kInstrumentBaud, reporter)) {
-        f.failure = QStringLiteral("port not opened: ") + reporter.last;
+        f.failure = QStringLiteral("port not opened: ") + lastText();
         return f;
     }
     InstrumentLink instrument(link, clock, *pump, state.Bench);
@@ -111,7 +84,7 @@ CycleFigures runCycleSession(const QString &programFolder, PumpKind pumpKind, qi
             ++f.rows;
     });
     if (!recording.OpenRecording(state.Settings)) {
-        f.failure = QStringLiteral("recording not opened: ") + reporter.last;
+        f.failure = QStringLiteral("recording not opened: ") + lastText();
         return f;
     }
 
@@ -142,7 +115,10 @@ CycleFigures runCycleSession(const QString &programFolder, PumpKind pumpKind, qi
         }
     });
 
-    AcquisitionCycle cycle(state, instrument, clock, *pump, reporter, display, recording);
+    AcquisitionCycle cycle(state, instrument, clock, *pump, reporter);
+    RecordingSink rows(recording, s, reporter);
+    rows.setFailureHandler([&cycle] { cycle.endInterrupted(SessionEnd::RecordingFailed); });
+    cycle.addSink(&rows);
     cycle.setCycleObserver([&] {
         if (pollEnd >= 0)
             f.rowMs.push_back(clock.preciseMs() - pollEnd);
@@ -163,9 +139,9 @@ CycleFigures runCycleSession(const QString &programFolder, PumpKind pumpKind, qi
 
     const bool closed = recording.CloseRecording();
     if (cycle.lastEnd() != SessionEnd::Stopped)
-        f.failure = QStringLiteral("session ended early: ") + reporter.last;
+        f.failure = QStringLiteral("session ended early: ") + lastText();
     else if (!closed)
-        f.failure = QStringLiteral("recording not closed: ") + reporter.last;
+        f.failure = QStringLiteral("recording not closed: ") + lastText();
     return f;
 }
 

@@ -4,6 +4,7 @@
 //  2. a 10-hour recording at 0.5 s (72,000 rows) read and summarised, against
 //     a Python script that reads it with the csv module and computes the same summary.
 #include "NaiveAnalysis.h"
+#include "RecordingBytes.h"
 #include "SyntheticSession.h"
 #include "acquisition/Stats.h"
 #include "analysis/UniformityAnalysis.h"
@@ -93,26 +94,6 @@ bool liveFigures(const std::vector<AnalysisRow> &rows)
     return s.p99 <= kLiveTargetUs && sink != 0;
 }
 
-QByteArray recordingBytes(const std::vector<PassRecord> &passes)
-{
-    QByteArray out =
-        "DATA,[05 03 2024]\r\nORA INIZIO,[08.00.00]\r\nOPERATORE,[OPER1]\r\n"
-        "APPARECCHIATURA,[Forno 3]\r\nCONFIGURAZIONE,[FORNO_A]\r\nCAMPIONAMENTO,[500 msec.]\r\n\r\n"
-        "TIME [sec],,";
-    for (int c = 1; c <= 16; ++c)
-        out += QStringLiteral("[TC%1 \u00B0C],").arg(c, 2, 10, QLatin1Char('0')).toLatin1();
-    out += "\r\n";
-    out.reserve(out.size() + qsizetype(passes.size()) * 140);
-    for (const PassRecord &p : passes) {
-        out += '+' + QByteArray::number(double(p.DueOffsetMs) / 1000.0) + ",,";
-        for (const ChannelOutcome &o : p.Outcomes)
-            out += o.Text.toLatin1() + ',';
-        out += "\r\n";
-    }
-    out += "\r\nORA FINE,[18.00.00]\r\n";
-    return out;
-}
-
 bool near(double a, const QJsonValue &b)
 {
     return !b.isNull() && std::abs(a - b.toDouble()) <= 1e-9 * std::max(1.0, std::abs(a));
@@ -124,7 +105,7 @@ bool readAndSummarise(const std::vector<PassRecord> &passes)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("SY_240305_080000.csv"));
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(recordingBytes(passes)) < 0)
+    if (!f.open(QIODevice::WriteOnly) || f.write(bench::recordingBytes(passes)) < 0)
         return false;
     f.close();
     std::printf("   file: %.1f MB\n", double(QFileInfo(path).size()) / 1e6);
@@ -136,7 +117,7 @@ bool readAndSummarise(const std::vector<PassRecord> &passes)
         data = report::ReportData();
         QString why;
         const auto t0 = Clock::now();
-        if (!report::analyseRecordingFile(path, o, false, &data, &why))
+        if (!report::analyseRecordingFile(path, o, report::KeepRows{}, &data, &why))
             return false;
         ours.push_back(since(t0));
     }

@@ -1,9 +1,10 @@
 #include "acquisition/AcquisitionCycle.h"
 
-#include "acquisition/ChannelStep.h"
+#include "acquisition/AnswerFields.h"
 #include "acquisition/CommError.h"
 #include "acquisition/ReadingConversion.h"
 #include "core/SamplingPeriod.h"
+#include "core/TextHelpers.h"
 
 #include <QtMath>
 
@@ -15,32 +16,35 @@ namespace {
 constexpr qint32 kRetryPeriodMs = 5000;
 constexpr qint32 kFinalErrorCount = 2; // beyond two bad readings in a row
 constexpr qint16 kMaxRetries = 3;
+
+std::optional<double> numberOf(const QString &text)
+{
+    double v = 0;
+    if (parseNumber(text, &v, false) && std::isfinite(v))
+        return v;
+    return std::nullopt;
+}
 } // namespace
 
 AcquisitionCycle::AcquisitionCycle(AppState &state, InstrumentLink &link, const Clock &clock, EventPump &pump,
-                                   ErrorReporter &reporter, AcquisitionDisplay &display,
-                                   CsvRecording &recording)
-    : m_state(state), m_link(link), m_clock(clock), m_pump(pump), m_reporter(reporter), m_display(display),
-      m_recording(recording)
+                                   ErrorReporter &reporter)
+    : m_state(state), m_link(link), m_clock(clock), m_pump(pump), m_reporter(reporter)
 {
 }
 
 void AcquisitionCycle::InitAcquisition()
 {
     SessionState &s = m_state.Session;
-    s.SamplingPeriodMs = qRound(PeriodMs(m_state.Settings.SamplingIndex));
-    if (s.SamplingPeriodMs <= 0)
-        s.SamplingPeriodMs = qRound(PeriodMs(AppSettings().SamplingIndex)); // a zero period would never wait
+    s.SamplingPeriodMs = SessionPeriodMs(m_state.Settings.SamplingIndex);
     s.CycleStartMs = ClockMs(m_clock);
     s.CycleCount = 1;
     s.CycleLagMs = 0;
-    m_state.Channels.Board1.reset();
-    m_state.Channels.Board2.reset();
-    s.MapViewState = 0;
-    s.RecordFirstMs = 0;
-    s.Board1Failed = false;
-    s.Board2Failed = false;
+    m_tables[1].reset();
+    m_tables[2].reset();
+    m_failed.fill(false);
+    m_pass = PassRecord();
     m_random.seed(quint32(m_clock.wallNow().toMSecsSinceEpoch()));
+    emitSessionStarted(s.SamplingPeriodMs);
 }
 
 void AcquisitionCycle::RunAcquisition()
@@ -48,9 +52,8 @@ void AcquisitionCycle::RunAcquisition()
     SessionState &s = m_state.Session;
     InitAcquisition();
     s.AcquisitionIdle = false;
-    m_retry[1] = m_retry[2] = 0;
-    m_answer[1].clear();
-    m_answer[2].clear();
+    m_retry.fill(0);
+    m_answer.fill(QString());
     m_end = SessionEnd::Stopped;
     bool first = true;
 
@@ -82,7 +85,9 @@ AcquisitionCycle::PassResult AcquisitionCycle::runPass()
 {
     SessionState &s = m_state.Session;
     const CfgInfo &cfg = m_state.Settings.Cfg;
-    const bool inUse[3] = {false, Board1InUse(cfg), Board2InUse(cfg)};
+    OneBased<bool, 2> inUse;
+    inUse[1] = Board1InUse(cfg);
+    inUse[2] = Board2InUse(cfg);
 
     for (int b = 1; b <= 2; ++b) {
         if (!inUse[b])
@@ -101,34 +106,33 @@ AcquisitionCycle::PassResult AcquisitionCycle::runPass()
     }
     m_pump.yieldOnce();
 
-    // No yield from here to the row's write: a change of IsRecording never splits a row.
-    QString row;
+    // No yield from here to the end of the pass: a change of IsRecording
+    // never splits a recorded row.
+    m_pass.Outcomes.fill(ChannelOutcome());
     for (int b = 1; b <= 2; ++b) {
         if (!inUse[b])
             m_answer[b] = kIdleBoardAnswer + QLatin1Char('\r');
         if (m_answer[b].isEmpty())
             continue;
         CleanAnswer(m_answer[b]);
-        for (int k = 1; k <= kBoardChannels; ++k)
-            if (!channelStep(b, k, row))
-                return endOfPass();
+        for (int k = 1; k <= kBoardChannels; ++k) {
+            if (!channelStep(b, k)) {
+                endPass(false);
+                return afterPass();
+            }
+        }
     }
 
-    if (!m_recording.WriteRecordRow(row, s)) {
-        m_reporter.GUI_ShowMsgBoxError(kRecordingFailedText);
-        s.StopRequested = true;
-        s.SessionInterrupted = true;
-        m_end = SessionEnd::RecordingFailed;
-    }
-    if (s.Board1Failed || s.Board2Failed) {
+    endPass(true);
+    if (m_failed[1] || m_failed[2]) {
         endWithCommError();
         return PassResult::Ended;
     }
     ++s.CycleCount;
-    m_retry[1] = m_retry[2] = 0;
+    m_retry.fill(0);
     if (m_cycleObserver)
         m_cycleObserver();
-    return endOfPass();
+    return afterPass();
 }
 
 AcquisitionCycle::Poll AcquisitionCycle::pollBoard(int board)
@@ -151,34 +155,40 @@ AcquisitionCycle::Poll AcquisitionCycle::pollBoard(int board)
     return m_link.ReceiveAnswer(0.0f, m_answer[board], timedOut) ? Poll::Answered : Poll::NoAnswer;
 }
 
-bool AcquisitionCycle::channelStep(int board, int k, QString &row)
+bool AcquisitionCycle::channelStep(int board, int k)
 {
-    SessionState &s = m_state.Session;
-    BoardTables &t = m_state.Channels.board(board);
+    using State = ChannelOutcome::State;
+    const SessionState &s = m_state.Session;
+    BoardTables &t = m_tables[board];
     if (!ExtractChannel(t, m_answer[board], k)) {
         t.ErrorText[k] = kMissingFieldCode;
         t.ReadingText[k] = kMissingFieldCode;
-        boardFailed(board) = true;
-        // The code still fills its column, so later channels stay under their headings.
-        CsvRecording::AppendChannelField(row, s.IsRecording, t.ReadingText[k], t.ErrorText[k],
-                                         t.ErrorCount[k]);
+        m_failed[board] = true;
+        // The code still fills its column, so later channels stay under their
+        // headings; the views are not handed it (the session is ending).
+        takeOutcome(board, k, State::Error);
         return true;
     }
-    const int code = ClassifyChannel(board, k, m_state.Settings.Cfg, m_state.Channels);
+    const int code = ClassifyChannel(board, k, m_state.Settings.Cfg, t);
     const QString &codeText = code == ChannelOutOfRange ? kOutOfRangeCode : kNotANumberCode;
+    State state = State::Good;
     if (code == ChannelGood) {
-        ConvertReading(board, k, m_state.Settings, m_state.Channels);
+        ConvertReading(board, k, m_state.Settings, m_state.Channels, t);
         t.LastGoodText[k] = t.ReadingText[k];
         t.ErrorText[k].clear();
         t.ErrorCount[k] = 0;
+        if (!m_state.Settings.Cfg.InUse[channelOf(board, k)])
+            state = State::Off;
     } else if (s.SamplingPeriodMs < kRetryPeriodMs) {
         ++t.ErrorCount[k];
         if (t.ErrorCount[k] > kFinalErrorCount) {
             t.ErrorText[k] = codeText;
             t.ReadingText[k] = t.ErrorText[k];
-            boardFailed(board) = true;
+            m_failed[board] = true;
+            state = State::Error;
         } else {
             t.ReadingText[k] = t.LastGoodText[k];
+            state = State::HeldLast;
         }
     } else {
         ++t.ErrorCount[k];
@@ -187,26 +197,51 @@ bool AcquisitionCycle::channelStep(int board, int k, QString &row)
             return false;
         t.ErrorText[k] = codeText;
         t.ReadingText[k] = t.ErrorText[k];
-        boardFailed(board) = true;
+        m_failed[board] = true;
+        state = State::Error;
     }
-    CsvRecording::AppendChannelField(row, s.IsRecording, t.ReadingText[k], t.ErrorText[k], t.ErrorCount[k]);
-    if (board == 1)
-        m_display.ShowReadingBoard1(k);
-    else
-        m_display.ShowReadingBoard2(k);
+    takeOutcome(board, k, state);
+    emitChannel(m_pass.Outcomes[channelOf(board, k)]);
     return true;
 }
 
-AcquisitionCycle::PassResult AcquisitionCycle::endOfPass()
+void AcquisitionCycle::takeOutcome(int board, int k, ChannelOutcome::State state)
 {
-    if (m_state.Session.ActiveViewTab == TabGrafico) {
-        m_display.PaintGraph();
-        m_display.GUI_ScaleX_ShiftLeft();
-    }
+    const BoardTables &t = m_tables[board];
+    ChannelOutcome &o = m_pass.Outcomes[channelOf(board, k)];
+    o.Channel = channelOf(board, k);
+    // Beyond two bad readings in a row the error code stands for the reading.
+    o.Text = t.ErrorCount[k] > kFinalErrorCount ? t.ErrorText[k] : t.ReadingText[k];
+    o.Kind = state;
+    o.Value = state == ChannelOutcome::State::Good || state == ChannelOutcome::State::HeldLast
+                  ? numberOf(o.Text)
+                  : std::nullopt;
+}
+
+void AcquisitionCycle::endPass(bool complete)
+{
+    m_pass.DueOffsetMs = DueOffsetMs(m_state.Session);
+    m_pass.WallTime = m_clock.wallNow();
+    m_pass.Board1Failed = m_failed[1];
+    m_pass.Board2Failed = m_failed[2];
+    m_pass.Complete = complete;
+    emitPass(m_pass);
+}
+
+AcquisitionCycle::PassResult AcquisitionCycle::afterPass()
+{
     if (m_state.Session.StopRequested)
         return PassResult::Stop;
     m_pump.yieldOnce();
     return PassResult::Continue;
+}
+
+void AcquisitionCycle::endInterrupted(SessionEnd why)
+{
+    m_state.Session.StopRequested = true;
+    m_state.Session.SessionInterrupted = true;
+    if (m_end == SessionEnd::Stopped)
+        m_end = why;
 }
 
 void AcquisitionCycle::endWithCommError()
@@ -214,11 +249,6 @@ void AcquisitionCycle::endWithCommError()
     ReportCommError(m_reporter, m_state.Session);
     if (m_end == SessionEnd::Stopped)
         m_end = SessionEnd::CommError;
-}
-
-bool &AcquisitionCycle::boardFailed(int board)
-{
-    return board == 1 ? m_state.Session.Board1Failed : m_state.Session.Board2Failed;
 }
 
 } // namespace calorvue

@@ -1,11 +1,11 @@
 #pragma once
-#include "acquisition/AcquisitionDisplay.h"
+#include "acquisition/AnswerFields.h"
 #include "acquisition/InstrumentLink.h"
 #include "core/Clock.h"
 #include "core/ErrorReporter.h"
 #include "core/EventPump.h"
+#include "core/ReadingSink.h"
 #include "core/Records.h"
-#include "files/CsvRecording.h"
 
 #include <QRandomGenerator>
 #include <functional>
@@ -16,19 +16,24 @@ namespace calorvue {
 enum class SessionEnd { Stopped, CommError, RecordingFailed };
 
 // The reading loop of a session: polls the boards once per sampling period,
-// checks and converts every field, tolerates a few bad readings, shows each
-// channel and records the row, and ends on a stop request or a final error.
-// It runs on the GUI thread and hands control to the event queue at fixed
-// points; every wait blocks until an event or the next deadline.
-class AcquisitionCycle
+// checks and converts every field, tolerates a few bad readings, and hands
+// each channel's outcome and each pass to its sinks (the views, the
+// recording); it ends on a stop request or a final error. It runs on the GUI
+// thread and hands control to the event queue at fixed points; every wait
+// blocks until an event or the next deadline.
+class AcquisitionCycle : public ReadingSource
 {
 public:
     AcquisitionCycle(AppState &state, InstrumentLink &link, const Clock &clock, EventPump &pump,
-                     ErrorReporter &reporter, AcquisitionDisplay &display, CsvRecording &recording);
+                     ErrorReporter &reporter);
 
     void InitAcquisition();
     // Returns when the session has ended, always with AcquisitionIdle true.
     void RunAcquisition();
+
+    // A sink that cannot go on (a recording whose row could not be written,
+    // its box already shown) ends the session as interrupted.
+    void endInterrupted(SessionEnd why);
 
     SessionEnd lastEnd() const { return m_end; }
     // Called after each completed cycle (CycleCount already counts it).
@@ -40,22 +45,25 @@ private:
 
     PassResult runPass();
     Poll pollBoard(int board);
-    bool channelStep(int board, int k, QString &row); // false: the pass is abandoned for a retry
-    PassResult endOfPass();
+    bool channelStep(int board, int k); // false: the pass is abandoned for a retry
+    void takeOutcome(int board, int k, ChannelOutcome::State state);
+    void endPass(bool complete);
+    PassResult afterPass();
     void endWithCommError();
-    bool &boardFailed(int board);
 
     AppState &m_state;
     InstrumentLink &m_link;
     const Clock &m_clock;
     EventPump &m_pump;
     ErrorReporter &m_reporter;
-    AcquisitionDisplay &m_display;
-    CsvRecording &m_recording;
     std::function<void()> m_cycleObserver;
 
-    QString m_answer[3]; // by board (1, 2); kept from one pass to the next
-    qint16 m_retry[3] = {0, 0, 0};
+    // Working state, by board (1, 2); the answers are kept from one pass to the next.
+    OneBased<BoardTables, 2> m_tables;
+    OneBased<QString, 2> m_answer;
+    OneBased<qint16, 2> m_retry;
+    OneBased<bool, 2> m_failed;
+    PassRecord m_pass; // the pass being taken
     QRandomGenerator m_random;
     SessionEnd m_end = SessionEnd::Stopped;
 };

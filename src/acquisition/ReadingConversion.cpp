@@ -53,10 +53,11 @@ QString convertedText(const QString &raw, float offset)
            QString::number(tenths);
 }
 
-void ConvertReading(int board, int k, const AppSettings &settings, ChannelTables &channels)
+void ConvertReading(int board, int k, const AppSettings &settings, const ChannelTables &channels,
+                    BoardTables &tables)
 {
     const int c = channelOf(board, k);
-    QString &text = channels.board(board).ReadingText[k];
+    QString &text = tables.ReadingText[k];
     if (!settings.Cfg.InUse[c]) {
         text = QStringLiteral("OFF");
         return;

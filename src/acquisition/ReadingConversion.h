@@ -1,4 +1,5 @@
 #pragma once
+#include "acquisition/AnswerFields.h"
 #include "core/Records.h"
 
 #include <QString>
@@ -10,8 +11,9 @@ namespace calorvue {
 // ("," is also taken as the decimal mark); offset is the channel's correction.
 QString convertedText(const QString &raw, float offset);
 
-// Rewrites ReadingText of board b, channel k with the converted value, or
-// "OFF" when the channel is not in use.
-void ConvertReading(int board, int k, const AppSettings &settings, ChannelTables &channels);
+// Rewrites ReadingText of board b, channel k with the value corrected by the
+// channel's offset, or "OFF" when the channel is not in use.
+void ConvertReading(int board, int k, const AppSettings &settings, const ChannelTables &channels,
+                    BoardTables &tables);
 
 } // namespace calorvue

@@ -185,13 +185,6 @@ int frmMain::currentCommandPanel() const
     return -1;
 }
 
-void frmMain::setMainCommandsEnabled(bool on)
-{
-    for (Cmd c : {CmdConfigurazione, CmdImpostazioni, CmdLetturaTC, CmdEsci})
-        m_cmd[c]->setEnabled(on);
-    m_imgAbout->setEnabled(on);
-}
-
 void frmMain::cmdConfigurazione_Click()
 {
     m_cfgPage->RefreshCfgList();
@@ -305,8 +298,9 @@ void frmMain::closeEvent(QCloseEvent *event)
         return; // already asking, or already waiting for the cycle to stop
     // The question does not block: the cycle keeps reading (and recording, on
     // its schedule) while the operator decides.
-    auto *box = new QMessageBox(QMessageBox::Question, AppTitle(), QStringLiteral("Sei sicuro di voler uscire?"),
-                                QMessageBox::Yes | QMessageBox::No, this);
+    auto *box =
+        new QMessageBox(QMessageBox::Question, AppTitle(), QStringLiteral("Sei sicuro di voler uscire?"),
+                        QMessageBox::Yes | QMessageBox::No, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setDefaultButton(QMessageBox::No);
     m_exitQuestion = box;

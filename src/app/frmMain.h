@@ -66,8 +66,6 @@ public:
     // The reading page's area below its "LEGGI TC" header, for the reading views.
     QWidget *readingPageBody() const { return m_readingBody; }
     QWidget *picPanelLeggiTC() const { return m_pageLeggiTC; }
-    // The main panel's commands and imgAbout (disabled while a session starts).
-    void setMainCommandsEnabled(bool on);
 
     // Status panels 2, 4 and 6 from the settings in force.
     void UpdateStatusBar();
@@ -76,6 +74,7 @@ public:
     QPushButton *cmdImpostazioni() const { return m_cmd[CmdImpostazioni]; }
     QPushButton *cmdLetturaTC() const { return m_cmd[CmdLetturaTC]; }
     QPushButton *cmdEsci() const { return m_cmd[CmdEsci]; }
+    QPushButton *cmdApriRegistrazione() const { return m_cmd[CmdApriRegistrazione]; }
     QPushButton *cmdConferma() const { return m_cmd[CmdConferma]; }
     QPushButton *cmdAnnulla() const { return m_cmd[CmdAnnulla]; }
     QPushButton *cmdStartRec() const { return m_cmd[CmdStartRec]; }
@@ -106,6 +105,7 @@ public slots:
 signals:
     // Commands that the session control handles.
     void letturaTCClicked();
+    void apriRegistrazioneClicked();
     void startRecClicked();
     void stopRecClicked();
     void fineLetturaClicked();
@@ -129,6 +129,7 @@ private:
         CmdStartRec,
         CmdStopRec,
         CmdFineLettura,
+        CmdApriRegistrazione,
         CmdCount
     };
 

@@ -14,6 +14,10 @@ class ReadingSink
 {
 public:
     virtual ~ReadingSink() = default;
+    // A session starts: whatever a sink keeps from one pass to the next (the
+    // map's refresh sequence, a recording's first time) starts again.
+    // periodMs is the session's sampling period.
+    virtual void sessionStarted(qint32 periodMs) { (void)periodMs; }
     // One channel's outcome, in the order the source processes them (board 1's
     // eight, then board 2's). Sinks that show a channel at once use it.
     virtual void channelRead(const ChannelOutcome &outcome) { (void)outcome; }
@@ -36,6 +40,11 @@ public:
 
 protected:
     ~ReadingSource() = default;
+    void emitSessionStarted(qint32 periodMs) const
+    {
+        for (ReadingSink *s : m_sinks)
+            s->sessionStarted(periodMs);
+    }
     void emitChannel(const ChannelOutcome &outcome) const
     {
         for (ReadingSink *s : m_sinks)

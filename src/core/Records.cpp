@@ -11,14 +11,6 @@ CfgInfo CfgInfo::nessuna()
     return c;
 }
 
-void BoardTables::reset()
-{
-    ReadingText.fill(QStringLiteral("+0000.0"));
-    LastGoodText.fill(QStringLiteral("+0000.0"));
-    ErrorText.fill(QString());
-    ErrorCount.fill(0);
-}
-
 void AppState::resetAfterLoad()
 {
     Session.AcquisitionIdle = true;

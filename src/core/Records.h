@@ -43,9 +43,6 @@ struct BenchFlags
     bool operator==(const BenchFlags &) const = default;
 };
 
-// View tabs of the reading page, as ActiveViewTab holds them.
-enum ViewTab : qint32 { TabNone = -1, TabTabella = 0, TabMappa = 1, TabSingolo = 2, TabGrafico = 3 };
-
 // Flags and timing of the reading session. Times are milliseconds of the
 // monotonic clock; counts and offsets are 64-bit so that a session of months
 // neither wraps at midnight nor overflows.
@@ -55,37 +52,16 @@ struct SessionState
     bool StopRequested = false;
     bool SessionInterrupted = false;
     bool IsRecording = false;
-    qint32 ActiveViewTab = TabTabella;
-    qint16 SingleViewChannel = 0;
     qint32 SamplingPeriodMs = 0;
     qint64 CycleStartMs = 0;
     qint64 CycleCount = 0;
     qint64 CycleLagMs = 0;
-    qint16 MapViewState = 0;
-    qint64 RecordFirstMs = 0;
-    bool Board1Failed = false;
-    bool Board2Failed = false;
 };
 
-// The four per-channel texts and counters of one measuring board (k = 1..8).
-struct BoardTables
-{
-    BoardTable<QString> ReadingText;
-    BoardTable<QString> LastGoodText;
-    BoardTable<QString> ErrorText;
-    BoardTable<qint32> ErrorCount;
-
-    void reset(); // "+0000.0", "+0000.0", empty, 0
-};
-
+// The per-channel corrections of the offset file, added to each reading.
 struct ChannelTables
 {
     ChannelTable<float> ChannelOffsets;
-    BoardTables Board1;
-    BoardTables Board2;
-
-    BoardTables &board(int b) { return b == 1 ? Board1 : Board2; }
-    const BoardTables &board(int b) const { return b == 1 ? Board1 : Board2; }
 };
 
 // Everything the program shares, owned by one object and passed by reference.

@@ -3,9 +3,12 @@
 namespace calorvue {
 
 namespace {
-const SamplingPeriodEntry kTable[9] = {
-    {"0,5 ", "[sec]"}, {"1   ", "[sec]"}, {"2   ", "[sec]"}, {"5   ", "[sec]"}, {"10  ", "[sec]"},
-    {"30  ", "[sec]"}, {"1   ", "[min]"}, {"5   ", "[min]"}, {"10  ", "[min]"},
+constexpr PeriodUnit kSec = PeriodUnit::Seconds;
+constexpr PeriodUnit kMin = PeriodUnit::Minutes;
+constexpr SamplingPeriodEntry kTable[9] = {
+    {"0,5 ", 500, kSec},   {"1   ", 1000, kSec},   {"2   ", 2000, kSec},
+    {"5   ", 5000, kSec},  {"10  ", 10000, kSec},  {"30  ", 30000, kSec},
+    {"1   ", 60000, kMin}, {"5   ", 300000, kMin}, {"10  ", 600000, kMin},
 };
 bool valid(int index)
 {
@@ -25,19 +28,37 @@ QString SamplingValueText(int index)
 
 QString SamplingUnitText(int index)
 {
-    return valid(index) ? QString::fromLatin1(kTable[index - 1].unit) : QStringLiteral("?");
+    if (!valid(index))
+        return QStringLiteral("?");
+    return kTable[index - 1].unit == PeriodUnit::Minutes ? QStringLiteral("[min]") : QStringLiteral("[sec]");
+}
+
+qint32 PeriodMsOf(int index)
+{
+    return valid(index) ? kTable[index - 1].ms : 0;
 }
 
 float PeriodMs(int index)
 {
+    return float(PeriodMsOf(index));
+}
+
+qint32 SessionPeriodMs(int index)
+{
+    return valid(index) ? PeriodMsOf(index) : PeriodMsOf(AppSettings().SamplingIndex);
+}
+
+std::optional<PeriodUnit> PeriodUnitOf(int index)
+{
     if (!valid(index))
-        return 0.0f;
-    QString text = SamplingValueText(index);
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
-    float ms = text.toFloat() * 1000.0f;
-    if (SamplingUnitText(index) == QLatin1String("[min]"))
-        ms *= 60.0f;
-    return ms;
+        return std::nullopt;
+    return kTable[index - 1].unit;
+}
+
+double PeriodInUnit(int index)
+{
+    const double s = double(PeriodMsOf(index)) / 1000.0;
+    return PeriodUnitOf(index) == PeriodUnit::Minutes ? s / 60.0 : s;
 }
 
 bool CycleDue(SessionState &s, const Clock &clock)

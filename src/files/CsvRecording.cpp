@@ -7,7 +7,6 @@
 
 #include <QFileInfo>
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <unistd.h>
@@ -25,14 +24,6 @@ QString recordingBaseName(const QDateTime &rounded)
     const QTime t = rounded.time();
     return QStringLiteral("SY_") + ZeroPad(d.year() % 100, 2) + ZeroPad(d.month(), 2) + ZeroPad(d.day(), 2) +
            QLatin1Char('_') + ZeroPad(t.hour(), 2) + ZeroPad(t.minute(), 2) + ZeroPad(t.second(), 2);
-}
-
-// Seconds in the shortest decimal form, never with an exponent: "0", "0.5", "3600".
-QString secondsText(qint64 ms)
-{
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, double(ms) / 1000.0, std::chars_format::fixed);
-    return QString::fromLatin1(buf, res.ptr - buf);
 }
 
 } // namespace
@@ -128,7 +119,7 @@ bool CsvRecording::OpenRecording(const AppSettings &settings)
         QStringLiteral("OPERATORE,[") + settings.Operator + QLatin1Char(']'),
         QStringLiteral("APPARECCHIATURA,[") + settings.Equipment + QLatin1Char(']'),
         QStringLiteral("CONFIGURAZIONE,[") + settings.Cfg.Name + QLatin1Char(']'),
-        QStringLiteral("CAMPIONAMENTO,[") + QString::number(std::llround(PeriodMs(settings.SamplingIndex))) +
+        QStringLiteral("CAMPIONAMENTO,[") + QString::number(PeriodMsOf(settings.SamplingIndex)) +
             QStringLiteral(" msec.]"),
         QString(),
         columns,
@@ -169,31 +160,13 @@ QString CsvRecording::path() const
     return d->path;
 }
 
-void CsvRecording::AppendChannelField(QString &row, bool isRecording, const QString &readingText,
-                                      const QString &errorText, qint32 errorCount)
+bool CsvRecording::WriteRow(const QString &line)
 {
-    if (!isRecording)
-        return;
-    row += (errorCount > 2 ? errorText : readingText) + QLatin1Char(',');
-}
-
-bool CsvRecording::WriteRecordRow(const QString &row, SessionState &session)
-{
-    if (!session.IsRecording) {
-        session.RecordFirstMs = 0;
-        return true;
-    }
     if (d->rowFailed || !d->file.isOpen())
         return false;
-    const qint64 due = DueOffsetMs(session);
-    if (session.RecordFirstMs == 0)
-        session.RecordFirstMs = due;
-    const QString line =
-        QLatin1Char('+') + secondsText(due - session.RecordFirstMs) + QStringLiteral(",,") + row;
     QString error;
     if (d->writeLines({line}, &error))
         return true;
-    // A recording with a hole would mislead: stop writing to it.
     d->rowFailed = true;
     d->file.close();
     return false;

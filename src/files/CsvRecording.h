@@ -3,6 +3,7 @@
 #include "core/ErrorReporter.h"
 #include "core/ProgramFolder.h"
 #include "core/Records.h"
+#include "core/SessionMessages.h"
 
 #include <QFile>
 #include <functional>
@@ -10,11 +11,9 @@
 
 namespace calorvue {
 
-inline const QString kRecordingFailedText = QStringLiteral(
-    "Errore durante la registrazione dei dati!\r\n\r\nIl processo di acquisizione verr\u00E0 terminato!\r\n");
-
 // One CSV recording in dati/logfiles: header, a row per cycle, footer.
-// Rows are on disk (flushed and synced) when WriteRecordRow returns.
+// Rows are on disk (flushed and synced) when WriteRow returns; RecordingSink
+// makes them from the passes of a session.
 class CsvRecording
 {
 public:
@@ -30,15 +29,10 @@ public:
     bool isOpen() const;
     QString path() const; // of the open or last recording
 
-    // While recording: appends ErrorText when ErrorCount is above 2, else
-    // ReadingText, then ",".
-    static void AppendChannelField(QString &row, bool isRecording, const QString &readingText,
-                                   const QString &errorText, qint32 errorCount);
-    // While recording: "+" time ",," row, written and synced; the time counts from
-    // the recording's first row (RecordFirstMs). Not recording: RecordFirstMs := 0.
-    // Returns false only when a row could not be written; the caller then reports
-    // kRecordingFailedText and ends the session.
-    bool WriteRecordRow(const QString &row, SessionState &session);
+    // Appends one row as given, written and synced. Returns false when it
+    // could not be written: the file is then closed, as a recording with a
+    // hole would mislead, and no later row reaches it.
+    bool WriteRow(const QString &line);
 
     // Called with each line written (header, rows, footer), without CR LF.
     void setLineObserver(std::function<void(const QString &line)> observer);

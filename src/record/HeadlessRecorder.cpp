@@ -1,17 +1,12 @@
 #include "HeadlessRecorder.h"
 
-#include "acquisition/AcquisitionCycle.h"
-#include "acquisition/InstrumentLink.h"
 #include "acquisition/QtSerialLink.h"
-#include "acquisition/SerialComm.h"
 #include "core/QtEventPump.h"
 #include "core/SamplingPeriod.h"
 #include "files/BenchFlagsFile.h"
 #include "files/CfgFile.h"
-#include "files/CsvRecording.h"
-#include "files/OffsetFile.h"
 #include "files/ParamFile.h"
-#include "session/SessionControl.h"
+#include "session/SessionStarter.h"
 
 #include <QTimer>
 #include <csignal>
@@ -109,28 +104,25 @@ int HeadlessRecorder::run()
     if (cfgName != kNoCfgName && !LoadCfg(folder, cfgName, cfg, m_reporter))
         return ExitFileRefused;
     state.Settings.Cfg = cfg;
-    if (!LoadOffsets(folder, state.Channels.ChannelOffsets, m_reporter, pump))
-        return ExitFileRefused;
 
     QtSerialLink port;
-    const bool opened =
-        m_options.portPath.isEmpty()
-            ? OpenPort(port, folder, state.Settings.CommPort, kInstrumentBaud, m_reporter)
-            : OpenPortPath(port, m_options.portPath, m_options.portPath, kInstrumentBaud, m_reporter);
-    if (!opened)
-        return ExitNoInstrument;
-    InstrumentLink instrument(port, clock, pump, state.Bench);
-    if (!instrument.FindInstrument(kSearchLimitMs)) {
-        m_reporter.GUI_ShowMsgBoxError(kInstrumentNotFoundBox);
+    SessionStarter session(state, folder, clock, pump, m_reporter, port);
+    switch (session.start(m_options.portPath)) {
+    case SessionStarter::Start::Ready:
+        break;
+    case SessionStarter::Start::OffsetsRefused:
+        return ExitFileRefused;
+    case SessionStarter::Start::PortNotOpened:
+    case SessionStarter::Start::InstrumentNotFound:
         return ExitNoInstrument;
     }
 
-    CsvRecording recording(folder, clock, m_reporter);
+    CsvRecording &recording = session.recording();
     recording.setLineObserver([this](const QString &line) {
         if (!m_stdoutGone && !printOut(line))
             m_stdoutGone = true; // the recording goes on; only the printing stops
     });
-    if (!recording.OpenRecording(state.Settings))
+    if (!session.openRecording())
         return ExitRecordingFailed;
     printErr(recording.path() + QLatin1Char('\n'));
 
@@ -143,15 +135,12 @@ int HeadlessRecorder::run()
     // recording starts with the second cycle: every interval it shows is
     // then the real one, as in the window, where recording can only start
     // after the first reading.
-    float periodMs = PeriodMs(state.Settings.SamplingIndex);
-    if (qRound(periodMs) <= 0)
-        periodMs = PeriodMs(AppSettings().SamplingIndex); // what the cycle falls back to
-    const bool fromSecondCycle = periodMs >= 1000.0f;
+    const bool fromSecondCycle = SessionPeriodMs(state.Settings.SamplingIndex) >= 1000;
     const qint64 firstRecordedCycle = fromSecondCycle ? 2 : 1;
     s.IsRecording = !fromSecondCycle;
     installStopSignals(&s.StopRequested);
 
-    AcquisitionCycle cycle(state, instrument, clock, pump, m_reporter, m_display, recording);
+    AcquisitionCycle &cycle = session.cycle();
     cycle.setCycleObserver([&s, firstRecordedCycle, limit = m_options.cycles] {
         if (!s.IsRecording) {
             s.IsRecording = true; // from the next cycle on

@@ -1,6 +1,5 @@
 #pragma once
 #include "RecordOptions.h"
-#include "acquisition/AcquisitionDisplay.h"
 #include "core/ErrorReporter.h"
 
 #include <QObject>
@@ -14,16 +13,6 @@ class StderrReporter final : public ErrorReporter
 {
 public:
     void GUI_ShowMsgBoxError(const QString &sMsgTextError) override;
-};
-
-// Without a screen there is nothing to show.
-class NoDisplay final : public AcquisitionDisplay
-{
-public:
-    void ShowReadingBoard1(int) override {}
-    void ShowReadingBoard2(int) override {}
-    void PaintGraph() override {}
-    void GUI_ScaleX_ShiftLeft() override {}
 };
 
 // One recording session without a window: files, link, search, cycle.
@@ -41,7 +30,6 @@ private:
 
     const RecordOptions &m_options;
     StderrReporter m_reporter;
-    NoDisplay m_display;
     QSocketNotifier *m_signalNotifier = nullptr;
     bool m_stdoutGone = false; // nothing more is printed once a line could not be
 };

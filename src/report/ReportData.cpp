@@ -4,10 +4,26 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cmath>
+#include <limits>
 
 namespace calorvue::report {
 
-bool analyseRecordingFile(const QString &path, const analysis::AnalysisOptions &options, bool keepPerRow,
+namespace {
+
+// A row's valid values as the chart keeps them: NaN where the channel had none.
+TrendSeries::PassValues chartValues(const analysis::AnalysisRow &row)
+{
+    TrendSeries::PassValues values;
+    for (int c = 1; c <= TrendSeries::kChannels; ++c)
+        values[std::size_t(c - 1)] =
+            row.cells[c].isValid() ? row.cells[c].value() : std::numeric_limits<double>::quiet_NaN();
+    return values;
+}
+
+} // namespace
+
+bool analyseRecordingFile(const QString &path, const analysis::AnalysisOptions &options, KeepRows keep,
                           ReportData *data, QString *why)
 {
     QFile file(path);
@@ -22,14 +38,20 @@ bool analyseRecordingFile(const QString &path, const analysis::AnalysisOptions &
     analysis::RecordedRow row;
     while (reader.next(&row)) {
         const analysis::RowFigures f = analysis.add(row.row);
-        if (keepPerRow)
+        if (keep.perRow)
             data->perRow.push_back({row.row.t, f});
+        // A row earlier than the one before (a damaged file) is left off the
+        // chart, whose time axis only runs forward; the figures still count it.
+        if (keep.series)
+            data->series.append(qint64(std::llround(row.row.t * 1000.0)), chartValues(row.row));
     }
     if (!reader.readError().isEmpty()) {
         *why = reader.readError();
         return false;
     }
-    data->perRowAsked = keepPerRow;
+    data->perRowAsked = keep.perRow;
+    data->seriesKept = keep.series;
+    data->options = options;
     data->fileName = QFileInfo(path).fileName();
     data->header = reader.header();
     data->complete = reader.complete();

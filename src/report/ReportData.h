@@ -2,6 +2,7 @@
 #include "analysis/AnalysisResult.h"
 #include "analysis/RecordingReader.h"
 #include "analysis/RowFigures.h"
+#include "trend/TrendSeries.h"
 
 #include <QString>
 #include <optional>
@@ -14,6 +15,7 @@ namespace calorvue::report {
 struct ReportData
 {
     QString fileName;
+    analysis::AnalysisOptions options; // what the figures were asked with
     analysis::RecordingHeader header;
     bool complete = false;
     std::vector<analysis::BadLine> badLines;
@@ -35,11 +37,22 @@ struct ReportData
         analysis::ReferenceComparison comparison;
     };
     std::optional<Reference> reference;
+
+    // Every row's valid values, for the whole-session chart; only when asked for.
+    bool seriesKept = false;
+    TrendSeries series;
+};
+
+// What to keep of the rows besides the figures.
+struct KeepRows
+{
+    bool perRow = false; // each row's figures (the JSON's per_row)
+    bool series = false; // each row's values (the chart)
 };
 
 // Reads a recording and analyses it in one pass. False (with *why) when the
 // file is not a recording.
-bool analyseRecordingFile(const QString &path, const analysis::AnalysisOptions &options, bool keepPerRow,
+bool analyseRecordingFile(const QString &path, const analysis::AnalysisOptions &options, KeepRows keep,
                           ReportData *data, QString *why);
 
 } // namespace calorvue::report

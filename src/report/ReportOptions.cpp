@@ -12,7 +12,8 @@ QString reportUsage()
         "                     [--config NOME] [--dir CARTELLA] [--per-row]\n"
         "                     [--pdf FILE.pdf] [--chart-png FILE.png] [--map-png FILE.png] [--quiet]\n"
         "                     REGISTRAZIONE.csv\n"
-        "Stampa le cifre di uniformit\u00E0 della registrazione come oggetto JSON.\n"
+        "Stampa le cifre di uniformit\u00E0 della registrazione come oggetto JSON; con --pdf,\n"
+        "--chart-png e --map-png scrive anche il rapporto PDF e le immagini del grafico e della mappa.\n"
         "Uscita: 0 rapporto fatto (conforme o senza criteri), 3 non conforme,\n"
         "        1 uso errato o file di uscita non scritto, 2 registrazione illeggibile.\n");
 }

@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <utility>
+#include <vector>
 
 namespace calorvue::report {
 
@@ -39,26 +41,48 @@ QString programFolderOf(const QString &recording)
 }
 
 // The configuration that places the channels on the map, or why there is none.
-std::optional<CfgInfo> mapConfiguration(const ReportOptions &o, const ReportData &d, QString *why)
+MapConfiguration mapConfiguration(const ReportOptions &o, const ReportData &d)
 {
+    MapConfiguration map;
     const QString name = o.config.value_or(d.header.configuration);
     if (name.isEmpty() || name == kNoCfgName) {
-        *why = QStringLiteral("la registrazione non ha una configurazione");
-        return std::nullopt;
+        map.why = QStringLiteral("la registrazione non ha una configurazione");
+        return map;
     }
     const QString dir = o.dir.isEmpty() ? programFolderOf(o.recording) : o.dir;
     if (dir.isEmpty()) {
-        *why = QStringLiteral("cartella del programma sconosciuta (usare --dir)");
-        return std::nullopt;
+        map.why = QStringLiteral("cartella del programma sconosciuta (usare --dir)");
+        return map;
     }
     CfgInfo cfg;
     MessageKeeper keeper;
     if (!LoadCfg(ProgramFolder(dir), name, cfg, keeper)) {
-        *why = name + QStringLiteral(": ") + keeper.message;
-        return std::nullopt;
+        map.why = name + QStringLiteral(": ") + keeper.message;
+        return map;
     }
-    return cfg;
+    map.cfg = cfg;
+    return map;
 }
+
+// Whether path names the same file as one of the inputs, which an output must
+// never replace.
+bool isInput(const QString &path, const ReportOptions &o)
+{
+    const QString target = QFileInfo(path).canonicalFilePath();
+    if (target.isEmpty())
+        return false; // not there yet: not an input
+    for (const QString &input : {o.recording, o.reference})
+        if (!input.isEmpty() && QFileInfo(input).canonicalFilePath() == target)
+            return true;
+    return false;
+}
+
+struct Output
+{
+    OutputKind kind;
+    QString path;
+    std::unique_ptr<ReportWriter> writer;
+};
 
 } // namespace
 
@@ -78,15 +102,25 @@ int runReport(const QStringList &args, const std::function<void(const QByteArray
         return ExitUsage;
     }
 
+    std::vector<Output> outputs;
+    for (auto &[kind, path] : {std::pair{OutputKind::Pdf, o.pdf}, std::pair{OutputKind::ChartPng, o.chartPng},
+                               std::pair{OutputKind::MapPng, o.mapPng}})
+        if (!path.isEmpty())
+            outputs.push_back({kind, path, makeReportWriter(kind)});
+    KeepRows keep;
+    keep.perRow = o.perRow;
+    for (const Output &output : outputs)
+        keep.series = keep.series || output.writer->needsSeries();
+
     ReportData data;
     QString why;
-    if (!analyseRecordingFile(o.recording, o.analysis, o.perRow, &data, &why)) {
+    if (!analyseRecordingFile(o.recording, o.analysis, keep, &data, &why)) {
         err(me + o.recording + QStringLiteral(": ") + why + QLatin1Char('\n'));
         return ExitNotRecording;
     }
     if (!o.reference.isEmpty()) {
         ReportData ref;
-        if (!analyseRecordingFile(o.reference, o.analysis, false, &ref, &why)) {
+        if (!analyseRecordingFile(o.reference, o.analysis, KeepRows{}, &ref, &why)) {
             err(me + o.reference + QStringLiteral(": ") + why + QLatin1Char('\n'));
             return ExitNotRecording;
         }
@@ -102,27 +136,23 @@ int runReport(const QStringList &args, const std::function<void(const QByteArray
         out(reportJson(data));
 
     bool outputsMade = true;
-    const std::pair<OutputKind, QString> asked[] = {
-        {OutputKind::Pdf, o.pdf}, {OutputKind::ChartPng, o.chartPng}, {OutputKind::MapPng, o.mapPng}};
-    for (const auto &[kind, path] : asked) {
-        if (path.isEmpty())
-            continue;
-        const std::unique_ptr<ReportWriter> writer = makeReportWriter(kind);
-        if (!writer) {
-            err(me + optionName(kind) + QStringLiteral(": non ancora disponibile\n"));
+    std::optional<MapConfiguration> map; // looked up once, when an output needs it
+    for (const Output &output : outputs) {
+        if (isInput(output.path, o)) {
+            err(me + optionName(output.kind) + QStringLiteral(" ") + output.path +
+                QStringLiteral(": \u00E8 un file da leggere, non viene sovrascritto\n"));
             outputsMade = false;
             continue;
         }
-        std::optional<CfgInfo> cfg;
-        if (writer->needsMap()) {
-            QString noMap;
-            cfg = mapConfiguration(o, data, &noMap);
-            if (!cfg)
-                err(me + QStringLiteral("mappa omessa: ") + noMap + QLatin1Char('\n'));
+        if (output.writer->needsMap() && !map) {
+            map = mapConfiguration(o, data);
+            if (!map->cfg)
+                err(me + QStringLiteral("mappa omessa: ") + map->why + QLatin1Char('\n'));
         }
         QString error;
-        if (!writer->write(data, cfg, path, &error)) {
-            err(me + path + QStringLiteral(": ") + error + QLatin1Char('\n'));
+        if (!output.writer->write(data, map.value_or(MapConfiguration{}), output.path, &error)) {
+            err(me + optionName(output.kind) + QStringLiteral(" ") + output.path + QStringLiteral(": ") +
+                error + QLatin1Char('\n'));
             outputsMade = false;
         }
     }

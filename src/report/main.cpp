@@ -1,12 +1,43 @@
-// calorvue-report: the uniformity figures of a recording as JSON.
+// calorvue-report: the uniformity figures of a recording as JSON, and its PDF
+// report and pictures.
+#include "report/ReportOptions.h"
 #include "report/ReportRun.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <cstdio>
+#include <memory>
+
+namespace {
+
+// Drawing a PDF or a picture needs fonts, which only a GUI application has;
+// the JSON alone starts without one, so it runs anywhere and fast.
+bool drawsFiles(int argc, char *argv[])
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    calorvue::report::ReportOptions o;
+    QString message;
+    bool helpOnly = false;
+    return calorvue::report::parseReportOptions(args, o, &message, &helpOnly) &&
+           (!o.pdf.isEmpty() || !o.chartPng.isEmpty() || !o.mapPng.isEmpty());
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    std::unique_ptr<QCoreApplication> app;
+    if (drawsFiles(argc, argv)) {
+        // No window is ever shown: without a platform chosen by the user, draw
+        // off screen, so that the report is made where there is no display.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
     return calorvue::report::runReport(

@@ -1,17 +1,14 @@
 #include "session/SessionControl.h"
 
-#include "acquisition/SerialComm.h"
-#include "files/OffsetFile.h"
-
 namespace calorvue {
 
 SessionControl::SessionControl(AppState &state, const ProgramFolder &folder, const Clock &clock,
-                               EventPump &pump, ErrorReporter &reporter, SerialLink &port,
-                               AcquisitionDisplay &display, SessionUi &ui, QObject *parent)
-    : QObject(parent), m_state(state), m_folder(folder), m_pump(pump), m_reporter(reporter), m_port(port),
-      m_ui(ui), m_link(port, clock, pump, state.Bench), m_recording(folder, clock, reporter),
-      m_cycle(state, m_link, clock, pump, reporter, display, m_recording)
+                               EventPump &pump, ErrorReporter &reporter, SerialLink &port, ReadingSink &views,
+                               SessionUi &ui, QObject *parent)
+    : QObject(parent), m_state(state), m_pump(pump), m_ui(ui),
+      m_start(state, folder, clock, pump, reporter, port, &ui)
 {
+    m_start.cycle().addSink(&views);
     m_starter.setSingleShot(true);
     m_starter.setInterval(1);
     m_starter.setTimerType(Qt::PreciseTimer);
@@ -40,11 +37,10 @@ void SessionControl::cmdLetturaTC_Click()
     m_ui.setRecordingCommands(true, false, true);
 
     bool started = false;
-    if (!LoadOffsets(m_folder, m_state.Channels.ChannelOffsets, m_reporter, m_pump)) {
+    if (m_start.start() == SessionStarter::Start::OffsetsRefused) {
         m_ui.GUI_CleanMessageBar();
     } else {
-        OpenLinkAndFindInstrument();
-        if (InstrumentReady() && !m_state.Session.StopRequested) {
+        if (m_start.instrumentReady() && !m_state.Session.StopRequested) {
             m_ui.prepareViewsForSession(m_state.Settings.Cfg.Name != kNoCfgName);
             m_ui.setReadingPageVisible(true);
             m_ui.setMainPanelVisible(false);
@@ -62,34 +58,6 @@ void SessionControl::cmdLetturaTC_Click()
     m_starting = false;
 }
 
-void SessionControl::OpenLinkAndFindInstrument()
-{
-    m_ui.GUI_CleanMessageBar();
-    m_ui.GUI_ShowMessage_WorkInProgress(QStringLiteral("Apertura porta di comunicazione..."));
-    ClosePort(m_port);
-    const int port = m_state.Settings.CommPort;
-    if (!OpenPort(m_port, m_folder, port, kInstrumentBaud, m_reporter)) {
-        m_ui.GUI_ShowMessage_Error(PortOpenFailedText(port));
-        return;
-    }
-    m_ui.GUI_ShowMessage_WorkInProgress(QStringLiteral("Apertura porta di comunicazione...OK"));
-    m_ui.GUI_ShowMessage_WorkInProgress(QStringLiteral("Ricerca dispositivo Termodisco..."));
-    if (m_link.FindInstrument(kSearchLimitMs)) {
-        m_ui.GUI_ShowMessage_WorkInProgress(QStringLiteral("Ricerca dispositivo Termodisco...TROVATO!"));
-        return;
-    }
-    m_ui.GUI_ShowMessage_Error(kInstrumentNotFoundBar);
-    m_reporter.GUI_ShowMsgBoxError(kInstrumentNotFoundBox);
-}
-
-bool SessionControl::InstrumentReady()
-{
-    // A second, silent search: a session starts whenever it gets an answer.
-    if (!m_link.PortOpen())
-        return false;
-    return m_link.FindInstrument(kSearchLimitMs);
-}
-
 void SessionControl::tmrStarter_Timer()
 {
     m_starter.stop();
@@ -100,7 +68,7 @@ void SessionControl::tmrStarter_Timer()
     s.SessionInterrupted = false;
     m_monitor.start();
     m_ui.GUI_ShowMessage_Normal(kReadingInProgress);
-    m_cycle.RunAcquisition(); // returns when the session has ended
+    m_start.cycle().RunAcquisition(); // returns when the session has ended
 }
 
 void SessionControl::cmdFineLettura_Click()
@@ -117,7 +85,7 @@ void SessionControl::tmrEventMonitor_Timer()
     m_restoring = true;
     if (s.IsRecording) {
         s.IsRecording = false;
-        m_recording.CloseRecording();
+        m_start.recording().CloseRecording();
     }
     m_ui.setReadingPageVisible(false);
     m_pump.yieldOnce();
@@ -139,10 +107,9 @@ void SessionControl::cmdStartRec_Click()
     if (m_state.Session.AcquisitionIdle || m_state.Session.IsRecording)
         return;
     m_ui.setRecordingCommands(false, true, false);
-    m_recordingStartFailed = !m_recording.OpenRecording(m_state.Settings);
+    m_recordingStartFailed = !m_start.openRecording();
     if (m_recordingStartFailed)
         return; // its box has been shown; FERMA REGISTRAZIONE brings the commands back
-    m_state.Session.RecordFirstMs = 0;
     m_state.Session.IsRecording = true;
     m_ui.GUI_ShowMessage_Recording(kRecordingInProgress);
 }
@@ -158,8 +125,8 @@ void SessionControl::cmdStopRec_Click()
     m_pump.yieldOnce();
     // After a failed start there is no file and CloseRecording says so; a
     // recording that the end of the session already closed is not closed twice.
-    if (startFailed || m_recording.isOpen())
-        m_recording.CloseRecording();
+    if (startFailed || m_start.recording().isOpen())
+        m_start.recording().CloseRecording();
     m_pump.yieldOnce();
     if (!m_state.Session.AcquisitionIdle)
         m_ui.GUI_ShowMessage_Normal(kReadingInProgress);
@@ -171,7 +138,7 @@ void SessionControl::finishBeforeExit()
 {
     if (m_state.Session.IsRecording) {
         m_state.Session.IsRecording = false;
-        m_recording.CloseRecording();
+        m_start.recording().CloseRecording();
     }
     m_starter.stop();
     m_monitor.stop();

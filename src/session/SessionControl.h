@@ -1,33 +1,20 @@
 #pragma once
 #include "acquisition/AcquisitionCycle.h"
-#include "acquisition/AcquisitionDisplay.h"
-#include "acquisition/InstrumentLink.h"
 #include "acquisition/SerialLink.h"
 #include "core/Clock.h"
 #include "core/ErrorReporter.h"
 #include "core/EventPump.h"
 #include "core/ProgramFolder.h"
 #include "core/Records.h"
+#include "core/SessionMessages.h"
 #include "files/CsvRecording.h"
+#include "session/SessionStarter.h"
 #include "session/SessionUi.h"
 
 #include <QObject>
 #include <QTimer>
 
 namespace calorvue {
-
-inline const QString kReadingInProgress = QStringLiteral("Processo di lettura TC in corso...");
-inline const QString kRecordingInProgress = QStringLiteral("Registrazione dati in corso...");
-inline const QString kReadingInterrupted =
-    QStringLiteral("Il processo di lettura TC \u00E8 stato interrotto!");
-inline const QString kInstrumentNotFoundBar = QStringLiteral("Dispositivo Termodisco non trovato!");
-inline const QString kInstrumentNotFoundBox =
-    QStringLiteral("Il dispositivo Termodisco non \u00E8 stato trovato!\r\n\r\n"
-                   "Possibili cause:\r\n\r\n"
-                   "- Il sistema Termodisco non \u00E8 acceso;\r\n"
-                   "- Il sistema Termodisco non \u00E8 collegato;\r\n"
-                   "- Il Bluetooth sul sistema Termodisco non funziona;\r\n"
-                   "- La seriale o il sistema Bluetooth sul PC non sono presenti o non funzionano.\r\n");
 
 // A reading session from "LEGGI   TC" to its end: offsets, link and
 // instrument search, the one-shot start timer that runs the acquisition cycle,
@@ -38,7 +25,7 @@ class SessionControl : public QObject
     Q_OBJECT
 public:
     SessionControl(AppState &state, const ProgramFolder &folder, const Clock &clock, EventPump &pump,
-                   ErrorReporter &reporter, SerialLink &port, AcquisitionDisplay &display, SessionUi &ui,
+                   ErrorReporter &reporter, SerialLink &port, ReadingSink &views, SessionUi &ui,
                    QObject *parent = nullptr);
 
     void cmdLetturaTC_Click();
@@ -52,24 +39,17 @@ public:
 
     // From the start command until the monitor has restored the window.
     bool sessionActive() const;
-    CsvRecording &recording() { return m_recording; }
-    AcquisitionCycle &cycle() { return m_cycle; }
+    CsvRecording &recording() { return m_start.recording(); }
+    AcquisitionCycle &cycle() { return m_start.cycle(); }
 
 private:
-    void OpenLinkAndFindInstrument();
-    bool InstrumentReady();
     void tmrStarter_Timer();
     void tmrEventMonitor_Timer();
 
     AppState &m_state;
-    const ProgramFolder &m_folder;
     EventPump &m_pump;
-    ErrorReporter &m_reporter;
-    SerialLink &m_port;
     SessionUi &m_ui;
-    InstrumentLink m_link;
-    CsvRecording m_recording;
-    AcquisitionCycle m_cycle;
+    SessionStarter m_start;
     QTimer m_starter; // tmrStarter: 1 ms, once per session
     QTimer m_monitor; // tmrEventMonitor: 100 ms while a session runs
     // Handlers run nested in the waits of the start command, the cycle and the

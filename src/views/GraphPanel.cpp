@@ -1,6 +1,7 @@
 #include "views/GraphPanel.h"
 
 #include "core/EventPump.h"
+#include "core/Readings.h"
 #include "core/SamplingPeriod.h"
 #include "ui/Twips.h"
 #include "views/ScaleBox.h"
@@ -20,9 +21,9 @@ constexpr int kTickX[7] = {1155, 2530, 3910, 5280, 6660, 8040, 9420};
 constexpr int kScaleXLeft[7] = {1140, 2340, 3720, 5100, 6480, 7860, 9060};
 constexpr int kScaleYTop[5] = {3975, 3000, 1987, 960, 0};
 constexpr int kSelectorLeft[8] = {120, 840, 1560, 2280, 3000, 3720, 4440, 5160};
-constexpr quint32 kLineColors[16] = {65535,    65280,      16776960, 16711935, 255,      8438015,
-                                     16761024, 0x80000005, 12648447, 12648384, 16777152, 16761087,
-                                     12632319, 14737632,   16744576, 12180500};
+constexpr quint32 kLineColors[kChannelCount] = {65535,    65280,      16776960, 16711935, 255,      8438015,
+                                                16761024, 0x80000005, 12648447, 12648384, 16777152, 16761087,
+                                                12632319, 14737632,   16744576, 12180500};
 
 QString timeText(double value)
 {
@@ -114,7 +115,7 @@ GraphPanel::GraphPanel(AppState &state, EventPump &pump, QWidget *parent)
     QPalette greyPal = selectors->palette();
     greyPal.setColor(QPalette::Window, storedColor(8421504));
     selectors->setPalette(greyPal);
-    for (int ch = 1; ch <= 16; ++ch) {
+    for (int ch = 1; ch <= kChannelCount; ++ch) {
         const int col = (ch - 1) % 8;
         const bool upper = ch <= 8;
         auto *swatch = new QWidget(selectors);
@@ -153,24 +154,21 @@ void GraphPanel::setAnchored(QLabel *label, int right, const QString &text)
 
 QString GraphPanel::unitSuffix() const
 {
-    const QString unit = SamplingUnitText(m_state.Settings.SamplingIndex);
-    if (unit == QLatin1String("[sec]"))
-        return QStringLiteral(" s");
-    if (unit == QLatin1String("[min]"))
-        return QStringLiteral(" m");
-    return QString();
+    const std::optional<PeriodUnit> unit = PeriodUnitOf(m_state.Settings.SamplingIndex);
+    if (!unit)
+        return QString();
+    return *unit == PeriodUnit::Minutes ? QStringLiteral(" m") : QStringLiteral(" s");
 }
 
 double GraphPanel::periodInUnit() const
 {
-    const double s = double(PeriodMs(m_state.Settings.SamplingIndex)) / 1000.0;
-    return unitSuffix() == QLatin1String(" m") ? s / 60.0 : s;
+    return PeriodInUnit(m_state.Settings.SamplingIndex);
 }
 
 void GraphPanel::GUI_PrepareGraph()
 {
     const CfgInfo &cfg = m_state.Settings.Cfg;
-    for (int ch = 1; ch <= 16; ++ch) {
+    for (int ch = 1; ch <= kChannelCount; ++ch) {
         const bool inUse = cfg.InUse[ch];
         m_swatch[ch - 1]->setVisible(inUse);
         m_check[ch - 1]->setVisible(inUse);
@@ -180,8 +178,9 @@ void GraphPanel::GUI_PrepareGraph()
     m_graph->setGridColor(8421504);
     m_graph->setDivX(12);
     m_graph->setDivY(8);
-    m_graph->setScaleYMax(1372);
-    m_graph->setScaleYMin(-270);
+    // The whole range a reading can have.
+    m_graph->setScaleYMax(kHighestValidC);
+    m_graph->setScaleYMin(kLowestValidC);
     m_graph->PaintGraph(true);
     m_boxMax->setNumber(m_graph->ScaleYMax());
     m_boxMin->setNumber(m_graph->ScaleYMin());

@@ -57,8 +57,8 @@ private:
     ScaleBox *m_boxMax = nullptr;
     ScaleBox *m_boxMin = nullptr;
     QPushButton *m_refresh = nullptr;
-    QCheckBox *m_check[16] = {};
-    QWidget *m_swatch[16] = {};
+    QCheckBox *m_check[kChannelCount] = {};
+    QWidget *m_swatch[kChannelCount] = {};
 };
 
 } // namespace calorvue

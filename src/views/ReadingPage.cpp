@@ -1,6 +1,6 @@
 #include "views/ReadingPage.h"
 
-#include "acquisition/ChannelStep.h"
+#include "acquisition/AnswerFields.h"
 #include "ui/Twips.h"
 #include "views/GraphPanel.h"
 #include "views/MapPanel.h"
@@ -91,14 +91,14 @@ void ReadingPage::GUI_PrepareSingleView()
         else
             GUI_SingleButton_Disabled(ch);
     }
-    m_state.Session.SingleViewChannel = 1;
+    m_singleChannel = 1;
     GUI_SingleButton_Selected(1);
     m_single->setTemperature(QString(), QString());
 }
 
 void ReadingPage::onChannelButton(int index)
 {
-    qint16 &selected = m_state.Session.SingleViewChannel;
+    qint16 &selected = m_singleChannel;
     // The channel given up goes back to its resting look; one not in use
     // (channel 1 at a session's start) becomes unselectable again.
     if (selected >= 1 && selected <= kChannelCount) {
@@ -145,45 +145,41 @@ bool ReadingPage::mapTabAvailable() const
 void ReadingPage::selectFirstTab()
 {
     m_tabs->setCurrentIndex(TabTabella);
-    m_state.Session.ActiveViewTab = TabTabella;
+    m_activeTab = TabTabella;
 }
 
 void ReadingPage::onTabChanged(int index)
 {
-    m_state.Session.ActiveViewTab = (index >= TabTabella && index <= TabGrafico) ? index : TabNone;
+    m_activeTab = (index >= TabTabella && index <= TabGrafico) ? index : TabNone;
 }
 
-void ReadingPage::ShowReadingBoard1(int k)
+void ReadingPage::sessionStarted(qint32 periodMs)
 {
-    showReading(1, k);
-}
-void ReadingPage::ShowReadingBoard2(int k)
-{
-    showReading(2, k);
+    m_periodMs = periodMs;
+    m_mapState = 0;
+    m_lastGood.fill(0.0);
 }
 
-void ReadingPage::showReading(int board, int k)
+void ReadingPage::channelRead(const ChannelOutcome &outcome)
 {
-    if (k < 1 || k > kBoardChannels)
+    const int ch = outcome.Channel;
+    if (ch < 1 || ch > kChannelCount)
         return;
-    const int ch = channelOf(board, k);
-    const BoardTables &tables = m_state.Channels.board(board);
-    const QString &cur = tables.ReadingText[k];
-    const QString &last = tables.LastGoodText[k];
+    const int board = ch <= kBoardChannels ? 1 : 2;
+    const int k = ch - kBoardChannels * (board - 1);
+    const QString &cur = outcome.Text;
     const CfgInfo &cfg = m_state.Settings.Cfg;
-    SessionState &session = m_state.Session;
 
-    // The chart is fed whatever view is on show.
+    // The chart is fed whatever view is on show. An error code goes in after
+    // the last good value; a reading (or a held one) is its own last good value.
+    if (outcome.Kind == ChannelOutcome::State::Good || outcome.Kind == ChannelOutcome::State::Off)
+        m_lastGood[ch] = readingNumber(cur);
     Graph *gr = Gr();
-    const int N = gr->DivX();
-    for (int i = 0; i <= N - 2; ++i)
-        gr->setPoint(ch, i, gr->Point(ch, i + 1));
-    gr->setPoint(ch, N - 1, readingNumber(last));
-    gr->setPoint(ch, N, readingNumber(cur));
+    gr->points().push(ch, m_lastGood[ch], readingNumber(cur));
 
-    switch (session.ActiveViewTab) {
+    switch (m_activeTab) {
     case TabTabella:
-        session.MapViewState = 0;
+        m_mapState = 0;
         m_table->setValueText(board - 1, k, cur + QLatin1Char(' '));
         break;
     case TabMappa: {
@@ -191,21 +187,20 @@ void ReadingPage::showReading(int board, int k)
         const bool otherInUse = board == 1 ? Board2InUse(cfg) : Board1InUse(cfg);
         if (!inUse)
             break;
-        const bool refresh =
-            MapRefreshStep(session.MapViewState, board, k, session.SamplingPeriodMs, otherInUse);
+        const bool refresh = MapRefreshStep(m_mapState, board, k, m_periodMs, otherInUse);
         if (refresh && cfg.InUse[ch])
             m_map->showAt(cfg.MapPos[ch], mapCaption(ch, cur));
         break;
     }
     case TabSingolo:
-        session.MapViewState = 0;
-        if (ch == session.SingleViewChannel && cfg.InUse[ch]) {
+        m_mapState = 0;
+        if (ch == m_singleChannel && cfg.InUse[ch]) {
             const SingleViewTexts t = singleViewTexts(cur);
             m_single->setTemperature(t.sign, t.digits);
         }
         break;
     case TabGrafico:
-        session.MapViewState = 0;
+        m_mapState = 0;
         if (cfg.InUse[ch]) {
             gr->LineEnabled(ch, m_graph->chkGrLine(ch)->isChecked());
             gr->LineColor(ch, m_graph->swatchColor(ch));
@@ -215,6 +210,18 @@ void ReadingPage::showReading(int board, int k)
         break;
     default:
         break;
+    }
+}
+
+void ReadingPage::passEnded(const PassRecord &pass)
+{
+    // A complete pass with a failed board ends the session: the chart stays
+    // as the operator last saw it.
+    if (pass.Complete && (pass.Board1Failed || pass.Board2Failed))
+        return;
+    if (m_activeTab == TabGrafico) {
+        PaintGraph();
+        GUI_ScaleX_ShiftLeft();
     }
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "acquisition/AcquisitionDisplay.h"
+#include "core/ReadingSink.h"
 #include "core/Records.h"
 
 #include <QRect>
@@ -16,10 +16,16 @@ class MapPanel;
 class SinglePanel;
 class TablePanel;
 
+// View tabs of the reading page, in their order.
+enum ViewTab : qint32 { TabNone = -1, TabTabella = 0, TabMappa = 1, TabSingolo = 2, TabGrafico = 3 };
+
 // The body of the reading page: the tab control tabLeggiTC with its four views
-// of the same readings (TABELLA, MAPPA, SINGOLO, GRAFICO). The acquisition
-// cycle hands it each channel's reading through the display seam.
-class ReadingPage : public QWidget, public AcquisitionDisplay
+// of the same readings (TABELLA, MAPPA, SINGOLO, GRAFICO). As a reading sink
+// it shows each channel as it comes on the view on show, feeds the chart
+// whatever view is on show, and moves the chart on at the end of each pass.
+// What the views keep between readings (the tab on show, the chosen channel,
+// the map's refresh sequence) is theirs.
+class ReadingPage : public QWidget, public ReadingSink
 {
     Q_OBJECT
 public:
@@ -42,14 +48,27 @@ public:
     // The MAPPA tab is greyed out while no configuration is in use.
     void setMapTabAvailable(bool available);
     bool mapTabAvailable() const;
-    // Shows TABELLA; ActiveViewTab becomes 0.
+    // Shows TABELLA; activeViewTab() becomes 0.
     void selectFirstTab();
 
-    // Display seam.
-    void ShowReadingBoard1(int k) override;
-    void ShowReadingBoard2(int k) override;
-    void PaintGraph() override;
-    void GUI_ScaleX_ShiftLeft() override;
+    // ActiveViewTab: the tab on show (TabNone for none).
+    // It follows the tab control; a view drawn off screen is chosen here.
+    qint32 activeViewTab() const { return m_activeTab; }
+    void setActiveViewTab(qint32 tab) { m_activeTab = tab; }
+    // SingleViewChannel: the channel of the SINGOLO view (1..16; 0 before a session).
+    qint16 singleViewChannel() const { return m_singleChannel; }
+    void setSingleViewChannel(qint16 channel) { m_singleChannel = channel; }
+    // MapViewState: where the map's refresh sequence stands (see MapRefreshStep).
+    qint16 mapViewState() const { return m_mapState; }
+    void setMapViewState(qint16 state) { m_mapState = state; }
+
+    void PaintGraph();
+    void GUI_ScaleX_ShiftLeft();
+
+    // ReadingSink
+    void sessionStarted(qint32 periodMs) override;
+    void channelRead(const ChannelOutcome &outcome) override;
+    void passEnded(const PassRecord &pass) override;
 
     QTabWidget *tabLeggiTC() const { return m_tabs; }
     TablePanel *picPanelTabella() const { return m_table; }
@@ -59,7 +78,6 @@ public:
     Graph *Gr() const;
 
 private:
-    void showReading(int board, int k);
     void onTabChanged(int index);
     void onChannelButton(int index);
     QWidget *tabPage(QWidget *panel);
@@ -70,6 +88,12 @@ private:
     MapPanel *m_map = nullptr;
     SinglePanel *m_single = nullptr;
     GraphPanel *m_graph = nullptr;
+
+    qint32 m_activeTab = TabTabella;
+    qint16 m_singleChannel = 0;
+    qint16 m_mapState = 0;
+    qint32 m_periodMs = 0;
+    ChannelTable<double> m_lastGood; // the chart's value before an error code
 };
 
 } // namespace calorvue

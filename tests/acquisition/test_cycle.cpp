@@ -282,32 +282,24 @@ private slots:
         QVERIFY(rig.pump.yields < 30);
     }
 
-    void chartIsRepaintedAtTheEndOfEachPass_data()
+    // Every pass ends once, after its channels, an abandoned one too: the
+    // chart moves on at each (the GRAFICO tab's part is in the views' tests).
+    void eachPassEndsAfterItsChannels()
     {
-        QTest::addColumn<qint32>("tab");
-        QTest::addColumn<int>("repaints");
-        QTest::newRow("GRAFICO") << qint32(TabGrafico) << 3; // two cycles + one abandoned pass
-        QTest::newRow("TABELLA") << qint32(TabTabella) << 0;
-        QTest::newRow("MAPPA") << qint32(TabMappa) << 0;
-    }
-    void chartIsRepaintedAtTheEndOfEachPass()
-    {
-        QFETCH(qint32, tab);
-        QFETCH(int, repaints);
         CycleRig rig(4);
-        rig.state.Session.ActiveViewTab = tab;
         rig.link.queueReply("#02\r", {{CycleRig::kAnswerMs, boardAnswer(eightFields("+00x0.0"))}});
         rig.stopAfterCycles(2);
         rig.cycle.RunAcquisition();
 
-        QCOMPARE(rig.display.calls.count("paint"), repaints);
-        QCOMPARE(rig.display.calls.count("shift"), repaints);
-        if (repaints) {
-            // After the channels of the pass, the repaint and then the shift.
-            QCOMPARE(rig.display.calls.last(), QStringLiteral("shift"));
-            QCOMPARE(rig.display.calls[rig.display.calls.size() - 2], QStringLiteral("paint"));
-            QCOMPARE(rig.display.calls[rig.display.calls.size() - 3], QStringLiteral("2:8=+0030.0"));
-        }
+        QCOMPARE(rig.display.calls.count("end"), 3); // two cycles + one abandoned pass
+        QCOMPARE(rig.display.calls.last(), QStringLiteral("end"));
+        QCOMPARE(rig.display.calls[rig.display.calls.size() - 2], QStringLiteral("2:8=+0030.0"));
+        QCOMPARE(rig.display.passes.size(), 3);
+        QVERIFY(!rig.display.passes[0].Complete);
+        QCOMPARE(rig.display.passes[0].Outcomes[9].Channel, 0); // abandoned before channel 9
+        QVERIFY(rig.display.passes[1].Complete);
+        QVERIFY(rig.display.passes[2].Complete);
+        QCOMPARE(rig.display.passes[1].DueOffsetMs, rig.display.passes[0].DueOffsetMs); // the same cycle
     }
 
     // Rows follow the nominal time from the first recorded cycle; offsets are applied.

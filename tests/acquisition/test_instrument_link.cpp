@@ -1,8 +1,8 @@
 // The instrument protocol on a fake port, the port's opening and naming, and
 // the per-field helpers of the cycle.
 #include "CycleRig.h"
-#include "acquisition/ChannelStep.h"
-#include "acquisition/SerialComm.h"
+#include "acquisition/AnswerFields.h"
+#include "acquisition/PortOpening.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -96,9 +96,8 @@ private slots:
         QVERIFY(rig.pump.yields < 10); // each turn waits for input or the limit
         const qint64 deadline = start + qint64(limit > 0 ? limit : kBoardAnswerLimitMs);
         for (const FakeSerialLink::Hold &h : rig.link.holds)
-            QVERIFY2(h.atMs + h.ms <= deadline, qPrintable(QStringLiteral("hold of %1 ms at %2")
-                                                               .arg(h.ms)
-                                                               .arg(h.atMs - start)));
+            QVERIFY2(h.atMs + h.ms <= deadline,
+                     qPrintable(QStringLiteral("hold of %1 ms at %2").arg(h.ms).arg(h.atMs - start)));
     }
 
     // A flood without CR keeps bounded memory; a CR after it still answers.
@@ -255,10 +254,10 @@ private slots:
         QFETCH(int, code);
         CfgInfo cfg = CfgInfo::nessuna();
         cfg.InUse[11] = inUse;
-        ChannelTables channels;
-        channels.Board2.reset();
-        channels.Board2.ReadingText[3] = field;
-        QCOMPARE(ClassifyChannel(2, 3, cfg, channels), code);
+        BoardTables board2;
+        board2.reset();
+        board2.ReadingText[3] = field;
+        QCOMPARE(ClassifyChannel(2, 3, cfg, board2), code);
     }
 
     void boardsInUse_data()

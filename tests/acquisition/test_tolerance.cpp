@@ -1,6 +1,6 @@
 // Error tolerance of the acquisition cycle by sampling period.
 #include "CycleRig.h"
-#include "acquisition/ChannelStep.h"
+#include "acquisition/AnswerFields.h"
 #include "acquisition/CommError.h"
 #include "core/SamplingPeriod.h"
 
@@ -68,13 +68,13 @@ private slots:
 
         rig.cycle.RunAcquisition();
 
-        const BoardTables &b1 = rig.state.Channels.Board1;
+        const PassRecord &last = rig.display.lastPass();
         QVERIFY(rig.state.Session.AcquisitionIdle);
         QVERIFY(!rig.pump.ranAway);
         const QStringList rows = rig.dataRows();
         if (badReadings < 3) {
             QCOMPARE(rig.display.shownOf(1, 3), QStringList({"+0025.5", "+0025.5", "+0025.5", "+0021.5"}));
-            QCOMPARE(b1.ErrorCount[3], 0);
+            QCOMPARE(last.Outcomes[3].Kind, ChannelOutcome::State::Good); // its error count is cleared
             QVERIFY(rig.reporter.texts.isEmpty());
             QVERIFY(!rig.state.Session.SessionInterrupted);
             QCOMPARE(rows.size(), 4);
@@ -82,8 +82,9 @@ private slots:
             QCOMPARE(column(rows[3], 3), QStringLiteral("+0021.5"));
         } else {
             QCOMPARE(rig.display.shownOf(1, 3), QStringList({"+0025.5", "+0025.5", "+0025.5", code}));
-            QCOMPARE(b1.ErrorText[3], code);
-            QVERIFY(rig.state.Session.Board1Failed);
+            QCOMPARE(last.Outcomes[3].Text, code);
+            QCOMPARE(last.Outcomes[3].Kind, ChannelOutcome::State::Error);
+            QVERIFY(last.Board1Failed);
             QCOMPARE(rig.reporter.texts, QStringList{kCommErrorText});
             QVERIFY(rig.state.Session.SessionInterrupted);
             QCOMPARE(rig.cycle.lastEnd(), SessionEnd::CommError);
@@ -149,11 +150,11 @@ private slots:
 
         rig.cycle.RunAcquisition();
 
-        const BoardTables &b1 = rig.state.Channels.Board1;
+        const PassRecord &last = rig.display.lastPass();
         QCOMPARE(rig.commands("#01\r"), 3);
-        QCOMPARE(b1.ReadingText[7], QStringLiteral("COMMERR1"));
-        QCOMPARE(b1.ReadingText[3], QStringLiteral("+0020.0"));
-        QCOMPARE(b1.ReadingText[5], QStringLiteral("+0020.0"));
+        QCOMPARE(last.Outcomes[7].Text, QStringLiteral("COMMERR1"));
+        QCOMPARE(last.Outcomes[3].Text, QStringLiteral("+0020.0"));
+        QCOMPARE(last.Outcomes[5].Text, QStringLiteral("+0020.0"));
         QCOMPARE(rig.reporter.texts, QStringList{kCommErrorText});
         QCOMPARE(rig.state.Session.CycleCount, qint64(1));
         QCOMPARE(rig.dataRows().size(), 1);
@@ -180,7 +181,7 @@ private slots:
         QCOMPARE(rig.commands("#01\r"), 5);
         QCOMPARE(rig.commands("#02\r"), 5);
         QCOMPARE(rig.state.Session.CycleCount, qint64(2));
-        QCOMPARE(rig.state.Channels.Board2.ReadingText[4], QStringLiteral("+0030.0"));
+        QCOMPARE(rig.display.lastPass().Outcomes[12].Text, QStringLiteral("+0030.0"));
     }
 
     // A missing field is final at once at every period; its code keeps its
@@ -210,12 +211,12 @@ private slots:
 
         rig.cycle.RunAcquisition();
 
-        const BoardTables &b1 = rig.state.Channels.Board1;
+        const PassRecord &last = rig.display.lastPass();
         QCOMPARE(rig.reporter.texts, QStringList{kCommErrorText});
         QCOMPARE(rig.commands("#01\r"), 1);
         for (int k = firstMissing; k <= 8; ++k) {
-            QCOMPARE(b1.ReadingText[k], QStringLiteral("COMMERR0"));
-            QCOMPARE(b1.ErrorText[k], QStringLiteral("COMMERR0"));
+            QCOMPARE(last.Outcomes[k].Text, QStringLiteral("COMMERR0"));
+            QCOMPARE(last.Outcomes[k].Kind, ChannelOutcome::State::Error);
             QVERIFY(rig.display.shownOf(1, k).isEmpty());
         }
         QCOMPARE(rig.display.shownOf(2, 1), QStringList{"+0030.0"});

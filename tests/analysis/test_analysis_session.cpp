@@ -10,6 +10,7 @@
 #include "analysis/RecordingReader.h"
 #include "analysis/UniformityAnalysis.h"
 #include "files/CsvRecording.h"
+#include "files/RecordingSink.h"
 
 #include <QTest>
 
@@ -36,12 +37,14 @@ QString recordSession(const TempProgramFolder &tmp, const std::vector<PassRecord
     SessionState session;
     session.IsRecording = true;
     session.SamplingPeriodMs = 500;
-    for (const PassRecord &p : passes) {
-        QString row;
-        for (const ChannelOutcome &o : p.Outcomes)
-            CsvRecording::AppendChannelField(row, true, o.Text, QString(), 0);
-        session.CycleCount = p.DueOffsetMs / 500 + 1;
-        if (!rec.WriteRecordRow(row, session))
+    RecordingSink sink(rec, session, reporter);
+    bool failed = false;
+    sink.setFailureHandler([&failed] { failed = true; });
+    for (PassRecord p : passes) {
+        // The cycle's nominal times count from one period after the start.
+        p.DueOffsetMs += 500;
+        sink.passEnded(p);
+        if (failed)
             return {};
     }
     return rec.CloseRecording() ? rec.path() : QString();

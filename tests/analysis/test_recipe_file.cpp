@@ -124,7 +124,9 @@ private slots:
     void randomDamageNeverHalfReads()
     {
         QRandomGenerator rng(20261212);
-        const QByteArray alphabet("0123456789.,-+=eE \r\n\t\0SETPOINTBANDAMX_\xff\x80", 42);
+        static const char kAlphabet[] = "0123456789.,-+=eE \r\n\t\0SETPOINTBANDAMX_\xff\x80";
+        // The embedded NUL is one of the damages: count the bytes, not up to it.
+        const QByteArray alphabet(kAlphabet, sizeof kAlphabet - 1);
         for (int round = 0; round < 3000; ++round) {
             QByteArray bytes = kFull;
             const int edits = 1 + int(rng.bounded(6));

@@ -242,7 +242,8 @@ private slots:
         QTest::newRow("reference not a recording")
             << QStringList{"--reference", "%R", "%F"} << 2 << false << "";
         QTest::newRow("PDF not made: 1 after the JSON, whatever the verdict")
-            << QStringList{"--max-range", "0.2", "--pdf", "out.pdf", "%F"} << 1 << true << "--pdf";
+            << QStringList{"--max-range", "0.2", "--pdf", "/nonexistent/out.pdf", "%F"} << 1 << true
+            << "/nonexistent/out.pdf";
         QTest::newRow("map picture not made")
             << QStringList{"--map-png", "m.png", "%F"} << 1 << true << "--map-png";
     }

@@ -4,6 +4,7 @@
 #include "RecordingReporter.h"
 #include "TempProgramFolder.h"
 #include "app/CfgPage.h"
+#include "app/MainWindowSession.h"
 #include "app/SettingsPage.h"
 #include "app/StatusInfoBar.h"
 #include "app/UpDownArrows.h"
@@ -283,7 +284,10 @@ void NavigationTest::statusDoubleClickIgnoredOnReadingPage()
     // Nor while a session is being started from the main panel.
     w.showPage(frmMain::Page::None);
     w.showCommandPanel(frmMain::PanelMain);
-    w.setMainCommandsEnabled(false);
+    // As the session control does it through the window's session seam.
+    auto *session = new MainWindowSession(w);
+    session->setMainCommandsEnabled(false);
+    session->setAboutEnabled(false);
     QVERIFY(!w.imgAbout()->isEnabled());
     QTest::mouseDClick(w.stbInfo()->panel(4), Qt::LeftButton);
     QCOMPARE(w.currentPage(), frmMain::Page::None);
@@ -370,9 +374,11 @@ void NavigationTest::commandButtonsStandWhereTheirTablesSay_data()
     {
         const char *name;
         int left, top;
-    } rows[] = {{"cmdConfigurazione", 60, 60},   {"cmdImpostazioni", 60, 780}, {"cmdLetturaTC", 60, 1620},
-                {"cmdEsci", 60, 6540},           {"cmdConferma", 60, 60},      {"cmdAnnulla", 60, 780},
-                {"cmdStartRec", 60, 60},         {"cmdStopRec", 60, 780},      {"cmdFineLettura", 60, 6540},
+    } rows[] = {{"cmdConfigurazione", 60, 60},   {"cmdImpostazioni", 60, 780},
+                {"cmdLetturaTC", 60, 1620},      {"cmdApriRegistrazione", 60, 2460},
+                {"cmdEsci", 60, 6540},           {"cmdConferma", 60, 60},
+                {"cmdAnnulla", 60, 780},         {"cmdStartRec", 60, 60},
+                {"cmdStopRec", 60, 780},         {"cmdFineLettura", 60, 6540},
                 {"cmdAggiornaLista", 5460, 4620}};
     for (const auto &r : rows)
         QTest::newRow(r.name) << QString::fromLatin1(r.name) << r.left << r.top;

@@ -1,13 +1,13 @@
 // The protocol and the cycle over a real pseudo terminal through QSerialPort.
-#include "CountingDisplay.h"
+#include "CountingSink.h"
 #include "FakeClock.h"
 #include "RecordingReporter.h"
 #include "SimProcess.h"
 #include "TempProgramFolder.h"
 #include "acquisition/AcquisitionCycle.h"
 #include "acquisition/CommError.h"
+#include "acquisition/PortOpening.h"
 #include "acquisition/QtSerialLink.h"
-#include "acquisition/SerialComm.h"
 #include "core/QtEventPump.h"
 
 #include <QElapsedTimer>
@@ -47,7 +47,7 @@ private:
     QtEventPump m_pump;
 };
 
-using NoDisplay = CountingDisplay;
+using NoDisplay = CountingSink;
 
 // One live link: the simulator, the port opened as COM1, the protocol.
 struct LiveRig
@@ -97,10 +97,10 @@ public:
     // Writes bytes at the monotonic time atMs, as a timer of the event loop.
     void writeAt(const Clock &clock, qint64 atMs, const QByteArray &bytes)
     {
-        QTimer::singleShot(int(qMax<qint64>(0, atMs - clock.monotonicMs())), Qt::PreciseTimer,
-                           [fd = m_master, bytes] {
-                               [[maybe_unused]] const ssize_t n = ::write(fd, bytes.constData(), bytes.size());
-                           });
+        QTimer::singleShot(
+            int(qMax<qint64>(0, atMs - clock.monotonicMs())), Qt::PreciseTimer, [fd = m_master, bytes] {
+                [[maybe_unused]] const ssize_t n = ::write(fd, bytes.constData(), bytes.size());
+            });
     }
 
 private:
@@ -147,15 +147,15 @@ private slots:
     {
         QTest::addColumn<float>("limit");
         QTest::addColumn<QByteArray>("answer");
-        QTest::addColumn<int>("split");    // bytes of the first piece
+        QTest::addColumn<int>("split");      // bytes of the first piece
         QTest::addColumn<qint64>("firstAt"); // ms before the limit
         QTest::addColumn<qint64>("restAt");
         const QByteArray board = ">+0020.0+0021.0+0022.0+0023.0+0024.0+0025.0+0026.0+0027.0\r";
         QTest::newRow("board: '>' 25 ms before, CR 10 ms before") << 4000.0f << board << 1 << 25LL << 10LL;
         QTest::newRow("board: '>' 28 ms before, CR 20 ms before") << 4000.0f << board << 1 << 28LL << 20LL;
         QTest::newRow("board: half 24 ms before, CR 12 ms before") << 4000.0f << board << 29 << 24LL << 12LL;
-        QTest::newRow("search: '>' 25 ms before, CR 15 ms before") << 1000.0f << QByteArray(">FF\r") << 1 << 25LL
-                                                                   << 15LL;
+        QTest::newRow("search: '>' 25 ms before, CR 15 ms before")
+            << 1000.0f << QByteArray(">FF\r") << 1 << 25LL << 15LL;
     }
     void answerCompletedJustBeforeTheLimitCounts()
     {
@@ -273,9 +273,8 @@ private slots:
         QVERIFY(rig.start({"--close-after", "5"}));
         rig.state.Settings.SamplingIndex = 1;
         NoDisplay display;
-        CsvRecording recording(rig.folder.folder, rig.clock, rig.reporter);
-        AcquisitionCycle cycle(rig.state, rig.instrument, rig.clock, rig.pump, rig.reporter, display,
-                               recording);
+        AcquisitionCycle cycle(rig.state, rig.instrument, rig.clock, rig.pump, rig.reporter);
+        cycle.addSink(&display);
         QElapsedTimer t;
         t.start();
         const double cpu0 = cpuSeconds();
@@ -303,9 +302,8 @@ private slots:
         QVERIFY(rig.start());
         rig.state.Settings.SamplingIndex = 3; // 2 s
         NoDisplay display;
-        CsvRecording recording(rig.folder.folder, rig.clock, rig.reporter);
-        AcquisitionCycle cycle(rig.state, rig.instrument, rig.clock, rig.pump, rig.reporter, display,
-                               recording);
+        AcquisitionCycle cycle(rig.state, rig.instrument, rig.clock, rig.pump, rig.reporter);
+        cycle.addSink(&display);
         cycle.setCycleObserver([&rig] {
             if (rig.state.Session.CycleCount - 1 >= 2)
                 rig.state.Session.StopRequested = true;

@@ -2,7 +2,9 @@
 #include "FileSizeLimit.h"
 #include "RecordingReporter.h"
 #include "TempProgramFolder.h"
+#include "core/SamplingPeriod.h"
 #include "files/CsvRecording.h"
+#include "files/RecordingSink.h"
 
 #include <QDir>
 #include <QTest>
@@ -45,14 +47,43 @@ AppSettings fornoA()
     return s;
 }
 
-// The row the cycle builds from sixteen channel texts.
-QString rowOf(const QStringList &texts, bool recording = true)
+// A complete pass that took channels 1.. with these texts.
+PassRecord passOf(qint64 dueMs, const QStringList &texts,
+                  ChannelOutcome::State kind = ChannelOutcome::State::Good)
 {
-    QString row;
-    for (const QString &t : texts)
-        CsvRecording::AppendChannelField(row, recording, t, QStringLiteral("COMMERR1"), 0);
-    return row;
+    PassRecord pass;
+    pass.DueOffsetMs = dueMs;
+    for (int i = 0; i < texts.size(); ++i) {
+        pass.Outcomes[i + 1].Channel = i + 1;
+        pass.Outcomes[i + 1].Text = texts[i];
+        pass.Outcomes[i + 1].Kind = kind;
+    }
+    return pass;
 }
+
+// The recording sink on a session of its own, handed passes as the cycle
+// hands them; what the sink reports (a row that failed) is kept apart from
+// what the file reports.
+struct Rows
+{
+    SessionState session;
+    RecordingReporter reporter;
+    RecordingSink sink;
+    bool failed = false;
+
+    explicit Rows(CsvRecording &rec) : sink(rec, session, reporter)
+    {
+        session.IsRecording = true;
+        sink.setFailureHandler([this] { failed = true; });
+    }
+    // The pass of the session's CycleCount; false when its row could not be written.
+    bool write(const QStringList &texts)
+    {
+        failed = false;
+        sink.passEnded(passOf(DueOffsetMs(session), texts));
+        return !failed;
+    }
+};
 
 QStringList fileLines(const TempProgramFolder &tmp, const QString &name)
 {
@@ -78,22 +109,18 @@ private slots:
         QVERIFY(rec.OpenRecording(fornoA()));
         QCOMPARE(QFileInfo(rec.path()).fileName(), QStringLiteral("SY_240305_143207.csv"));
 
-        SessionState session;
-        session.IsRecording = true;
+        Rows rows(rec);
+        SessionState &session = rows.session;
         session.SamplingPeriodMs = 500;
         session.CycleCount = 1;
         const QStringList off = {"OFF", "OFF", "OFF", "OFF"};
-        QVERIFY(rec.WriteRecordRow(
-            rowOf(QStringList{"+0023.4", "+0023.5", "+0024.1", "+0022.9", "+0023.0", "+0023.8", "+0024.4",
-                              "+0023.3", "+0023.6", "+0023.7", "+0023.9", "+0024.0"} +
-                  off),
-            session));
+        QVERIFY(rows.write(QStringList{"+0023.4", "+0023.5", "+0024.1", "+0022.9", "+0023.0", "+0023.8",
+                                       "+0024.4", "+0023.3", "+0023.6", "+0023.7", "+0023.9", "+0024.0"} +
+                           off));
         session.CycleCount = 2;
-        QVERIFY(rec.WriteRecordRow(
-            rowOf(QStringList{"+0023.5", "+0023.5", "+0024.2", "+0022.9", "+0023.1", "+0023.8", "+0024.4",
-                              "+0023.4", "+0023.6", "+0023.8", "+0023.9", "+0024.1"} +
-                  off),
-            session));
+        QVERIFY(rows.write(QStringList{"+0023.5", "+0023.5", "+0024.2", "+0022.9", "+0023.1", "+0023.8",
+                                       "+0024.4", "+0023.4", "+0023.6", "+0023.8", "+0023.9", "+0024.1"} +
+                           off));
         clock.advance(1000);
         QVERIFY(rec.CloseRecording());
         QVERIFY(!rec.isOpen());
@@ -241,13 +268,13 @@ private slots:
         RecordingReporter reporter;
         CsvRecording rec(tmp.folder, clock, reporter);
         QVERIFY(rec.OpenRecording(fornoA()));
-        SessionState session;
-        session.IsRecording = true;
+        Rows rows(rec);
+        SessionState &session = rows.session;
         session.SamplingPeriodMs = periodMs;
         QStringList times;
         for (qint64 c : cycles) {
             session.CycleCount = c;
-            QVERIFY(rec.WriteRecordRow(QStringLiteral("x,"), session));
+            QVERIFY(rows.write({QStringLiteral("x")}));
             // On disk when the call returns, not in a buffer.
             const QStringList lines = fileLines(tmp, QFileInfo(rec.path()).fileName());
             QVERIFY(lines.last().endsWith(",,x,"));
@@ -262,53 +289,70 @@ private slots:
         FakeClock clock;
         RecordingReporter reporter;
         CsvRecording rec(tmp.folder, clock, reporter);
-        SessionState session;
+        Rows rows(rec);
+        SessionState &session = rows.session;
         session.SamplingPeriodMs = 10000;
         session.CycleCount = 3;
-        session.IsRecording = true;
         QVERIFY(rec.OpenRecording(fornoA()));
-        QVERIFY(rec.WriteRecordRow(QStringLiteral("a,"), session));
-        QCOMPARE(session.RecordFirstMs, qint64(30000));
+        QVERIFY(rows.write({QStringLiteral("a")}));
+        QCOMPARE(rows.sink.recordFirstMs(), qint64(30000));
         QVERIFY(rec.CloseRecording());
         const QString first = rec.path();
+        const int firstLines = int(fileLines(tmp, QFileInfo(first).fileName()).size());
 
         // A cycle that runs while not recording writes nothing and forgets the first row.
         session.IsRecording = false;
-        QString row;
-        CsvRecording::AppendChannelField(row, session.IsRecording, "+0001.0", "", 0);
-        QCOMPARE(row, QString());
-        QVERIFY(rec.WriteRecordRow(row, session));
-        QCOMPARE(session.RecordFirstMs, qint64(0));
+        QVERIFY(rows.write({QStringLiteral("+0001.0")}));
+        QCOMPARE(fileLines(tmp, QFileInfo(first).fileName()).size(), firstLines);
+        QCOMPARE(rows.sink.recordFirstMs(), qint64(0));
 
         clock.advance(2000);
         QVERIFY(rec.OpenRecording(fornoA()));
         QVERIFY(rec.path() != first);
         session.IsRecording = true;
         session.CycleCount = 4;
-        QVERIFY(rec.WriteRecordRow(QStringLiteral("b,"), session));
+        QVERIFY(rows.write({QStringLiteral("b")}));
         QVERIFY(rec.CloseRecording());
         QCOMPARE(fileLines(tmp, QFileInfo(rec.path()).fileName()).value(8), QStringLiteral("+0,,b,"));
         QCOMPARE(fileLines(tmp, QFileInfo(first).fileName()).size(), 11);
         QVERIFY(reporter.texts.isEmpty());
     }
 
+    // The field is the outcome's text as the cycle decided it (the last good
+    // value held, or the code after three failures); nothing while not recording.
     void channelField_data()
     {
         QTest::addColumn<bool>("recording");
-        QTest::addColumn<int>("errorCount");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("row");
-        QTest::newRow("good") << true << 0 << "+0023.4,";
-        QTest::newRow("two failures keep the last good") << true << 2 << "+0023.4,";
-        QTest::newRow("three failures write the code") << true << 3 << "COMMERR2,";
-        QTest::newRow("not recording") << false << 3 << "";
+        QTest::newRow("good") << true << int(ChannelOutcome::State::Good) << "+0023.4"
+                              << "+0023.4,";
+        QTest::newRow("two failures keep the last good")
+            << true << int(ChannelOutcome::State::HeldLast) << "+0023.4"
+            << "+0023.4,";
+        QTest::newRow("three failures write the code")
+            << true << int(ChannelOutcome::State::Error) << "COMMERR2"
+            << "COMMERR2,";
+        QTest::newRow("not recording") << false << int(ChannelOutcome::State::Error) << "COMMERR2"
+                                       << "";
     }
     void channelField()
     {
         QFETCH(bool, recording);
-        QFETCH(int, errorCount);
-        QString row;
-        CsvRecording::AppendChannelField(row, recording, "+0023.4", "COMMERR2", errorCount);
-        QTEST(row, "row");
+        QFETCH(int, state);
+        QFETCH(QString, text);
+        TempProgramFolder tmp;
+        FakeClock clock;
+        RecordingReporter reporter;
+        CsvRecording rec(tmp.folder, clock, reporter);
+        QVERIFY(rec.OpenRecording(fornoA()));
+        QStringList written;
+        rec.setLineObserver([&written](const QString &line) { written << line; });
+        Rows rows(rec);
+        rows.session.IsRecording = recording;
+        rows.sink.passEnded(passOf(0, {text}, ChannelOutcome::State(state)));
+        QTEST(written.isEmpty() ? QString() : written.constFirst().section(QStringLiteral(",,"), 1), "row");
     }
 
     void openingAgainFinishesTheRecordingInProgress()
@@ -360,23 +404,24 @@ private slots:
         RecordingReporter reporter;
         CsvRecording rec(tmp.folder, clock, reporter);
         QVERIFY(rec.OpenRecording(fornoA()));
-        SessionState session;
-        session.IsRecording = true;
+        Rows rows(rec);
+        SessionState &session = rows.session;
         session.SamplingPeriodMs = 1000;
         session.CycleCount = 2;
-        QVERIFY(rec.WriteRecordRow(QStringLiteral("+0001.0,"), session));
+        QVERIFY(rows.write({QStringLiteral("+0001.0")}));
         const QByteArray before = tmp.read("dati/logfiles/" + QFileInfo(rec.path()).fileName());
         {
             // The disk is full: the file may not grow by a single byte.
             FileSizeLimit full(rlim_t(before.size()));
             QVERIFY(full.ok());
             session.CycleCount = 3;
-            QVERIFY(!rec.WriteRecordRow(QStringLiteral("+0002.0,"), session));
+            QVERIFY(!rows.write({QStringLiteral("+0002.0")}));
             session.CycleCount = 4;
-            QVERIFY(!rec.WriteRecordRow(QStringLiteral("+0003.0,"), session));
+            QVERIFY(!rows.write({QStringLiteral("+0003.0")}));
         }
         QVERIFY(!rec.isOpen());
-        // The cycle reports kRecordingFailedText; closing adds no second box.
+        // The sink reports kRecordingFailedText; closing adds no second box.
+        QCOMPARE(rows.reporter.texts, QStringList({kRecordingFailedText, kRecordingFailedText}));
         QVERIFY(!rec.CloseRecording());
         QVERIFY(reporter.texts.isEmpty());
         QCOMPARE(tmp.read("dati/logfiles/" + QFileInfo(rec.path()).fileName()), before);
@@ -385,13 +430,12 @@ private slots:
         clock.advance(1000);
         QVERIFY(rec.OpenRecording(fornoA()));
         session.CycleCount = 5;
-        session.RecordFirstMs = 0;
-        QVERIFY(rec.WriteRecordRow(QStringLiteral("+0004.0,"), session));
+        rows.sink.restart();
+        QVERIFY(rows.write({QStringLiteral("+0004.0")}));
         QVERIFY(rec.CloseRecording());
         QVERIFY(reporter.texts.isEmpty());
     }
 };
-
 
 QTEST_GUILESS_MAIN(TestCsvRecording)
 #include "test_csv_recording.moc"

@@ -1,11 +1,10 @@
-#include "CountingDisplay.h"
+#include "CountingSink.h"
 #include "FakeClock.h"
 #include "FakeEventPump.h"
 #include "FakeSerialLink.h"
 #include "FileSizeLimit.h"
 #include "RecordingReporter.h"
 #include "TempProgramFolder.h"
-#include "acquisition/AcquisitionDisplay.h"
 #include "acquisition/CommError.h"
 #include "files/CsvRecording.h"
 #include "session/SessionControl.h"
@@ -63,7 +62,7 @@ struct SessionRig
     FakeEventPump pump{clock, &link};
     RecordingReporter reporter;
     AppState state;
-    CountingDisplay display;
+    CountingSink display;
     FakeSessionUi ui;
     SessionControl session{state, folder.folder, clock, pump, reporter, link, display, ui};
 

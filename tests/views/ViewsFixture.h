@@ -1,6 +1,7 @@
 #pragma once
 #include "CountingPump.h"
 #include "core/Records.h"
+#include "core/TextHelpers.h"
 #include "views/ReadingPage.h"
 
 #include <QLocale>
@@ -20,9 +21,8 @@ struct ViewsFixture
         state.Settings.Cfg = cfg;
         state.Settings.SamplingIndex = samplingIndex;
         state.Session.SamplingPeriodMs = samplingIndex == 1 ? 500 : 1000;
-        state.Channels.Board1.reset();
-        state.Channels.Board2.reset();
         page = std::make_unique<ReadingPage>(state, pump);
+        page->sessionStarted(state.Session.SamplingPeriodMs);
         page->GUI_PrepareTables(true, false);
         page->GUI_PrepareTables(false, true);
         page->GUI_PrepareSingleView();
@@ -30,21 +30,33 @@ struct ViewsFixture
         page->selectFirstTab();
     }
 
-    // Sets the channel's texts as the cycle leaves them, then hands it over.
+    // Hands the channel's outcome over as the cycle does: a number is a good
+    // reading, "OFF" a channel not in use, anything else an error code.
+    void feed(int ch, const QString &cur)
+    {
+        ChannelOutcome o;
+        o.Channel = ch;
+        o.Text = cur;
+        double v = 0;
+        if (cur == QLatin1String("OFF")) {
+            o.Kind = ChannelOutcome::State::Off;
+        } else if (parseNumber(cur, &v, false)) {
+            o.Kind = ChannelOutcome::State::Good;
+            o.Value = v;
+        } else {
+            o.Kind = ChannelOutcome::State::Error;
+        }
+        page->channelRead(o);
+    }
+    // An earlier good reading last (when it differs), then cur.
     void feed(int ch, const QString &cur, const QString &last)
     {
-        const int board = ch <= 8 ? 1 : 2;
-        const int k = ch <= 8 ? ch : ch - 8;
-        state.Channels.board(board).ReadingText[k] = cur;
-        state.Channels.board(board).LastGoodText[k] = last;
-        if (board == 1)
-            page->ShowReadingBoard1(k);
-        else
-            page->ShowReadingBoard2(k);
+        if (last != cur)
+            feed(ch, last);
+        feed(ch, cur);
     }
-    void feed(int ch, const QString &cur) { feed(ch, cur, cur); }
 
-    void setTab(int tab) { state.Session.ActiveViewTab = tab; }
+    void setTab(int tab) { page->setActiveViewTab(tab); }
 };
 
 // A configuration with the first count channels in use, channel ch at map

@@ -51,7 +51,7 @@ void MapViewTest::mapCaptionsPerReading()
         pos << 41 - ch;
     ViewsFixture f(cfgWith(12, pos));
     f.setTab(TabMappa);
-    f.state.Session.MapViewState = 0;
+    f.page->setMapViewState(0);
     for (int ch = 1; ch <= 16; ++ch)
         f.feed(ch, ch == channel ? reading : QStringLiteral("+0001.0"));
     QLabel *label = f.page->picPanelMappa()->lblTCMappa(40 - channel);
@@ -73,7 +73,7 @@ void MapViewTest::mapLabelsStayShown()
     QCOMPARE(label16->text(), QStringLiteral("16:+100.0"));
     // The next session uses eight channels: label 16 keeps its last text.
     f.state.Settings.Cfg = cfgWith(8);
-    f.state.Session.MapViewState = 0;
+    f.page->setMapViewState(0);
     for (int ch = 1; ch <= 16; ++ch)
         f.feed(ch, ch <= 8 ? QStringLiteral("+0200.0") : QStringLiteral("OFF"));
     QVERIFY(!label16->isHidden());
@@ -140,7 +140,7 @@ void MapViewTest::mapRefreshAcrossCyclesWithBoardTwoUnused()
         const QString reading = QStringLiteral("+%1.0").arg(cycle * 10, 4, 10, QLatin1Char('0'));
         for (int ch = 1; ch <= 16; ++ch)
             f.feed(ch, ch <= 8 ? reading : QStringLiteral("OFF"));
-        QCOMPARE(f.state.Session.MapViewState, qint16(0));
+        QCOMPARE(f.page->mapViewState(), qint16(0));
         for (int ch = 1; ch <= 8; ++ch)
             QCOMPARE(f.page->picPanelMappa()->lblTCMappa(ch - 1)->text(),
                      ZeroPad(ch, 2) + ":" + calorvue::displayForm(reading));
@@ -151,12 +151,12 @@ void MapViewTest::mapNothingForBoardNotInUse()
 {
     ViewsFixture f(cfgWith(8));
     f.setTab(TabMappa);
-    f.state.Session.MapViewState = 3;
+    f.page->setMapViewState(3);
     f.feed(9, "OFF");
-    QCOMPARE(f.state.Session.MapViewState, qint16(3)); // board 2 steps nothing
+    QCOMPARE(f.page->mapViewState(), qint16(3)); // board 2 steps nothing
     f.setTab(TabSingolo);
     f.feed(9, "OFF");
-    QCOMPARE(f.state.Session.MapViewState, qint16(0)); // any other view resets it
+    QCOMPARE(f.page->mapViewState(), qint16(0)); // any other view resets it
 }
 
 QTEST_MAIN(MapViewTest)

@@ -1,3 +1,4 @@
+#include "CycleRig.h"
 #include "ViewsFixture.h"
 #include "core/TextHelpers.h"
 #include "ui/Frame3D.h"
@@ -41,6 +42,9 @@ private slots:
     void chartPointsShiftLeft();
     void chartLineFollowsCheckBox();
     void chartLineOffForChannelNotInUse();
+    void chartMovesOnAtEachPassEnd_data();
+    void chartMovesOnAtEachPassEnd();
+    void chartStaysWhenAFailedPassEndsTheSession();
     void prepareSingleViewLooks();
     void channelButtonSelects();
     void channelNotInUseStaysUnselectable();
@@ -119,12 +123,12 @@ void ReadingViewsTest::tableShowsTextWithTrailingBlank()
     QFETCH(int, channel);
     QFETCH(QString, reading);
     ViewsFixture f;
-    f.state.Session.MapViewState = 3;
+    f.page->setMapViewState(3);
     f.feed(channel, reading);
     const int grid = channel <= 8 ? 0 : 1;
     const int row = channel <= 8 ? channel : channel - 8;
     QCOMPARE(f.page->picPanelTabella()->flexTabellaLeggiTC(grid)->item(row, 1)->text(), reading + " ");
-    QCOMPARE(f.state.Session.MapViewState, qint16(0));
+    QCOMPARE(f.page->mapViewState(), qint16(0));
     // The other grid's row is left alone.
     QCOMPARE(f.page->picPanelTabella()->flexTabellaLeggiTC(1 - grid)->item(row, 1)->text(), QString());
 }
@@ -181,7 +185,7 @@ void ReadingViewsTest::singleViewShowsSelectedChannel()
     ViewsFixture f;
     f.setTab(TabSingolo);
     f.page->picPanelSingolo()->fra3DTCSingolaID(4)->press(); // channel 5
-    QCOMPARE(f.state.Session.SingleViewChannel, qint16(5));
+    QCOMPARE(f.page->singleViewChannel(), qint16(5));
     f.feed(4, "+0999.0");
     QCOMPARE(f.page->picPanelSingolo()->fra3DTCSingolaTemp(0)->caption(), QString());
     f.feed(5, reading);
@@ -200,7 +204,7 @@ void ReadingViewsTest::singleViewSkipsChannelNotInUse()
     // Channel 1 is selected at the start; with it in use its reading shows.
     f.feed(1, "+0010.0");
     QCOMPARE(f.page->picPanelSingolo()->fra3DTCSingolaTemp(0)->caption(), QStringLiteral("10.0"));
-    f.state.Session.SingleViewChannel = 7; // not in use
+    f.page->setSingleViewChannel(7); // not in use
     f.page->picPanelSingolo()->setTemperature(QString(), QString());
     f.feed(7, "OFF");
     QCOMPARE(f.page->picPanelSingolo()->fra3DTCSingolaTemp(0)->caption(), QString());
@@ -291,6 +295,56 @@ void ReadingViewsTest::chartLineOffForChannelNotInUse()
     QVERIFY(!gr->GetLineEnabled(9));
 }
 
+void ReadingViewsTest::chartMovesOnAtEachPassEnd_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("repaints");
+    QTest::newRow("GRAFICO") << int(TabGrafico) << 3; // two cycles + one abandoned pass
+    QTest::newRow("TABELLA") << int(TabTabella) << 0;
+    QTest::newRow("MAPPA") << int(TabMappa) << 0;
+}
+
+// The page as the cycle's sink: with GRAFICO on show the chart is repainted
+// and its time axis moves on by one period at the end of every pass.
+void ReadingViewsTest::chartMovesOnAtEachPassEnd()
+{
+    QFETCH(int, tab);
+    QFETCH(int, repaints);
+    test::CycleRig rig(4); // 5 s: a bad field abandons the pass
+    ReadingPage page(rig.state, rig.pump);
+    page.GUI_PrepareTables(true, false);
+    page.GUI_PrepareGraph();
+    page.selectFirstTab();
+    page.tabLeggiTC()->setCurrentIndex(tab);
+    QCOMPARE(page.activeViewTab(), tab);
+    const QImage clean = page.Gr()->surface();
+    rig.cycle.addSink(&page);
+    rig.link.queueReply("#02\r",
+                        {{test::CycleRig::kAnswerMs, test::boardAnswer(test::eightFields("+00x0.0"))}});
+    rig.stopAfterCycles(2);
+    rig.cycle.RunAcquisition();
+
+    QCOMPARE(rig.display.calls.count("end"), 3);
+    const QString after = QLocale().toString(5.0 * repaints, 'f', 2) + QStringLiteral(" s");
+    QCOMPARE(page.Picture1()->lblScaleX(0)->text(), after);
+    QCOMPARE(page.Gr()->surface() != clean, repaints > 0);
+}
+
+// A complete pass with a failed board ends the session: the chart is not moved on.
+void ReadingViewsTest::chartStaysWhenAFailedPassEndsTheSession()
+{
+    ViewsFixture f(cfgWith(16), 4);
+    f.page->tabLeggiTC()->setCurrentIndex(TabGrafico);
+    const QString before = f.page->Picture1()->lblScaleX(1)->text();
+    PassRecord failed;
+    failed.Board2Failed = true;
+    f.page->passEnded(failed);
+    QCOMPARE(f.page->Picture1()->lblScaleX(1)->text(), before);
+    failed.Complete = false; // abandoned for a repeat: the session goes on
+    f.page->passEnded(failed);
+    QVERIFY(f.page->Picture1()->lblScaleX(1)->text() != before);
+}
+
 void ReadingViewsTest::prepareSingleViewLooks()
 {
     // Channel 1 not in use: selected all the same, and clickable.
@@ -298,7 +352,7 @@ void ReadingViewsTest::prepareSingleViewLooks()
     cfg.InUse[1] = false;
     ViewsFixture f(cfg);
     SinglePanel *s = f.page->picPanelSingolo();
-    QCOMPARE(f.state.Session.SingleViewChannel, qint16(1));
+    QCOMPARE(f.page->singleViewChannel(), qint16(1));
     Frame3D *b1 = s->fra3DTCSingolaID(0);
     QVERIFY(b1->isEnabled());
     QCOMPARE(b1->backcolor(), 10534119u);
@@ -327,18 +381,18 @@ void ReadingViewsTest::channelButtonSelects()
     QCOMPARE(s->fra3DTCSingolaTemp(0)->caption(), QStringLiteral("42.0"));
     // Clicking the selected channel again keeps it and blanks the display.
     s->fra3DTCSingolaID(2)->press();
-    QCOMPARE(f.state.Session.SingleViewChannel, qint16(3));
+    QCOMPARE(f.page->singleViewChannel(), qint16(3));
     QCOMPARE(s->fra3DTCSingolaID(2)->bordertype(), 11);
     QCOMPARE(s->fra3DTCSingolaTemp(0)->caption(), QString());
     QCOMPARE(s->fra3DTCSingolaTemp(1)->caption(), QString());
     // Another channel: the old one rests, the new one is selected.
     s->fra3DTCSingolaID(11)->press();
-    QCOMPARE(f.state.Session.SingleViewChannel, qint16(12));
+    QCOMPARE(f.page->singleViewChannel(), qint16(12));
     QCOMPARE(s->fra3DTCSingolaID(2)->bordertype(), 7);
     QCOMPARE(s->fra3DTCSingolaID(11)->bordertype(), 11);
     // A disabled button takes no clicks.
     s->fra3DTCSingolaID(14)->press();
-    QCOMPARE(f.state.Session.SingleViewChannel, qint16(12));
+    QCOMPARE(f.page->singleViewChannel(), qint16(12));
 }
 
 void ReadingViewsTest::channelNotInUseStaysUnselectable()
@@ -348,11 +402,11 @@ void ReadingViewsTest::channelNotInUseStaysUnselectable()
     ViewsFixture f(cfg);
     SinglePanel *s = f.page->picPanelSingolo();
     s->fra3DTCSingolaID(3)->press();
-    QCOMPARE(f.state.Session.SingleViewChannel, qint16(4));
+    QCOMPARE(f.page->singleViewChannel(), qint16(4));
     QVERIFY(!s->fra3DTCSingolaID(0)->isEnabled());
     QCOMPARE(s->fra3DTCSingolaID(0)->bordertype(), 9);
     s->fra3DTCSingolaID(0)->press();
-    QCOMPARE(f.state.Session.SingleViewChannel, qint16(4));
+    QCOMPARE(f.page->singleViewChannel(), qint16(4));
 }
 
 void ReadingViewsTest::tabChangeSetsActiveViewTab()
@@ -364,12 +418,12 @@ void ReadingViewsTest::tabChangeSetsActiveViewTab()
     for (int i = 3; i >= 0; --i) {
         QCOMPARE(tabs->tabText(i), captions[i]);
         tabs->setCurrentIndex(i);
-        QCOMPARE(f.state.Session.ActiveViewTab, i);
+        QCOMPARE(f.page->activeViewTab(), i);
     }
     tabs->setCurrentIndex(3);
     f.page->selectFirstTab();
     QCOMPARE(tabs->currentIndex(), 0);
-    QCOMPARE(f.state.Session.ActiveViewTab, 0);
+    QCOMPARE(f.page->activeViewTab(), 0);
 }
 
 void ReadingViewsTest::mapTabCanBeMadeUnavailable()
@@ -381,10 +435,10 @@ void ReadingViewsTest::mapTabCanBeMadeUnavailable()
     f.page->show();
     QTabBar *bar = f.page->tabLeggiTC()->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center()); // a greyed tab cannot be chosen
-    QCOMPARE(f.state.Session.ActiveViewTab, 0);
+    QCOMPARE(f.page->activeViewTab(), 0);
     f.page->setMapTabAvailable(true);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
-    QCOMPARE(f.state.Session.ActiveViewTab, 1);
+    QCOMPARE(f.page->activeViewTab(), 1);
 }
 
 void ReadingViewsTest::accessibleTexts()
@@ -412,7 +466,7 @@ void ReadingViewsTest::accessibleTexts()
     QVERIFY(button && button->actionInterface());
     QCOMPARE(button->text(QAccessible::Name), QStringLiteral("08"));
     button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(f.state.Session.SingleViewChannel, qint16(8));
+    QCOMPARE(f.page->singleViewChannel(), qint16(8));
 
     // Table cells expose their texts.
     f.setTab(TabTabella);

@@ -46,23 +46,24 @@ QString readingOf(int ch, int cycle)
     return (value < 0 ? QStringLiteral("-") : QStringLiteral("+")) + digits;
 }
 
+// One pass of made-up readings handed to the page as the cycle hands them.
 void runCycle(AppState &state, ReadingPage &page, int cycle)
 {
-    for (int board = 1; board <= 2; ++board)
-        for (int k = 1; k <= 8; ++k) {
-            const int ch = channelOf(board, k);
-            const QString text = state.Settings.Cfg.InUse[ch] ? readingOf(ch, cycle) : QStringLiteral("OFF");
-            state.Channels.board(board).ReadingText[k] = text;
-            state.Channels.board(board).LastGoodText[k] = text;
-            if (board == 1)
-                page.ShowReadingBoard1(k);
-            else
-                page.ShowReadingBoard2(k);
+    PassRecord pass;
+    for (int ch = 1; ch <= kChannelCount; ++ch) {
+        ChannelOutcome &o = pass.Outcomes[ch];
+        o.Channel = ch;
+        if (state.Settings.Cfg.InUse[ch]) {
+            o.Text = readingOf(ch, cycle);
+            o.Kind = ChannelOutcome::State::Good;
+            o.Value = o.Text.toDouble();
+        } else {
+            o.Text = QStringLiteral("OFF");
+            o.Kind = ChannelOutcome::State::Off;
         }
-    if (state.Session.ActiveViewTab == TabGrafico) {
-        page.PaintGraph();
-        page.GUI_ScaleX_ShiftLeft();
+        page.channelRead(o);
     }
+    page.passEnded(pass);
 }
 
 } // namespace
@@ -79,8 +80,6 @@ int main(int argc, char **argv)
     state.Settings.Cfg = twelveChannels();
     state.Settings.SamplingIndex = 2; // 1 s
     state.Session.SamplingPeriodMs = 1000;
-    state.Channels.Board1.reset();
-    state.Channels.Board2.reset();
     SystemClock clock;
     QtEventPump pump(clock);
 
@@ -92,6 +91,7 @@ int main(int argc, char **argv)
     page.GUI_PrepareGraph();
     page.setMapTabAvailable(true);
     page.selectFirstTab();
+    page.sessionStarted(state.Session.SamplingPeriodMs);
     page.show();
 
     // The operator narrows the temperature scale to 0..500 °C.

@@ -98,7 +98,7 @@ void Graph::setDivX(qint32 NewValue)
         return;
     followSize();
     m_divX = NewValue;
-    m_points.assign(std::size_t(NewValue + 1) * (kLineCount + 1), 0.0);
+    m_points.reset(NewValue);
     m_divWidth = qint32(roundHalfEven(areaWidthTwips() / NewValue));
     PaintGraph(true);
 }
@@ -139,20 +139,6 @@ void Graph::setScaleYMax(double NewValue)
         return;
     m_scaleYMax = NewValue;
     PaintGraph(true);
-}
-
-double Graph::Point(int NoTank, int NoPoint) const
-{
-    if (m_points.empty() || NoTank < 0 || NoTank > kLineCount || NoPoint < 0 || NoPoint > m_divX)
-        return 0.0;
-    return m_points[std::size_t(NoPoint) * (kLineCount + 1) + std::size_t(NoTank)];
-}
-
-void Graph::setPoint(int NoTank, int NoPoint, double NewValue)
-{
-    if (m_points.empty() || NoTank < 0 || NoTank > kLineCount || NoPoint < 0 || NoPoint > m_divX)
-        return;
-    m_points[std::size_t(NoPoint) * (kLineCount + 1) + std::size_t(NoTank)] = NewValue;
 }
 
 void Graph::LineEnabled(int Index, bool Ena)

@@ -1,4 +1,5 @@
 #pragma once
+#include "views/graph/GraphPoints.h"
 #include "views/graph/PropertyBag.h"
 
 #include <QImage>
@@ -15,7 +16,7 @@ class Graph : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int kLineCount = 20;
+    static constexpr int kLineCount = GraphPoints::kLineCount;
     static constexpr int kTwipsPerPixel = 15;
 
     explicit Graph(QWidget *parent = nullptr);
@@ -43,8 +44,11 @@ public:
     // Cell (NoPoint, NoTank) of the point table: line NoTank 0..20, point
     // 0..DivX. Out of range (or before DivX was set): a set is dropped and a
     // get gives 0. Never paints.
-    double Point(int NoTank, int NoPoint) const;
-    void setPoint(int NoTank, int NoPoint, double NewValue);
+    double Point(int NoTank, int NoPoint) const { return m_points.point(NoTank, NoPoint); }
+    void setPoint(int NoTank, int NoPoint, double NewValue) { m_points.setPoint(NoTank, NoPoint, NewValue); }
+    // The series the chart draws (setting DivX empties it).
+    GraphPoints &points() { return m_points; }
+    const GraphPoints &points() const { return m_points; }
 
     void PaintGraph(bool bClean = false);
 
@@ -87,13 +91,12 @@ private:
     double m_scaleYMax = 10;
     qint32 m_divWidth = 0;
 
-    std::vector<double> m_points; // (DivX + 1) x (kLineCount + 1), point-major
+    GraphPoints m_points;
     bool m_lineEnabled[kLineCount + 1] = {};
     quint32 m_lineColor[kLineCount + 1] = {};
 
     QSize m_area;
     QImage m_surface;
 };
-
 
 } // namespace calorvue

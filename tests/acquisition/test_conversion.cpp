@@ -51,24 +51,26 @@ private slots:
         settings.Cfg = CfgInfo::nessuna();
         settings.Cfg.InUse[3] = false; // board 1, k = 3
         ChannelTables channels;
-        channels.Board1.reset();
-        channels.Board2.reset();
+        BoardTables board1;
+        BoardTables board2;
+        board1.reset();
+        board2.reset();
         channels.ChannelOffsets[4] = 1.0f;  // board 1, k = 4
         channels.ChannelOffsets[12] = 2.0f; // board 2, k = 4
 
-        channels.Board1.ReadingText[3] = QStringLiteral("garbage");
-        channels.Board1.ReadingText[4] = QStringLiteral("+0020.0");
-        channels.Board2.ReadingText[3] = QStringLiteral("+0020.0");
-        channels.Board2.ReadingText[4] = QStringLiteral("+0020.0");
+        board1.ReadingText[3] = QStringLiteral("garbage");
+        board1.ReadingText[4] = QStringLiteral("+0020.0");
+        board2.ReadingText[3] = QStringLiteral("+0020.0");
+        board2.ReadingText[4] = QStringLiteral("+0020.0");
         for (int k : {3, 4}) {
-            ConvertReading(1, k, settings, channels);
-            ConvertReading(2, k, settings, channels);
+            ConvertReading(1, k, settings, channels, board1);
+            ConvertReading(2, k, settings, channels, board2);
         }
-        QCOMPARE(channels.Board1.ReadingText[3], QStringLiteral("OFF"));
-        QCOMPARE(channels.Board1.ReadingText[4], QStringLiteral("+0021.0"));
-        QCOMPARE(channels.Board2.ReadingText[3], QStringLiteral("+0020.0")); // channel 11 is in use
-        QCOMPARE(channels.Board2.ReadingText[4], QStringLiteral("+0022.0"));
-        QCOMPARE(channels.Board1.LastGoodText[4], QStringLiteral("+0000.0")); // the cycle copies it
+        QCOMPARE(board1.ReadingText[3], QStringLiteral("OFF"));
+        QCOMPARE(board1.ReadingText[4], QStringLiteral("+0021.0"));
+        QCOMPARE(board2.ReadingText[3], QStringLiteral("+0020.0")); // channel 11 is in use
+        QCOMPARE(board2.ReadingText[4], QStringLiteral("+0022.0"));
+        QCOMPARE(board1.LastGoodText[4], QStringLiteral("+0000.0")); // the cycle copies it
     }
 };
 

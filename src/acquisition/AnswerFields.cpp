@@ -1,8 +1,16 @@
-#include "acquisition/ChannelStep.h"
+#include "acquisition/AnswerFields.h"
 
 #include "core/TextHelpers.h"
 
 namespace calorvue {
+
+void BoardTables::reset()
+{
+    ReadingText.fill(QStringLiteral("+0000.0"));
+    LastGoodText.fill(QStringLiteral("+0000.0"));
+    ErrorText.fill(QString());
+    ErrorCount.fill(0);
+}
 
 bool Board1InUse(const CfgInfo &cfg)
 {
@@ -34,12 +42,12 @@ bool ExtractChannel(BoardTables &board, const QString &cleanedAnswer, int k)
     return true;
 }
 
-int ClassifyChannel(int board, int k, const CfgInfo &cfg, const ChannelTables &channels)
+int ClassifyChannel(int board, int k, const CfgInfo &cfg, const BoardTables &tables)
 {
     if (!cfg.InUse[channelOf(board, k)])
         return ChannelGood;
     double value = 0;
-    if (!parseNumber(channels.board(board).ReadingText[k], &value, true))
+    if (!parseNumber(tables.ReadingText[k], &value, true))
         return ChannelNotANumber;
     if (value < kLowestValidC || value > kHighestValidC)
         return ChannelOutOfRange;

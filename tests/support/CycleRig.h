@@ -5,26 +5,35 @@
 #include "RecordingReporter.h"
 #include "TempProgramFolder.h"
 #include "acquisition/AcquisitionCycle.h"
-#include "acquisition/AcquisitionDisplay.h"
 #include "acquisition/InstrumentLink.h"
+#include "core/ReadingSink.h"
 #include "files/CsvRecording.h"
+#include "files/RecordingSink.h"
 
 #include <QStringList>
 
 namespace calorvue::test {
 
-// Records what the cycle shows: "1:k=<text>" / "2:k=<text>" with the
-// channel's ReadingText at the moment of the call, "paint", "shift".
-class RecordingDisplay final : public AcquisitionDisplay
+// Records what the cycle hands out: "1:k=<text>" / "2:k=<text>" for each
+// channel as it comes, "end" at the end of each pass; and every pass record.
+class ReadingLog final : public ReadingSink
 {
 public:
-    explicit RecordingDisplay(const ChannelTables &channels) : m_channels(channels) {}
-    void ShowReadingBoard1(int k) override { show(1, k); }
-    void ShowReadingBoard2(int k) override { show(2, k); }
-    void PaintGraph() override { calls << QStringLiteral("paint"); }
-    void GUI_ScaleX_ShiftLeft() override { calls << QStringLiteral("shift"); }
+    void channelRead(const ChannelOutcome &o) override
+    {
+        const int board = o.Channel <= 8 ? 1 : 2;
+        calls << QStringLiteral("%1:%2=%3").arg(board).arg(o.Channel - 8 * (board - 1)).arg(o.Text);
+    }
+    void passEnded(const PassRecord &pass) override
+    {
+        calls << QStringLiteral("end");
+        passes.push_back(pass);
+    }
 
     QStringList calls;
+    QList<PassRecord> passes;
+    // The last pass handed out (the one that ended the session, when one did).
+    const PassRecord &lastPass() const { return passes.constLast(); }
     QStringList shownOf(int board, int k) const
     {
         QStringList texts;
@@ -34,13 +43,6 @@ public:
                 texts << c.mid(prefix.size());
         return texts;
     }
-
-private:
-    void show(int board, int k)
-    {
-        calls << QStringLiteral("%1:%2=%3").arg(board).arg(k).arg(m_channels.board(board).ReadingText[k]);
-    }
-    const ChannelTables &m_channels;
 };
 
 // One session's world on fakes: the port answers "#01" and "#02" with a
@@ -53,10 +55,11 @@ struct CycleRig
     FakeEventPump pump{clock, &link};
     RecordingReporter reporter;
     AppState state;
-    RecordingDisplay display{state.Channels};
+    ReadingLog display;
     CsvRecording recording{folder.folder, clock, reporter};
+    RecordingSink recordingSink{recording, state.Session, reporter};
     InstrumentLink instrument{link, clock, pump, state.Bench};
-    AcquisitionCycle cycle{state, instrument, clock, pump, reporter, display, recording};
+    AcquisitionCycle cycle{state, instrument, clock, pump, reporter};
     QStringList rows;
 
     static constexpr qint64 kAnswerMs = 30;
@@ -72,6 +75,9 @@ struct CycleRig
         link.setStandingReply("#02\r", {{kAnswerMs, boardAnswer(eightFields(QStringLiteral("+0030.0")))}});
         pump.onRunaway = [this] { state.Session.StopRequested = true; };
         recording.setLineObserver([this](const QString &line) { rows << line; });
+        recordingSink.setFailureHandler([this] { cycle.endInterrupted(SessionEnd::RecordingFailed); });
+        cycle.addSink(&recordingSink);
+        cycle.addSink(&display);
     }
 
     void stopAt(qint64 ms)

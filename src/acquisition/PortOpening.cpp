@@ -1,4 +1,6 @@
-#include "acquisition/SerialComm.h"
+#include "acquisition/PortOpening.h"
+
+#include "core/SessionMessages.h"
 
 #include <QFileInfo>
 
@@ -24,7 +26,7 @@ QString SerialPortPath(const ProgramFolder &folder, int portNumber)
 
 QString PortOpenFailedText(int portNumber)
 {
-    return QStringLiteral("Impossibile aprire la porta di comunicazione COM") + QString::number(portNumber);
+    return kPortOpenFailedPrefix + QStringLiteral("COM") + QString::number(portNumber);
 }
 
 bool OpenPortPath(SerialLink &link, const QString &path, const QString &label, qint32 baud,
@@ -40,8 +42,8 @@ bool OpenPortPath(SerialLink &link, const QString &path, const QString &label, q
     const QFileInfo info(path);
     if (info.isSymLink())
         error += QStringLiteral(" (") + info.symLinkTarget() + QLatin1Char(')');
-    reporter.GUI_ShowMsgBoxError(QStringLiteral("Impossibile aprire la porta di comunicazione ") + label +
-                                 QStringLiteral("\r\n\r\n") + systemFailureText(error));
+    reporter.GUI_ShowMsgBoxError(kPortOpenFailedPrefix + label + QStringLiteral("\r\n\r\n") +
+                                 systemFailureText(error));
     return false;
 }
 

@@ -1,0 +1,233 @@
+#include "report/ReportText.h"
+
+#include "trend/TrendAxes.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <cmath>
+
+namespace calorvue::report {
+
+using analysis::OptDouble;
+
+namespace {
+
+QLocale italian()
+{
+    QLocale loc(QLocale::Italian, QLocale::Italy);
+    loc.setNumberOptions(QLocale::OmitGroupSeparator);
+    return loc;
+}
+
+QString celsius(const QString &number)
+{
+    return number + QStringLiteral(" \u00B0C");
+}
+
+QString outcome(bool pass)
+{
+    return pass ? QStringLiteral("conforme") : QStringLiteral("non conforme");
+}
+
+} // namespace
+
+QString figureText(const OptDouble &v, int decimals)
+{
+    return v && std::isfinite(*v) ? temperatureText(*v, decimals) : kNoValue;
+}
+
+QString celsiusText(const OptDouble &v, int decimals)
+{
+    return v && std::isfinite(*v) ? celsius(temperatureText(*v, decimals)) : kNoValue;
+}
+
+QString givenNumberText(double v)
+{
+    return italian().toString(v, 'g', QLocale::FloatingPointShortest);
+}
+
+QString secondsText(const OptDouble &s)
+{
+    return s ? elapsedText(qint64(std::llround(*s * 1000.0))) : kNoValue;
+}
+
+QString channelName(int tc)
+{
+    return QStringLiteral("TC%1").arg(tc, 2, 10, QLatin1Char('0'));
+}
+
+VerdictWords verdictWords(const analysis::Verdict &verdict)
+{
+    if (!verdict.pass)
+        return {QStringLiteral("nessun criterio"), QColor(112, 112, 112)};
+    if (*verdict.pass)
+        return {QStringLiteral("CONFORME"), QColor(0, 128, 48)};
+    return {QStringLiteral("NON CONFORME"), QColor(200, 24, 24)};
+}
+
+QString checkText(const analysis::Check &check)
+{
+    const QString result = QStringLiteral(" \u2014 ") + outcome(check.pass);
+    if (check.name == QLatin1String("stable")) {
+        const QString value = check.value ? QStringLiteral("stabile da ") + secondsText(check.value)
+                                          : QStringLiteral("mai stabile fino alla fine");
+        return QStringLiteral("Stabilit\u00E0 in banda per almeno %1 s: %2")
+                   .arg(givenNumberText(check.limit), value) +
+               result;
+    }
+    const QString name = check.name == QLatin1String("range") ? QStringLiteral("Escursione massima")
+                                                              : QStringLiteral("3\u03C3 massimo");
+    return QStringLiteral("%1: %2, limite %3")
+               .arg(name, celsiusText(check.value, 2), celsius(givenNumberText(check.limit))) +
+           result;
+}
+
+std::vector<Field> headerFields(const ReportData &d)
+{
+    const analysis::RecordingHeader &h = d.header;
+    // The header's date is written "dd mm yyyy".
+    QString date = h.date;
+    if (QRegularExpression(QStringLiteral("^\\d\\d \\d\\d \\d{4}$")).match(date).hasMatch())
+        date.replace(QLatin1Char(' '), QLatin1Char('/'));
+    const QString period = h.periodMs ? QStringLiteral("%1 ms").arg(*h.periodMs) : kNoValue;
+    QString rows = QString::number(d.result.rows);
+    if (d.result.durationS)
+        rows += QStringLiteral(" in ") + secondsText(d.result.durationS);
+    std::vector<Field> out{
+        {QStringLiteral("File"), d.fileName},
+        {QStringLiteral("Data"), date},
+        {QStringLiteral("Ora inizio"), h.start},
+        {QStringLiteral("Ora fine"), h.end ? *h.end : QStringLiteral("\u2014 (registrazione interrotta)")},
+        {QStringLiteral("Operatore"), h.operatorName},
+        {QStringLiteral("Apparecchiatura"), h.equipment},
+        {QStringLiteral("Configurazione"), h.configuration},
+        {QStringLiteral("Campionamento"), period},
+        {QStringLiteral("Righe"), rows},
+        {QStringLiteral("Righe non valide"), QString::number(d.badLineCount)}};
+    return out;
+}
+
+QString recipeText(const ReportData &d)
+{
+    if (!d.result.transient)
+        return QStringLiteral("Ricetta: nessuna");
+    const analysis::Recipe &r = d.result.transient->recipe;
+    return QStringLiteral("Ricetta: setpoint %1, banda \u00B1%2, mantenimento %3 s")
+        .arg(celsius(givenNumberText(r.setpoint)), celsius(givenNumberText(r.band)), givenNumberText(r.hold));
+}
+
+QString windowText(const ReportData &d)
+{
+    const analysis::WindowInfo &w = d.result.window;
+    QString source;
+    switch (w.source) {
+    case analysis::WindowInfo::Source::Options:
+        source = QStringLiteral("indicata con --from/--to");
+        break;
+    case analysis::WindowInfo::Source::Recipe:
+        source = QStringLiteral("da quando la ricetta \u00E8 stabile");
+        break;
+    case analysis::WindowInfo::Source::Whole:
+        source = QStringLiteral("tutta la registrazione");
+        break;
+    }
+    if (!w.fromS)
+        return QStringLiteral("Finestra di analisi: nessuna riga (%1)").arg(source);
+    return QStringLiteral("Finestra di analisi: da %1 a %2, %3 righe (%4)")
+        .arg(secondsText(w.fromS), secondsText(w.toS), QString::number(w.rows), source);
+}
+
+std::vector<Field> summaryFields(const ReportData &d)
+{
+    const analysis::UniformitySummary &u = d.result.uniformity;
+    auto channel = [&](const std::optional<int> &tc) {
+        return tc ? channelName(*tc) + QStringLiteral(" (") + celsiusText(u.channelMeans[*tc], 2) +
+                        QLatin1Char(')')
+                  : kNoValue;
+    };
+    const QString nonUniformity =
+        u.nonuniformityPctMax
+            ? QStringLiteral("\u00B1") + figureText(u.nonuniformityPctMax, 2) + QStringLiteral(" %")
+            : kNoValue;
+    const QString ramp =
+        d.result.maxRampCPerMin
+            ? figureText(d.result.maxRampCPerMin, 2) +
+                  QStringLiteral(" \u00B0C/min (su %1 s)").arg(givenNumberText(d.options.rampWindow))
+            : kNoValue;
+    std::vector<Field> out{{QStringLiteral("Media"), celsiusText(u.mean, 2)},
+                           {QStringLiteral("Escursione massima"), celsiusText(u.rangeMax, 2)},
+                           {QStringLiteral("Escursione media"), celsiusText(u.rangeMean, 2)},
+                           {QStringLiteral("\u03C3 massimo"), celsiusText(u.sigmaMax, 2)},
+                           {QStringLiteral("3\u03C3 massimo"), celsiusText(u.threeSigmaMax, 2)},
+                           {QStringLiteral("Non uniformit\u00E0 massima"), nonUniformity},
+                           {QStringLiteral("TC pi\u00F9 caldo"), channel(u.hottestTc)},
+                           {QStringLiteral("TC pi\u00F9 freddo"), channel(u.coldestTc)},
+                           {QStringLiteral("Rampa massima"), ramp}};
+    if (const auto &t = d.result.transient) {
+        out.push_back({QStringLiteral("Primo valore in banda"), secondsText(t->firstInBandS)});
+        out.push_back({QStringLiteral("Tutti in banda"), secondsText(t->allInBandS)});
+        out.push_back({QStringLiteral("Stabile da"), secondsText(t->stableFromS)});
+        out.push_back({QStringLiteral("Sovraelongazione"), celsiusText(t->overshoot, 2)});
+    }
+    if (const auto &r = d.reference) {
+        out.push_back({QStringLiteral("Riferimento"), r->fileName});
+        QString diff = kNoValue;
+        if (r->comparison.maxAbsDiffTc) {
+            const int tc = *r->comparison.maxAbsDiffTc;
+            diff = celsius(signedTemperatureText(*r->comparison.diffMeans[tc], 2)) + QStringLiteral(" (") +
+                   channelName(tc) + QLatin1Char(')');
+        }
+        out.push_back({QStringLiteral("Differenza massima"), diff});
+    }
+    return out;
+}
+
+QString referenceHeaderNote(const ReportData &d)
+{
+    if (!d.reference)
+        return QString();
+    const analysis::RecordingHeader &a = d.header;
+    const analysis::RecordingHeader &b = d.reference->header;
+    QStringList notes;
+    if (a.configuration != b.configuration)
+        notes << QStringLiteral("configurazione %1").arg(b.configuration);
+    if (a.periodMs != b.periodMs)
+        notes << QStringLiteral("campionamento %1")
+                     .arg(b.periodMs ? QStringLiteral("%1 ms").arg(*b.periodMs) : kNoValue);
+    if (notes.isEmpty())
+        return QString();
+    return QStringLiteral("Il riferimento ha %1: confronto per tempo e canale.")
+        .arg(notes.join(QStringLiteral(", ")));
+}
+
+QStringList channelColumns(const ReportData &d)
+{
+    QStringList c{QStringLiteral("TC"),
+                  QStringLiteral("min \u00B0C"),
+                  QStringLiteral("max \u00B0C"),
+                  QStringLiteral("media \u00B0C"),
+                  QStringLiteral("media finestra \u00B0C"),
+                  QStringLiteral("errori")};
+    if (d.reference)
+        c << QStringLiteral("\u0394 rif. \u00B0C");
+    return c;
+}
+
+QStringList channelRow(const ReportData &d, int tc)
+{
+    const analysis::ChannelSummary &c = d.result.channels[tc];
+    QStringList row{channelName(tc)};
+    if (c.off)
+        row << QStringLiteral("non in uso") << QString() << QString() << QString();
+    else
+        row << figureText(c.min, 1) << figureText(c.max, 1) << figureText(c.mean, 2)
+            << figureText(d.result.uniformity.channelMeans[tc], 2);
+    row << QString::number(c.errors);
+    if (d.reference) {
+        const OptDouble diff = d.reference->comparison.diffMeans[tc];
+        row << (diff ? signedTemperatureText(*diff, 2) : kNoValue);
+    }
+    return row;
+}
+
+} // namespace calorvue::report

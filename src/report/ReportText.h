@@ -1,0 +1,50 @@
+#pragma once
+#include "report/ReportData.h"
+
+#include <QColor>
+#include <QString>
+#include <utility>
+#include <vector>
+
+namespace calorvue::report {
+
+// The report's texts in the program's Italian: numbers with a decimal comma
+// and no grouping, times since the start as h:mm:ss, "—" where a figure does
+// not exist.
+inline const QString kNoValue = QStringLiteral("\u2014");
+
+// A figure with that many decimals; "—" when there is none.
+QString figureText(const analysis::OptDouble &v, int decimals);
+// A temperature figure: "149,87 °C".
+QString celsiusText(const analysis::OptDouble &v, int decimals);
+// A number the user gave (a limit, a setpoint), in its shortest form: "2", "0,25".
+QString givenNumberText(double v);
+// Seconds since the start as h:mm:ss (with tenths when not whole).
+QString secondsText(const analysis::OptDouble &s);
+// "TC03".
+QString channelName(int tc);
+
+// The verdict in words and its colour: green "CONFORME", red "NON CONFORME",
+// grey "nessun criterio" when no check was given.
+struct VerdictWords
+{
+    QString word;
+    QColor color;
+};
+VerdictWords verdictWords(const analysis::Verdict &verdict);
+// One check with its value, its limit and its outcome.
+QString checkText(const analysis::Check &check);
+
+using Field = std::pair<QString, QString>; // label, value
+std::vector<Field> headerFields(const ReportData &data);
+QString recipeText(const ReportData &data);
+QString windowText(const ReportData &data);
+std::vector<Field> summaryFields(const ReportData &data);
+// What differs between the recording's header and the reference's, or nothing.
+QString referenceHeaderNote(const ReportData &data);
+
+// The channel table: one row per channel, columns as in channelColumns().
+QStringList channelColumns(const ReportData &data);
+QStringList channelRow(const ReportData &data, int tc);
+
+} // namespace calorvue::report

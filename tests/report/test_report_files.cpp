@@ -1,0 +1,465 @@
+// calorvue-report's files: the PDF's text as pdftotext extracts it, the chart
+// and map pictures, the map without a configuration and outputs that cannot
+// be written. Run as the program, on a hand-made recording with known figures.
+#include "../e2e/SimProcess.h"
+#include "RecordingText.h"
+#include "TempProgramFolder.h"
+#include "heatmap/HeatMapRenderer.h"
+#include "heatmap/Viridis.h"
+#include "heatmap/WaferPlaces.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace calorvue;
+using namespace calorvue::analysis::test;
+using namespace calorvue::test;
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QByteArray out;
+    QString err;
+    QJsonObject json() const { return QJsonDocument::fromJson(out).object(); }
+    // The program's own messages, without what the platform may say about
+    // the environment (no XDG_RUNTIME_DIR, ...).
+    QString messages() const
+    {
+        QStringList own;
+        for (const QString &line : err.split(QLatin1Char('\n')))
+            if (line.startsWith(QStringLiteral("calorvue-report:")))
+                own << line;
+        return own.join(QLatin1Char('\n'));
+    }
+};
+
+Run report(const QStringList &args)
+{
+    QProcess p;
+    p.start(programPath(QStringLiteral("calorvue-report")), args);
+    Run r;
+    if (!p.waitForStarted(5000) || !p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished(3000);
+        return r;
+    }
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+    r.out = p.readAllStandardOutput();
+    r.err = QString::fromLocal8Bit(p.readAllStandardError());
+    return r;
+}
+
+// The places of channels 1..5 on the map (configuration FORNO_A).
+const int kPlaces[5] = {1, 9, 16, 25, 38};
+
+// Channels 1..5 rise from 20 °C to the setpoint 100 °C in 20 s, then hold
+// still for 40 s at their own values: in the window the recipe gives
+// (t = 20..59 s), channel 1 is the hottest at 100.4, channel 5 the coldest at
+// 99.6, the range is 0.8 in every row.
+const double kPlateau[5] = {100.4, 99.8, 100.0, 100.1, 99.6};
+
+QByteArray reading(double v)
+{
+    return QStringLiteral("%1%2")
+        .arg(v < 0 ? "-" : "+")
+        .arg(std::abs(v), 6, 'f', 1, QLatin1Char('0'))
+        .toLatin1();
+}
+
+// shift2: added to channel 2's plateau.
+QByteArray recordingBytes(const QByteArray &configuration, bool complete = true, double shift2 = 0)
+{
+    QList<QByteArray> lines = headerLines("ROSSI", configuration, 1000);
+    for (int t = 0; t < 60; ++t) {
+        QList<QByteArray> cells;
+        for (int c = 0; c < 5; ++c)
+            cells << reading(t < 20 ? 20.0 + 4.0 * t + 0.1 * c : kPlateau[c] + (c == 1 ? shift2 : 0));
+        lines << rowLine(QByteArray::number(t), cells);
+    }
+    if (complete)
+        lines << footerLines("14.33.07");
+    return joined(lines);
+}
+
+QByteArray cfgBytes()
+{
+    QByteArray b = "TC_TYPE=K\r\nTC_COUNT=5\r\n";
+    for (int n = 1; n <= 16; ++n)
+        b += QStringLiteral("%1=%2\r\n")
+                 .arg(n, 2, 10, QLatin1Char('0'))
+                 .arg(n <= 5 ? kPlaces[n - 1] : 0)
+                 .toLatin1();
+    return b;
+}
+
+// The PDF's text, pages ended by form feeds; empty when pdftotext failed.
+// Laid out: a table's row on one line. Not laid out: a block's wrapped lines
+// one after the other.
+enum class Layout { Physical, Reading };
+QString pdfText(const QString &pdf, Layout layout = Layout::Physical)
+{
+    QProcess p;
+    QStringList args{QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")};
+    if (layout == Layout::Physical)
+        args.prepend(QStringLiteral("-layout"));
+    p.start(QStringLiteral("pdftotext"), args);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// How the report prints a figure: decimal comma, that many decimals.
+QString printed(double v, int decimals)
+{
+    return QString::number(v, 'f', decimals).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+bool near(QRgb a, QColor b, int tolerance)
+{
+    return std::abs(qRed(a) - b.red()) <= tolerance && std::abs(qGreen(a) - b.green()) <= tolerance &&
+           std::abs(qBlue(a) - b.blue()) <= tolerance;
+}
+
+// The chart's colours: the plot's grey under the band's white at 40/255, and channel 1's yellow.
+const QColor kBandOverPlot(94, 94, 94);
+const QColor kChannel1(255, 255, 0);
+
+const QColor kPlot(64, 64, 64);
+
+// Rows of column x, inside the plot, whose pixel has that colour.
+std::vector<int> rowsOf(const QImage &image, int x, const QColor &colour)
+{
+    int top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        if (near(image.pixel(x, y), kPlot, 0)) {
+            top = std::min(top, y);
+            bottom = y;
+        }
+    }
+    std::vector<int> rows;
+    for (int y = top; y <= bottom; ++y)
+        if (near(image.pixel(x, y), colour, 3))
+            rows.push_back(y);
+    return rows;
+}
+
+} // namespace
+
+class TestReportFiles : public QObject
+{
+    Q_OBJECT
+private:
+    TempProgramFolder m_tmp;
+    QString m_file;     // in dati/logfiles, its configuration in dati/configs
+    QString m_noConfig; // configuration "(nessuna)"
+    QByteArray m_bytes;
+
+    QString out(const QString &name) const { return m_tmp.path(QStringLiteral("out/") + name); }
+
+private slots:
+    void initTestCase()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QFAIL("pdftotext (poppler-utils) is needed to read the PDF's text");
+        m_bytes = recordingBytes("FORNO_A");
+        QVERIFY(m_tmp.write(QStringLiteral("dati/logfiles/SY_240305_143207.csv"), m_bytes));
+        QVERIFY(m_tmp.write(QStringLiteral("dati/configs/FORNO_A.cfg"), cfgBytes()));
+        QVERIFY(m_tmp.write(QStringLiteral("dati/logfiles/SY_240305_150000.csv"),
+                            recordingBytes("(nessuna)", false)));
+        QVERIFY(QDir().mkpath(m_tmp.path(QStringLiteral("out"))));
+        // The same recording where no program folder holds it.
+        QVERIFY(m_tmp.write(QStringLiteral("elsewhere.csv"), m_bytes));
+        m_file = m_tmp.path(QStringLiteral("dati/logfiles/SY_240305_143207.csv"));
+        m_noConfig = m_tmp.path(QStringLiteral("dati/logfiles/SY_240305_150000.csv"));
+    }
+
+    void pdfHoldsTheVerdictAndTheFigures_data()
+    {
+        QTest::addColumn<QStringList>("limits");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<QStringList>("checkLines"); // as printed, in order
+        QTest::addColumn<QString>("window");
+        const QString plateau =
+            "Finestra di analisi: da 0:00:20 a 0:00:59, 40 righe (da quando la ricetta è stabile)";
+        // The plateau's sample deviation is 0.30332 °C: 3σ = 0.90995.
+        QTest::newRow("pass")
+            << QStringList{"--hold", "10", "--max-range", "1", "--max-3sigma", "1,5"} << 0 << "CONFORME"
+            << QStringList{"Escursione massima: 0,80 °C, limite 1 °C — conforme",
+                           "3σ massimo: 0,91 °C, limite 1,5 °C — conforme",
+                           "Stabilità in banda per almeno 10 s: stabile da 0:00:20 — conforme"}
+            << plateau;
+        QTest::newRow("fail")
+            << QStringList{"--hold", "10", "--max-range", "0,75"} << 3 << "NON CONFORME"
+            << QStringList{"Escursione massima: 0,80 °C, limite 0,75 °C — non conforme",
+                           "Stabilità in banda per almeno 10 s: stabile da 0:00:20 — conforme"}
+            << plateau;
+        QTest::newRow("never stable")
+            << QStringList{"--hold", "45"} << 3 << "NON CONFORME"
+            << QStringList{"Stabilità in banda per almeno 45 s: mai stabile fino alla "
+                           "fine — non conforme"}
+            << "Finestra di analisi: da 0:00:00 a 0:00:59, 60 righe (tutta la registrazione)";
+    }
+    void pdfHoldsTheVerdictAndTheFigures()
+    {
+        QFETCH(QStringList, limits);
+        QFETCH(QString, verdict);
+        QFETCH(QStringList, checkLines);
+        const QString pdf =
+            out(QStringLiteral("verdict-%1.pdf").arg(QTest::currentDataTag()).replace(' ', '-'));
+        QFETCH(QString, window);
+        const Run r = report(QStringList{"--setpoint", "100", "--band", "1"} + limits +
+                             QStringList{"--pdf", pdf, m_file});
+        QTEST(r.exitCode, "exitCode");
+        QVERIFY2(r.messages().isEmpty(), qPrintable(r.err));
+        const QString text = pdfText(pdf);
+        QVERIFY2(!text.isEmpty(), "no text extracted");
+        QCOMPARE(text.count(QLatin1Char('\f')), 1); // one page
+
+        QVERIFY(text.contains(QStringLiteral("Rapporto di uniformità termica")));
+        QVERIFY(text.contains(QStringLiteral("Esito:")));
+        QVERIFY(text.contains(verdict));
+        if (verdict == QLatin1String("CONFORME"))
+            QVERIFY(!text.contains(QStringLiteral("NON CONFORME")));
+        QString rest = text;
+        for (const QString &line : checkLines) {
+            const qsizetype at = rest.indexOf(line);
+            QVERIFY2(at >= 0, qPrintable(line + QStringLiteral("\n--- in ---\n") + text));
+            rest = rest.mid(at + line.size());
+        }
+
+        // The header's fields and the figures, as the JSON gives them, printed Italian-style.
+        const QJsonObject j = r.json();
+        for (const QString &field :
+             {QStringLiteral("SY_240305_143207.csv"), QStringLiteral("05/03/2024"),
+              QStringLiteral("14.32.07"), QStringLiteral("14.33.07"), QStringLiteral("ROSSI"),
+              QStringLiteral("Forno 3"), QStringLiteral("FORNO_A"), QStringLiteral("1000 ms"),
+              QStringLiteral("60 in 0:00:59")})
+            QVERIFY2(text.contains(field), qPrintable(field));
+        QVERIFY(text.contains(QStringLiteral("Ricetta: setpoint 100 °C, banda ±1 °C")));
+        QVERIFY2(text.contains(window), qPrintable(window));
+        const QJsonObject u = j["uniformity"].toObject();
+        const QJsonArray means = u["channel_means"].toArray();
+        for (const char *k : {"mean", "range_max", "range_mean", "sigma_max", "three_sigma_max"})
+            QVERIFY2(text.contains(printed(u[k].toDouble(), 2) + QStringLiteral(" °C")), k);
+        QVERIFY(text.contains(QStringLiteral("±") + printed(u["nonuniformity_pct_max"].toDouble(), 2) +
+                              QStringLiteral(" %")));
+        QCOMPARE(u["hottest_tc"].toInt(), 1);
+        QCOMPARE(u["coldest_tc"].toInt(), 5);
+        QVERIFY(text.contains(QStringLiteral("TC01 (") + printed(means[0].toDouble(), 2) +
+                              QStringLiteral(" °C)")));
+        QVERIFY(text.contains(QStringLiteral("TC05 (") + printed(means[4].toDouble(), 2) +
+                              QStringLiteral(" °C)")));
+        QVERIFY(text.contains(printed(j["max_ramp_c_per_min"].toDouble(), 2) + QStringLiteral(" °C/min")));
+
+        // The channel table: min, max, mean (1, 1 and 2 decimals), errors; unused channels said so.
+        const QJsonArray ch = j["channels"].toArray();
+        for (int c = 0; c < 5; ++c) {
+            const QJsonObject o = ch[c].toObject();
+            const QString row = QStringLiteral("TC%1").arg(c + 1, 2, 10, QLatin1Char('0'));
+            QVERIFY2(
+                QRegularExpression(
+                    QRegularExpression::escape(row) + QStringLiteral("\\s+") +
+                    QRegularExpression::escape(printed(o["min"].toDouble(), 1)) + QStringLiteral("\\s+") +
+                    QRegularExpression::escape(printed(o["max"].toDouble(), 1)) + QStringLiteral("\\s+") +
+                    QRegularExpression::escape(printed(o["mean"].toDouble(), 2)) + QStringLiteral("\\s+") +
+                    QRegularExpression::escape(printed(means[c].toDouble(), 2)) + QStringLiteral("\\s+0"))
+                    .match(text)
+                    .hasMatch(),
+                qPrintable(row + QStringLiteral("\n") + text));
+        }
+        QCOMPARE(text.count(QStringLiteral("non in uso")), 11);
+        QVERIFY(!text.contains(QStringLiteral("Mappa omessa")));
+        QCOMPARE(m_tmp.read(QStringLiteral("dati/logfiles/SY_240305_143207.csv")), m_bytes);
+    }
+
+    void pdfWithoutCriteriaOrConfiguration()
+    {
+        const QString pdf = out(QStringLiteral("plain.pdf"));
+        const Run r = report({"--pdf", pdf, m_noConfig});
+        QCOMPARE(r.exitCode, 0); // the PDF is made, without its map
+        QVERIFY(r.json()["rows"].toInt() == 60);
+        QVERIFY2(r.err.contains(QStringLiteral("mappa omessa")), qPrintable(r.err));
+        const QString text = pdfText(pdf);
+        QVERIFY(text.contains(QStringLiteral("nessun criterio")));
+        QVERIFY(!text.contains(QStringLiteral("CONFORME")));
+        QVERIFY(text.contains(QStringLiteral("Ricetta: nessuna")));
+        QVERIFY(text.contains(QStringLiteral("(tutta la registrazione)")));
+        QVERIFY(text.contains(QStringLiteral("registrazione interrotta")));
+        QVERIFY(pdfText(pdf, Layout::Reading)
+                    .simplified()
+                    .contains(QStringLiteral("Mappa omessa: la registrazione non ha una configurazione.")));
+    }
+
+    void pdfWithAReference()
+    {
+        // The reference's channel 2 holds 0.5 °C lower, under another configuration.
+        QVERIFY(m_tmp.write(QStringLiteral("riferimento.csv"), recordingBytes("FORNO_B", true, -0.5)));
+        const QString pdf = out(QStringLiteral("reference.pdf"));
+        const Run r = report({"--setpoint", "100", "--band", "1", "--hold", "10", "--reference",
+                              m_tmp.path("riferimento.csv"), "--pdf", pdf, m_file});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.json()["reference"].toObject()["max_abs_diff_tc"].toInt(), 2);
+        const QString text = pdfText(pdf);
+        QCOMPARE(text.count(QLatin1Char('\f')), 1); // still one page
+        QVERIFY(text.contains(QStringLiteral("riferimento.csv")));
+        QVERIFY(text.contains(QStringLiteral("+0,50 °C (TC02)")));
+        QVERIFY2(
+            QRegularExpression(QStringLiteral("TC02\\s+20,1\\s+99,8\\s+\\S+\\s+99,80\\s+0\\s+\\+0,50\\s"))
+                .match(text)
+                .hasMatch(),
+            qPrintable(text));
+        QVERIFY(QRegularExpression(QStringLiteral("TC01\\s.*\\s\\+0,00\\s")).match(text).hasMatch());
+        QVERIFY(pdfText(pdf, Layout::Reading)
+                    .simplified()
+                    .contains(QStringLiteral(
+                        "Il riferimento ha configurazione FORNO_B: confronto per tempo e canale.")));
+    }
+
+    void chartPicture_data()
+    {
+        QTest::addColumn<bool>("recipe");
+        QTest::newRow("with the recipe's band") << true;
+        QTest::newRow("without a recipe") << false;
+    }
+    void chartPicture()
+    {
+        QFETCH(bool, recipe);
+        const QString png = out(QStringLiteral("chart-%1.png").arg(recipe));
+        QStringList args{"--chart-png", png, m_file};
+        if (recipe)
+            args = QStringList{"--setpoint", "100", "--band", "1"} + args;
+        const Run r = report(args);
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY(r.json().contains("uniformity"));
+        QImage image;
+        QVERIFY(image.load(png, "PNG"));
+        QCOMPARE(image.size(), QSize(1200, 600));
+
+        // Channel 1's line: low on the left where it rises, level on the right.
+        int firstX = -1, lastX = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            if (!rowsOf(image, x, kChannel1).empty()) {
+                lastX = x;
+                if (firstX < 0)
+                    firstX = x;
+            }
+        }
+        QVERIFY(firstX >= 0 && lastX > firstX + 600);
+        const std::vector<int> start = rowsOf(image, firstX + 2, kChannel1);
+        const std::vector<int> end = rowsOf(image, lastX - 2, kChannel1);
+        QVERIFY(!start.empty() && !end.empty());
+        QVERIFY(start.front() > end.back() + 200); // 20 °C far below 100 °C
+
+        // The band: at the right, a span of its colour around the level line.
+        const std::vector<int> band = rowsOf(image, lastX - 2, kBandOverPlot);
+        if (!recipe) {
+            QVERIFY(band.empty());
+            return;
+        }
+        QVERIFY(band.size() >= 5);
+        QVERIFY(band.front() <= end.front() && end.back() <= band.back());
+        const std::vector<int> bandAtStart = rowsOf(image, firstX + 2, kBandOverPlot);
+        QVERIFY(!bandAtStart.empty());
+        QCOMPARE(bandAtStart.front(), band.front()); // the same band all along
+        QCOMPARE(bandAtStart.back(), band.back());
+    }
+
+    void mapPicture()
+    {
+        const QString png = out(QStringLiteral("map.png"));
+        const Run r = report({"--setpoint", "100", "--band", "1", "--map-png", png, m_file});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY2(r.messages().isEmpty(), qPrintable(r.err));
+        QImage image;
+        QVERIFY(image.load(png, "PNG"));
+        QCOMPARE(image.size(), QSize(640, 600));
+        // The surface passes through every window mean, coloured on a scale
+        // of their lowest to highest (99.6..100.4) widened to 1 °C around its
+        // middle: 99.5..100.5.
+        const WaferFrame frame = heatMapLayout(image.size()).frame;
+        for (int c = 1; c <= 5; ++c) {
+            const QPointF p = frame.toPixel(mapPlace(kPlaces[c - 1]));
+            const QRgb pixel = image.pixel(int(p.x()), int(p.y()));
+            const QColor expected = QColor::fromRgb(viridis(kPlateau[c - 1] - 99.5));
+            QVERIFY2(
+                near(pixel, expected, 6),
+                qPrintable(
+                    QStringLiteral("TC%1: %2, not %3").arg(c).arg(QColor(pixel).name(), expected.name())));
+        }
+    }
+
+    void mapWithoutConfiguration_data()
+    {
+        QTest::addColumn<QStringList>("args"); // %O: the picture's path
+        QTest::addColumn<QString>("why");
+        QTest::newRow("recording without one")
+            << QStringList{"--map-png", "%O", m_noConfig} << "la registrazione non ha una configurazione";
+        QTest::newRow("configuration file missing")
+            << QStringList{"--config", "ASSENTE", "--map-png", "%O", m_file} << "ASSENTE";
+        QTest::newRow("program folder unknown")
+            << QStringList{"--map-png", "%O", m_tmp.path("elsewhere.csv")} << "--dir";
+    }
+    void mapWithoutConfiguration()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, why);
+        const QString png = out(QStringLiteral("no-map.png"));
+        const Run r = report(args.replaceInStrings(QStringLiteral("%O"), png));
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.json()["rows"].toInt(), 60); // the JSON first, all the same
+        QVERIFY2(r.err.contains(QStringLiteral("mappa omessa")) && r.err.contains(why), qPrintable(r.err));
+        QVERIFY(!QFileInfo::exists(png));
+    }
+
+    void outputsThatCannotBeWritten_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("path"); // %T: the folder, %F: the recording
+        QTest::addColumn<int>("exitCode");
+        for (const char *o : {"--pdf", "--chart-png", "--map-png"}) {
+            QTest::addRow("%s in a missing folder", o) << o << "%T/missing/out.file" << 1;
+            QTest::addRow("%s onto a folder", o) << o << "%T/out" << 1;
+            QTest::addRow("%s onto the recording", o) << o << "%F" << 1;
+        }
+    }
+    void outputsThatCannotBeWritten()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, path);
+        path.replace(QStringLiteral("%T"), m_tmp.dir.path()).replace(QStringLiteral("%F"), m_file);
+        // The verdict fails too: a file not made still ends with 1.
+        const Run r = report({"--max-range", "0.5", option, path, m_file});
+        QTEST(r.exitCode, "exitCode");
+        QCOMPARE(r.json()["verdict"].toObject()["pass"].toBool(true), false);
+        QVERIFY2(r.messages().contains(option + QLatin1Char(' ') + path), qPrintable(r.err));
+        QVERIFY(QFileInfo(m_tmp.path("out")).isDir());
+        QVERIFY(!QFileInfo::exists(m_tmp.path("missing")));
+        QCOMPARE(m_tmp.read(QStringLiteral("dati/logfiles/SY_240305_143207.csv")), m_bytes);
+    }
+
+    // A PDF asked over an existing file replaces it whole.
+    void existingFileReplaced()
+    {
+        const QString pdf = out(QStringLiteral("again.pdf"));
+        QVERIFY(m_tmp.write(QStringLiteral("out/again.pdf"), QByteArray(200000, 'x')));
+        const Run r = report({"--pdf", pdf, m_file});
+        QCOMPARE(r.exitCode, 0);
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        QVERIFY(bytes.startsWith("%PDF-"));
+        QVERIFY(!bytes.contains(QByteArray(100, 'x')));
+        QVERIFY(bytes.trimmed().endsWith("%%EOF"));
+    }
+};
+
+QTEST_MAIN(TestReportFiles)
+#include "test_report_files.moc"
