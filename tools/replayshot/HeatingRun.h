@@ -35,7 +35,7 @@ inline QByteArray cell(double v)
 }
 
 inline bool writeRecording(const QString &path, const QByteArray &start, const QByteArray &end, double slow,
-                    double cool, const QByteArray &configuration)
+                           double cool, const QByteArray &configuration)
 {
     QByteArray out = "DATA,[12 12 2026]\r\nORA INIZIO,[" + start +
                      "]\r\nOPERATORE,[M. Bianchi]\r\n"

@@ -14,6 +14,7 @@
 #include "views/ReadingPage.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QLocale>
@@ -40,7 +41,8 @@ QByteArray cfgFile(const CfgInfo &cfg)
 {
     QByteArray b = "TC_TYPE=K\r\nTC_COUNT=16\r\n";
     for (int ch = 1; ch <= 16; ++ch)
-        b += QByteArray::number(ch).rightJustified(2, '0') + "=" + QByteArray::number(cfg.MapPos[ch]) + "\r\n";
+        b +=
+            QByteArray::number(ch).rightJustified(2, '0') + "=" + QByteArray::number(cfg.MapPos[ch]) + "\r\n";
     return b;
 }
 
@@ -98,7 +100,8 @@ int main(int argc, char **argv)
     replay->bar()->speedBox()->setCurrentIndex(1);
     replay->replay()->controller()->setSpeed(ReplaySpeed::Ten);
 
-    const char *names[] = {"replay-tabella.png", "replay-mappa.png", "replay-singolo.png", "replay-grafico.png"};
+    const char *names[] = {"replay-tabella.png", "replay-mappa.png", "replay-singolo.png",
+                           "replay-grafico.png"};
     for (int tab = TabTabella; tab <= TabGrafico; ++tab) {
         page->tabLeggiTC()->setCurrentIndex(tab);
         settle();
