@@ -21,6 +21,7 @@ LEVELS = {
     "analysis": 1,      # uniformity figures, the recording reader
     "trend": 1,         # the trend chart without widgets
     "heatmap": 1,       # the heat map without widgets
+    "replay": 2,        # a recording as a source, its replay, the comparison
     "acquisition": 2,   # serial link, protocol, the cycle (a reading source)
     "session": 3,       # the session starter and the window's session control
     "ui": 3,            # Frame3D and window helpers
@@ -30,6 +31,7 @@ LEVELS = {
     "msgbox": 4,
     "recipe": 4,
     "uniformity": 5,    # the UNIFORMITÀ tab (a reading sink)
+    "replay/view": 5,   # the replay's bar, ANDAMENTO, the comparison panel
     "views": 6,         # the reading views (a reading sink), the page that holds them
     "app": 7,           # the main window
     "record": 7,        # calorvue-record

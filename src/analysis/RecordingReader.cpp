@@ -73,10 +73,20 @@ std::optional<double> parseTime(QByteArrayView text)
     return t;
 }
 
+// "+0123.4": written by hand, since a replay makes sixteen of them a row and a
+// formatted print costs more than the rest of the row.
 QString readingText(qint32 tenths)
 {
-    const qint32 a = tenths < 0 ? -tenths : tenths;
-    return QString::asprintf("%c%04d.%d", tenths < 0 ? '-' : '+', a / 10, a % 10);
+    qint64 a = tenths < 0 ? -qint64(tenths) : qint64(tenths);
+    char buf[16];
+    int end = sizeof buf;
+    buf[--end] = char('0' + a % 10);
+    buf[--end] = '.';
+    a /= 10;
+    for (int digits = 0; digits < 4 || a > 0; ++digits, a /= 10)
+        buf[--end] = char('0' + a % 10);
+    buf[--end] = tenths < 0 ? '-' : '+';
+    return QString::fromLatin1(buf + end, qsizetype(sizeof buf) - end);
 }
 
 } // namespace
@@ -320,6 +330,9 @@ std::optional<Recording> readRecordingFile(const QString &path, QString *why)
 
 PassRecord toPassRecord(const RecordedRow &recorded)
 {
+    static const QString offText = QStringLiteral("OFF");
+    static const QString errorTexts[] = {QString::fromLatin1(kErrorCodes[0]), QString::fromLatin1(kErrorCodes[1]),
+                                         QString::fromLatin1(kErrorCodes[2])};
     PassRecord pass;
     // Times are whole milliseconds in a recording; a hand-edited absurd time is clamped.
     pass.DueOffsetMs = std::llround(std::min(recorded.row.t * 1000.0, 9.0e15));
@@ -336,13 +349,13 @@ PassRecord toPassRecord(const RecordedRow &recorded)
             break;
         case Cell::Kind::Off:
             o.Kind = ChannelOutcome::State::Off;
-            o.Text = QStringLiteral("OFF");
+            o.Text = offText; // shared, not copied
             break;
         case Cell::Kind::Error:
             o.Kind = ChannelOutcome::State::Error;
             if (odd < recorded.oddTexts.size()) {
                 const auto &[code, text] = recorded.oddTexts[odd++];
-                o.Text = code >= 0 ? QString::fromLatin1(kErrorCodes[code]) : text;
+                o.Text = code >= 0 ? errorTexts[code] : text;
             }
             break;
         }

@@ -1,5 +1,6 @@
 #include "app/MainWindowSession.h"
 
+#include "app/MainWindowReplay.h"
 #include "app/frmMain.h"
 #include "uniformity/UniformityTab.h"
 #include "views/ReadingPage.h"
@@ -31,12 +32,24 @@ MainWindowSession::MainWindowSession(frmMain &window) : QObject(&window), m_wind
     connect(&window, &frmMain::letturaTCClicked, this, [this] { m_session->cmdLetturaTC_Click(); });
     connect(&window, &frmMain::startRecClicked, this, [this] { m_session->cmdStartRec_Click(); });
     connect(&window, &frmMain::stopRecClicked, this, [this] { m_session->cmdStopRec_Click(); });
-    connect(&window, &frmMain::fineLetturaClicked, this, [this] { m_session->cmdFineLettura_Click(); });
+    connect(&window, &frmMain::fineLetturaClicked, this, [this] {
+        if (m_replay->active()) {
+            m_replay->finish();
+            m_mainPanelShown.start();
+            return;
+        }
+        m_session->cmdFineLettura_Click();
+    });
+
+    // ANDAMENTO follows the live session as one more sink, and a recording in replay.
+    m_replay = new MainWindowReplay(window, *m_page, this);
+    m_session->cycle().addSink(m_replay);
+    connect(&window, &frmMain::apriRegistrazioneClicked, this, [this] { m_replay->openRecording(); });
     connect(&window, &frmMain::closingProgram, this, [this] { m_session->finishBeforeExit(); });
     window.setSessionBusy([this] { return m_session->sessionActive(); });
 
-    for (QPushButton *b :
-         {window.cmdConfigurazione(), window.cmdImpostazioni(), window.cmdLetturaTC(), window.cmdEsci()})
+    for (QPushButton *b : {window.cmdConfigurazione(), window.cmdImpostazioni(), window.cmdLetturaTC(),
+                           window.cmdApriRegistrazione(), window.cmdEsci()})
         b->installEventFilter(this);
 }
 
@@ -63,7 +76,7 @@ MainWindowSession::~MainWindowSession() = default;
 void MainWindowSession::setMainCommandsEnabled(bool enabled)
 {
     for (QPushButton *b : {m_window.cmdConfigurazione(), m_window.cmdImpostazioni(), m_window.cmdLetturaTC(),
-                           m_window.cmdEsci()})
+                           m_window.cmdApriRegistrazione(), m_window.cmdEsci()})
         b->setEnabled(enabled);
 }
 

@@ -9,6 +9,7 @@
 
 namespace calorvue {
 
+class MainWindowReplay;
 class frmMain;
 class ReadingPage;
 
@@ -24,6 +25,7 @@ public:
     ~MainWindowSession() override;
 
     ReadingPage *readingPage() const { return m_page; }
+    MainWindowReplay *replay() const { return m_replay; }
     SessionControl &session() { return *m_session; }
     QtSerialLink &port() { return m_port; }
 
@@ -54,6 +56,7 @@ private:
     QElapsedTimer m_mainPanelShown;
     QtSerialLink m_port;
     ReadingPage *m_page = nullptr;
+    MainWindowReplay *m_replay = nullptr;
     std::unique_ptr<SessionControl> m_session;
 };
 

@@ -74,6 +74,7 @@ public:
     QPushButton *cmdImpostazioni() const { return m_cmd[CmdImpostazioni]; }
     QPushButton *cmdLetturaTC() const { return m_cmd[CmdLetturaTC]; }
     QPushButton *cmdEsci() const { return m_cmd[CmdEsci]; }
+    QPushButton *cmdApriRegistrazione() const { return m_cmd[CmdApriRegistrazione]; }
     QPushButton *cmdConferma() const { return m_cmd[CmdConferma]; }
     QPushButton *cmdAnnulla() const { return m_cmd[CmdAnnulla]; }
     QPushButton *cmdStartRec() const { return m_cmd[CmdStartRec]; }
@@ -104,6 +105,7 @@ public slots:
 signals:
     // Commands that the session control handles.
     void letturaTCClicked();
+    void apriRegistrazioneClicked();
     void startRecClicked();
     void stopRecClicked();
     void fineLetturaClicked();
@@ -127,6 +129,7 @@ private:
         CmdStartRec,
         CmdStopRec,
         CmdFineLettura,
+        CmdApriRegistrazione,
         CmdCount
     };
 

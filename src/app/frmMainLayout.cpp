@@ -110,6 +110,7 @@ void frmMain::buildCommandPanels()
         {0, CmdConfigurazione, "cmdConfigurazione", "CONFIGURAZIONE", 60, 0xB3C697},
         {0, CmdImpostazioni, "cmdImpostazioni", "IMPOSTAZIONI", 780, 0xF4D07B},
         {0, CmdLetturaTC, "cmdLetturaTC", "LEGGI   TC", 1620, 0xE7BCA0},
+        {0, CmdApriRegistrazione, "cmdApriRegistrazione", "APRI REGISTRAZIONE", 2460, 0xE7BCA0},
         {0, CmdEsci, "cmdEsci", "ESCI", 6540, 0xA4C0DB},
         {1, CmdConferma, "cmdConferma", "CONFERMA", 60, 0x00C000},
         {1, CmdAnnulla, "cmdAnnulla", "ANNULLA", 780, 0xC00000},
@@ -135,6 +136,7 @@ void frmMain::buildCommandPanels()
     connect(m_cmd[CmdImpostazioni], &QPushButton::clicked, this, &frmMain::cmdImpostazioni_Click);
     connect(m_cmd[CmdLetturaTC], &QPushButton::clicked, this, &frmMain::letturaTCClicked);
     connect(m_cmd[CmdEsci], &QPushButton::clicked, this, &frmMain::cmdEsci_Click);
+    connect(m_cmd[CmdApriRegistrazione], &QPushButton::clicked, this, &frmMain::apriRegistrazioneClicked);
     connect(m_cmd[CmdConferma], &QPushButton::clicked, this, &frmMain::cmdConferma_Click);
     connect(m_cmd[CmdAnnulla], &QPushButton::clicked, this, &frmMain::cmdAnnulla_Click);
     connect(m_cmd[CmdStartRec], &QPushButton::clicked, this, &frmMain::startRecClicked);

@@ -97,6 +97,8 @@ void TrendRenderer::paint(QPainter &p, TrendScene s, QSize size, Lines lines)
         const double xb = v.xOf(double(*s.cursorBMs) / 1000.0);
         p.fillRect(QRectF(std::min(xa, xb), plot.top(), std::abs(xb - xa), plot.height()), QColor(255, 255, 255, 24));
     }
+    if (s.reference.drawable())
+        paintReference(p, s);
     if (s.series)
         paintLines(p, s, lines);
     if (s.cursorMs)
@@ -110,6 +112,35 @@ void TrendRenderer::paint(QPainter &p, TrendScene s, QSize size, Lines lines)
     p.setBrush(Qt::NoBrush);
     p.drawRect(plot.adjusted(0, 0, -1, -1));
     p.restore();
+}
+
+void TrendRenderer::paintReference(QPainter &p, const TrendScene &s)
+{
+    // The reference's own times on a viewport moved by its offset fall on the
+    // same pixels as the recording's times they are aligned with.
+    TrendViewport view = s.view;
+    const double offsetS = double(s.reference.offsetMs) / 1000.0;
+    view.t0 -= offsetS;
+    view.t1 -= offsetS;
+    const TrendSeries &ref = *s.reference.series;
+    trendColumns(ref, view, m_referenceColumns);
+    for (int ch = 1; ch <= TrendSeries::kChannels; ++ch) {
+        if (!s.shown[std::size_t(ch - 1)])
+            continue;
+        // Each run as one polyline, so that the dashes run on along it.
+        QPen pen(s.colors[std::size_t(ch - 1)], 1, Qt::CustomDashLine);
+        pen.setDashPattern({5, 4});
+        p.setPen(pen);
+        decimateChannel(ref, ch, view, m_referenceColumns, m_line);
+        int start = 0;
+        for (int end : m_line.runEnds) {
+            if (end - start == 1)
+                p.drawPoint(m_line.points[std::size_t(start)]);
+            else
+                p.drawPolyline(m_line.points.data() + start, end - start);
+            start = end;
+        }
+    }
 }
 
 void TrendRenderer::paintLines(QPainter &p, const TrendScene &s, Lines lines)

@@ -10,7 +10,7 @@ class QPainter;
 namespace calorvue {
 
 // Draws the chart: the plot with its grid, the recipe's band, the shown
-// channels, the cursors, and the axes' labels (elapsed time h:mm:ss below,
+// channels (and a reference's, dashed, beneath them), the cursors, and the axes' labels (elapsed time h:mm:ss below,
 // °C on the left). Uses no widget, so that a window, a file export and a
 // report draw the same picture.
 class TrendRenderer
@@ -29,7 +29,9 @@ public:
 
 private:
     void paintLines(QPainter &painter, const TrendScene &scene, Lines lines);
+    void paintReference(QPainter &painter, const TrendScene &scene);
     TrendColumns m_columns; // kept between drawings: no allocation per frame
+    TrendColumns m_referenceColumns;
     TrendPolyline m_line;
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "trend/TrendReference.h"
 #include "trend/TrendSeries.h"
 #include "trend/TrendViewport.h"
 
@@ -25,6 +26,7 @@ struct TrendScene
     std::array<QColor, TrendSeries::kChannels> colors; // index 0 = channel 1
     TrendChannelMask shown{};
     TrendBand band;
+    TrendReference reference;
     std::optional<qint64> cursorMs; // the reading cursor (a pass's time)
     std::optional<qint64> cursorAMs;
     std::optional<qint64> cursorBMs;

@@ -62,9 +62,9 @@ TrendSpan fitTime(const TrendSeries &series)
     return {first, std::max(last, first + kFitMinTimeSpan)};
 }
 
-std::optional<TrendSpan> fitValues(const TrendSeries &series, const TrendChannelMask &shown)
+namespace {
+void widen(std::optional<TrendSpan> &out, const TrendSeries &series, const TrendChannelMask &shown)
 {
-    std::optional<TrendSpan> out;
     for (int ch = 1; ch <= TrendSeries::kChannels; ++ch) {
         if (!shown[std::size_t(ch - 1)])
             continue;
@@ -76,6 +76,16 @@ std::optional<TrendSpan> fitValues(const TrendSeries &series, const TrendChannel
         else
             out = TrendSpan{std::min(out->lo, r->lo), std::max(out->hi, r->hi)};
     }
+}
+} // namespace
+
+std::optional<TrendSpan> fitValues(const TrendSeries &series, const TrendChannelMask &shown,
+                                   const TrendSeries *reference)
+{
+    std::optional<TrendSpan> out;
+    widen(out, series, shown);
+    if (reference)
+        widen(out, *reference, shown);
     if (!out)
         return out;
     double lo = out->lo;
@@ -89,12 +99,19 @@ std::optional<TrendSpan> fitValues(const TrendSeries &series, const TrendChannel
     return TrendSpan{lo - margin, hi + margin};
 }
 
-void fitViewport(TrendViewport &view, const TrendSeries &series, const TrendChannelMask &shown)
+void fitViewport(TrendViewport &view, const TrendSeries &series, const TrendChannelMask &shown,
+                 const TrendReference &reference)
 {
-    const TrendSpan t = fitTime(series);
+    TrendSpan t = fitTime(series);
+    if (series.isEmpty() && reference.drawable()) {
+        t = fitTime(*reference.series);
+        t.lo += double(reference.offsetMs) / 1000.0;
+        t.hi += double(reference.offsetMs) / 1000.0;
+    }
     view.t0 = t.lo;
     view.t1 = t.hi;
-    const TrendSpan v = fitValues(series, shown).value_or(TrendSpan{0, 100});
+    const TrendSpan v =
+        fitValues(series, shown, reference.drawable() ? reference.series : nullptr).value_or(TrendSpan{0, 100});
     view.v0 = v.lo;
     view.v1 = v.hi;
 }

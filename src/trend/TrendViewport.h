@@ -1,4 +1,5 @@
 #pragma once
+#include "trend/TrendReference.h"
 #include "trend/TrendSeries.h"
 
 #include <QPointF>
@@ -55,8 +56,12 @@ struct TrendSpan
     bool operator==(const TrendSpan &) const = default;
 };
 TrendSpan fitTime(const TrendSeries &series);
-std::optional<TrendSpan> fitValues(const TrendSeries &series, const TrendChannelMask &shown);
+std::optional<TrendSpan> fitValues(const TrendSeries &series, const TrendChannelMask &shown,
+                                   const TrendSeries *reference = nullptr);
 // Both together onto a viewport (values 0..100 °C when nothing is shown).
-void fitViewport(TrendViewport &view, const TrendSeries &series, const TrendChannelMask &shown);
+// With a reference, its shown channels count for the temperatures too; the
+// time stays the series' own (the reference's when the series is empty).
+void fitViewport(TrendViewport &view, const TrendSeries &series, const TrendChannelMask &shown,
+                 const TrendReference &reference = {});
 
 } // namespace calorvue

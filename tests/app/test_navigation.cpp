@@ -374,9 +374,11 @@ void NavigationTest::commandButtonsStandWhereTheirTablesSay_data()
     {
         const char *name;
         int left, top;
-    } rows[] = {{"cmdConfigurazione", 60, 60},   {"cmdImpostazioni", 60, 780}, {"cmdLetturaTC", 60, 1620},
-                {"cmdEsci", 60, 6540},           {"cmdConferma", 60, 60},      {"cmdAnnulla", 60, 780},
-                {"cmdStartRec", 60, 60},         {"cmdStopRec", 60, 780},      {"cmdFineLettura", 60, 6540},
+    } rows[] = {{"cmdConfigurazione", 60, 60},   {"cmdImpostazioni", 60, 780},
+                {"cmdLetturaTC", 60, 1620},      {"cmdApriRegistrazione", 60, 2460},
+                {"cmdEsci", 60, 6540},           {"cmdConferma", 60, 60},
+                {"cmdAnnulla", 60, 780},         {"cmdStartRec", 60, 60},
+                {"cmdStopRec", 60, 780},         {"cmdFineLettura", 60, 6540},
                 {"cmdAggiornaLista", 5460, 4620}};
     for (const auto &r : rows)
         QTest::newRow(r.name) << QString::fromLatin1(r.name) << r.left << r.top;

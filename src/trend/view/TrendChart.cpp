@@ -38,8 +38,23 @@ void TrendChart::seriesChanged()
         m_scene.cursorBMs.reset();
         emit readoutChanged();
     }
-    if (m_autoFit)
-        refit();
+    if (m_autoFit) {
+        fitViewport(m_scene.view, m_series, m_scene.shown, m_scene.reference);
+        // A replay hands passes over by the thousand between two paints: the
+        // description for assistive technology follows once per turn of the
+        // event loop instead of once per pass.
+        if (!m_describePending) {
+            m_describePending = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_describePending = false;
+                    describe();
+                },
+                Qt::QueuedConnection);
+        }
+        emit viewChanged();
+    }
     update();
 }
 
@@ -63,6 +78,15 @@ void TrendChart::setBand(const TrendBand &band)
     update();
 }
 
+void TrendChart::setReference(const TrendReference &reference)
+{
+    m_scene.reference = reference;
+    if (m_autoFit)
+        refit();
+    describe();
+    update();
+}
+
 void TrendChart::fit()
 {
     m_autoFit = true;
@@ -72,7 +96,7 @@ void TrendChart::fit()
 
 void TrendChart::refit()
 {
-    fitViewport(m_scene.view, m_series, m_scene.shown);
+    fitViewport(m_scene.view, m_series, m_scene.shown, m_scene.reference);
     describe();
     emit viewChanged();
 }
@@ -148,10 +172,14 @@ void TrendChart::placeCursorAt(QPointF pos)
 void TrendChart::describe()
 {
     const TrendViewport &v = m_scene.view;
-    setAccessibleDescription(QStringLiteral("Tempo da %1 a %2, temperatura da %3 a %4 °C")
-                                 .arg(elapsedText(qint64(std::llround(v.t0 * 1000))),
-                                      elapsedText(qint64(std::llround(v.t1 * 1000))), temperatureText(v.v0),
-                                      temperatureText(v.v1)));
+    QString text = QStringLiteral("Tempo da %1 a %2, temperatura da %3 a %4 °C")
+                       .arg(elapsedText(qint64(std::llround(v.t0 * 1000))),
+                            elapsedText(qint64(std::llround(v.t1 * 1000))), temperatureText(v.v0),
+                            temperatureText(v.v1));
+    if (m_scene.reference.drawable())
+        text += QStringLiteral("; riferimento tratteggiato, spostato di %1")
+                    .arg(elapsedText(m_scene.reference.offsetMs));
+    setAccessibleDescription(text);
 }
 
 void TrendChart::paintEvent(QPaintEvent *)

@@ -27,6 +27,8 @@ public:
     void setShown(int channel, bool shown);
     bool isShown(int channel) const { return m_scene.shown[std::size_t(channel - 1)]; }
     void setBand(const TrendBand &band);
+    // A reference drawn dashed (none: series null); the caller keeps it alive.
+    void setReference(const TrendReference &reference);
 
     // "ADATTA": the automatic scale again.
     void fit();
@@ -73,6 +75,7 @@ private:
     TrendScene m_scene;
     TrendRenderer m_renderer;
     bool m_autoFit = true;
+    bool m_describePending = false;
     Drag m_drag = Drag::None;
     QPointF m_pressPos;
     QPointF m_lastPos;

@@ -94,6 +94,18 @@ void TrendPanel::setRecipeBand(std::optional<double> setpoint, std::optional<dou
     m_chart->setBand(TrendBand{setpoint, band});
 }
 
+void TrendPanel::setReference(TrendSeries reference, qint64 offsetMs)
+{
+    m_reference = std::move(reference);
+    m_chart->setReference(TrendReference{&m_reference, offsetMs});
+}
+
+void TrendPanel::clearReference()
+{
+    m_reference.clear();
+    m_chart->setReference(TrendReference{});
+}
+
 void TrendPanel::fit()
 {
     m_chart->fit();

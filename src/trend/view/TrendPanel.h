@@ -36,6 +36,11 @@ public:
     bool isChannelShown(int channel) const;
     // The recipe's band; drawn when both are given and the band is above 0.
     void setRecipeBand(std::optional<double> setpoint, std::optional<double> band);
+    // A reference recording drawn dashed, its pass at t drawn at t + offsetMs.
+    void setReference(TrendSeries reference, qint64 offsetMs);
+    void clearReference();
+    const TrendSeries &reference() const { return m_reference; }
+    bool hasReference() const { return !m_reference.isEmpty(); }
 
     // "ADATTA"
     void fit();
@@ -55,6 +60,7 @@ private:
     TrendScene exportScene(QSize &size) const;
 
     TrendSeries m_series;
+    TrendSeries m_reference;
     TrendChart *m_chart = nullptr;
     TrendReadout *m_readout = nullptr;
     QPushButton *m_fit = nullptr;

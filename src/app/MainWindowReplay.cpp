@@ -1,0 +1,213 @@
+#include "app/MainWindowReplay.h"
+
+#include "analysis/RecipeFile.h"
+#include "app/frmMain.h"
+#include "files/CfgFile.h"
+#include "replay/view/ComparePanel.h"
+#include "replay/view/ReplayBar.h"
+#include "replay/view/ReplaySession.h"
+#include "replay/view/TrendTab.h"
+#include "ui/Twips.h"
+#include "views/GraphPanel.h"
+#include "views/ReadingPage.h"
+#include "views/graph/Graph.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace calorvue {
+
+namespace {
+// The recording's configuration is looked for quietly: when it is no longer
+// in the folder the one in force stands in for it.
+class QuietReporter final : public ErrorReporter
+{
+public:
+    void GUI_ShowMsgBoxError(const QString &) override {}
+};
+
+analysis::AnalysisOptions optionsOf(const analysis::RecipeSettings &r)
+{
+    analysis::AnalysisOptions options;
+    if (r.setpoint && r.band)
+        options.recipe = analysis::Recipe{*r.setpoint, *r.band, r.hold.value_or(0)};
+    options.maxRange = r.maxRange;
+    options.max3Sigma = r.max3Sigma;
+    return options;
+}
+} // namespace
+
+MainWindowReplay::MainWindowReplay(frmMain &window, ReadingPage &page, QObject *parent)
+    : QObject(parent), m_window(window), m_page(page)
+{
+    m_trend = new TrendTab;
+    m_trend->setObjectName(QStringLiteral("TrendTab"));
+    page.tabLeggiTC()->addTab(m_trend, QStringLiteral("ANDAMENTO"));
+    m_trend->setExportPlace(window.folder().logfiles(), QStringLiteral("andamento"));
+    connect(m_trend, &TrendTab::exportFailed, this,
+            [this](const QString &m) { m_window.GUI_ShowMsgBoxError(m); });
+
+    // In replay the bar stands where the page's "LEGGI TC" header does.
+    QWidget *pageLeggiTC = window.picPanelLeggiTC();
+    m_bar = new ReplayBar(pageLeggiTC);
+    m_bar->setAutoFillBackground(true);
+    m_bar->setGeometry(0, 0, pageLeggiTC->width(), twips(555));
+    m_bar->hide();
+    connect(m_bar, &ReplayBar::compareRequested, this, &MainWindowReplay::compareWithReference);
+
+    m_compareWindow = new QDialog(&window);
+    m_compareWindow->setObjectName(QStringLiteral("frmConfronta"));
+    m_compareWindow->setWindowTitle(QStringLiteral("CONFRONTA"));
+    m_compare = new ComparePanel(m_compareWindow);
+    auto *layout = new QVBoxLayout(m_compareWindow);
+    layout->addWidget(m_compare);
+
+    // A view chosen during a replay shows the current row at once, not at the next one.
+    connect(page.tabLeggiTC(), &QTabWidget::currentChanged, this, [this] {
+        if (m_replay && m_replay->controller())
+            registerViews();
+    });
+}
+
+MainWindowReplay::~MainWindowReplay() = default;
+
+QString MainWindowReplay::choose(const QString &title)
+{
+    const QString folder = m_window.folder().logfiles();
+    if (m_choose)
+        return m_choose(folder, title);
+    return QFileDialog::getOpenFileName(&m_window, title, folder,
+                                        QStringLiteral("Registrazioni (*.csv *.txt);;Tutti i file (*)"));
+}
+
+void MainWindowReplay::prepareTrend(const CfgInfo &cfg)
+{
+    m_trend->setConfiguration(cfg);
+    for (int ch = 1; ch <= kChannelCount; ++ch)
+        m_trend->setChannelColor(ch, storedColor(m_page.Picture1()->swatchColor(ch)));
+    const analysis::RecipeSettings recipe = analysis::loadRecipe(m_window.folder()).settings;
+    m_trend->setRecipeBand(recipe.setpoint, recipe.band);
+}
+
+void MainWindowReplay::registerViews()
+{
+    // TABELLA, MAPPA and SINGOLO show the last row; GRAFICO its last DivX + 1.
+    const int history = qMax(1, m_page.Gr()->DivX() + 1);
+    m_replay->controller()->addSink(&m_page, history);
+}
+
+void MainWindowReplay::openRecording()
+{
+    const QString path = choose(QStringLiteral("Apri registrazione"));
+    if (path.isEmpty())
+        return;
+    const analysis::RecipeLoad recipe = analysis::loadRecipe(m_window.folder());
+    auto replay = std::make_unique<ReplaySession>(m_window.clock());
+    replay->setAnalysisOptions(optionsOf(recipe.settings));
+    QString why;
+    if (!replay->open(path, &why)) {
+        m_window.GUI_ShowMsgBoxError(QStringLiteral("Il file %1 non \u00E8 una registrazione: %2.")
+                                         .arg(QFileInfo(path).fileName(), why));
+        return;
+    }
+    if (m_replay)
+        finish();
+    m_replay = std::move(replay);
+
+    // The views lay out the recording's configuration when the folder still
+    // holds it; the one in force comes back at FINE LETTURA.
+    AppState &state = m_window.state();
+    m_liveCfg = state.Settings.Cfg;
+    CfgInfo cfg = m_liveCfg;
+    const QString cfgName = m_replay->source().header().configuration;
+    if (!cfgName.isEmpty() && cfgName != kNoCfgName) {
+        QuietReporter quiet;
+        LoadCfg(m_window.folder(), cfgName, cfg, quiet);
+    }
+    state.Settings.Cfg = cfg;
+
+    m_page.GUI_PrepareTables(false, true);
+    m_page.GUI_PrepareSingleView();
+    m_page.GUI_PrepareGraph();
+    m_page.setMapTabAvailable(cfg.Name != kNoCfgName);
+    m_page.selectFirstTab();
+    m_page.sessionStarted(qint32(m_replay->source().header().periodMs.value_or(1000)));
+    prepareTrend(cfg);
+    m_compare->setConfiguration(cfg);
+    m_trend->setExportPlace(m_window.folder().logfiles(),
+                            QFileInfo(path).completeBaseName() + QStringLiteral("-andamento"));
+
+    m_replay->setBar(m_bar);
+    m_replay->setTrendTab(m_trend);
+    m_replay->setComparePanel(m_compare);
+    registerViews();
+
+    m_window.showPage(frmMain::Page::LeggiTC);
+    m_window.showCommandPanel(frmMain::PanelReading);
+    m_window.cmdStartRec()->setEnabled(false);
+    m_window.cmdStopRec()->setEnabled(false);
+    m_window.cmdFineLettura()->setEnabled(true);
+    m_bar->show();
+    m_bar->raise();
+    m_window.GUI_ShowMessage_Normal(QStringLiteral("Riproduzione di ") + QFileInfo(path).fileName());
+
+    // A damaged recording is replayed as far as it could be read.
+    const QString problem = m_replay->source().problemText();
+    if (!problem.isEmpty())
+        m_window.GUI_ShowMsgBoxError(problem);
+}
+
+void MainWindowReplay::compareWithReference()
+{
+    if (!m_replay)
+        return;
+    const QString path = choose(QStringLiteral("Confronta con una registrazione"));
+    if (path.isEmpty())
+        return;
+    QString why;
+    if (!m_replay->compareWith(path, &why)) {
+        m_window.GUI_ShowMsgBoxError(QStringLiteral("Il file %1 non \u00E8 una registrazione: %2.")
+                                         .arg(QFileInfo(path).fileName(), why));
+        return;
+    }
+    m_page.tabLeggiTC()->setCurrentWidget(m_trend);
+    m_compareWindow->adjustSize();
+    m_compareWindow->show();
+    m_compareWindow->raise();
+}
+
+void MainWindowReplay::finish()
+{
+    if (!m_replay)
+        return;
+    if (m_replay->controller())
+        m_replay->controller()->pause();
+    m_replay->clearReference();
+    m_replay.reset();
+    m_compareWindow->hide();
+    m_bar->hide();
+    m_trend->startSession();
+    m_window.state().Settings.Cfg = m_liveCfg;
+    m_window.picPanelLeggiTC()->hide();
+    m_window.showCommandPanel(frmMain::PanelMain);
+    m_window.GUI_CleanMessageBar();
+}
+
+void MainWindowReplay::sessionStarted(qint32 periodMs)
+{
+    (void)periodMs;
+    prepareTrend(m_window.state().Settings.Cfg);
+    m_trend->startSession();
+}
+
+void MainWindowReplay::passEnded(const PassRecord &pass)
+{
+    if (!m_replay)
+        m_trend->passEnded(pass);
+}
+
+} // namespace calorvue

@@ -1,0 +1,73 @@
+#pragma once
+#include "core/ReadingSink.h"
+#include "core/Records.h"
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+class QDialog;
+
+namespace calorvue {
+
+class ComparePanel;
+class ReadingPage;
+class ReplayBar;
+class ReplaySession;
+class TrendTab;
+class frmMain;
+
+// The window's side of the recordings: the ANDAMENTO tab on the reading page
+// (fed by the live session and by a replay), "APRI REGISTRAZIONE" opening a
+// recording in the reading page with the replay's bar where the page's header
+// stands, the recording commands off and nothing written, "CONFRONTA" opening
+// a reference shown dashed on ANDAMENTO and in the comparison window, and
+// FINE LETTURA leaving the replay for the main panel.
+class MainWindowReplay final : public QObject, public ReadingSink
+{
+    Q_OBJECT
+public:
+    MainWindowReplay(frmMain &window, ReadingPage &page, QObject *parent = nullptr);
+    ~MainWindowReplay() override;
+
+    // Asks for a recording in the folder given (a file dialog by default;
+    // tests give their own). An empty answer cancels.
+    using FileChooser = std::function<QString(const QString &folder, const QString &title)>;
+    void setFileChooser(FileChooser chooser) { m_choose = std::move(chooser); }
+
+    // APRI REGISTRAZIONE.
+    void openRecording();
+    // CONFRONTA.
+    void compareWithReference();
+    // FINE LETTURA in replay.
+    void finish();
+    bool active() const { return m_replay != nullptr; }
+
+    ReplaySession *replay() const { return m_replay.get(); }
+    ReplayBar *bar() const { return m_bar; }
+    TrendTab *trendTab() const { return m_trend; }
+    ComparePanel *comparePanel() const { return m_compare; }
+    QDialog *compareWindow() const { return m_compareWindow; }
+
+    // ReadingSink: the live session's passes for ANDAMENTO.
+    void sessionStarted(qint32 periodMs) override;
+    void passEnded(const PassRecord &pass) override;
+
+private:
+    void prepareTrend(const CfgInfo &cfg);
+    void registerViews();
+    QString choose(const QString &title);
+
+    frmMain &m_window;
+    ReadingPage &m_page;
+    ReplayBar *m_bar = nullptr;
+    TrendTab *m_trend = nullptr;
+    QDialog *m_compareWindow = nullptr;
+    ComparePanel *m_compare = nullptr;
+    std::unique_ptr<ReplaySession> m_replay;
+    CfgInfo m_liveCfg; // the configuration in force before the replay, given back after it
+    FileChooser m_choose;
+};
+
+} // namespace calorvue

@@ -1,0 +1,143 @@
+#include "replay/view/ReplayBar.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <algorithm>
+#include <iterator>
+
+namespace calorvue {
+
+namespace {
+constexpr ReplaySpeed kSpeeds[] = {ReplaySpeed::Real, ReplaySpeed::Ten, ReplaySpeed::Sixty,
+                                   ReplaySpeed::Fastest};
+}
+
+QString ReplayBar::speedText(ReplaySpeed speed)
+{
+    switch (speed) {
+    case ReplaySpeed::Real:
+        return QStringLiteral("1\u00D7");
+    case ReplaySpeed::Ten:
+        return QStringLiteral("10\u00D7");
+    case ReplaySpeed::Sixty:
+        return QStringLiteral("60\u00D7");
+    case ReplaySpeed::Fastest:
+        break;
+    }
+    return QStringLiteral("MASSIMA");
+}
+
+ReplayBar::ReplayBar(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ReplayBar"));
+    m_play = new QPushButton(this);
+    m_play->setObjectName(QStringLiteral("cmdReplayPlay"));
+    m_play->setMinimumWidth(110);
+    m_slider = new QSlider(Qt::Horizontal, this);
+    m_slider->setObjectName(QStringLiteral("sldReplayPosition"));
+    m_slider->setAccessibleName(QStringLiteral("Posizione nella registrazione"));
+    auto *speedCaption = new QLabel(QStringLiteral("VELOCIT\u00C0:"), this);
+    m_speed = new QComboBox(this);
+    m_speed->setObjectName(QStringLiteral("cboReplaySpeed"));
+    m_speed->setAccessibleName(QStringLiteral("Velocit\u00E0 di riproduzione"));
+    for (ReplaySpeed s : kSpeeds)
+        m_speed->addItem(speedText(s));
+    m_speed->setItemData(3, QStringLiteral("Il pi\u00F9 veloce possibile"), Qt::ToolTipRole);
+    speedCaption->setBuddy(m_speed);
+    m_time = new QLabel(this);
+    m_time->setObjectName(QStringLiteral("lblReplayTime"));
+    m_time->setMinimumWidth(m_time->fontMetrics().horizontalAdvance(
+        QStringLiteral("00:00:00,0 \u00B7 ore 00.00.00 \u00B7 Riga 000000 di 000000")));
+    m_compare = new QPushButton(QStringLiteral("CONFRONTA"), this);
+    m_compare->setObjectName(QStringLiteral("cmdReplayCompare"));
+    m_compare->setAccessibleDescription(
+        QStringLiteral("Apre una registrazione di riferimento da confrontare con quella in riproduzione"));
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->addWidget(m_play);
+    layout->addWidget(m_slider, 1);
+    layout->addWidget(m_time);
+    layout->addWidget(speedCaption);
+    layout->addWidget(m_speed);
+    layout->addWidget(m_compare);
+
+    connect(m_play, &QPushButton::clicked, this, [this] {
+        if (m_controller)
+            m_controller->togglePlay();
+    });
+    connect(m_slider, &QSlider::valueChanged, this, [this](int row) {
+        if (m_controller && !m_showing)
+            m_controller->seek(row);
+    });
+    connect(m_speed, &QComboBox::activated, this, [this](int index) {
+        if (m_controller && index >= 0 && index < 4)
+            m_controller->setSpeed(kSpeeds[index]);
+    });
+    connect(m_compare, &QPushButton::clicked, this, &ReplayBar::compareRequested);
+    setController(nullptr);
+}
+
+void ReplayBar::setController(ReplayController *controller)
+{
+    if (m_controller)
+        m_controller->disconnect(this);
+    m_controller = controller;
+    setEnabled(controller != nullptr);
+    if (controller) {
+        connect(controller, &ReplayController::positionChanged, this, &ReplayBar::showPosition);
+        connect(controller, &ReplayController::playingChanged, this, &ReplayBar::showPlaying);
+        connect(controller, &ReplayController::speedChanged, this, [this](ReplaySpeed s) {
+            m_speed->setCurrentIndex(
+                int(std::find(std::begin(kSpeeds), std::end(kSpeeds), s) - std::begin(kSpeeds)));
+        });
+        m_speed->setCurrentIndex(int(std::find(std::begin(kSpeeds), std::end(kSpeeds), controller->speed()) -
+                                     std::begin(kSpeeds)));
+    }
+    showPosition();
+    showPlaying(controller && controller->isPlaying());
+}
+
+void ReplayBar::showPosition()
+{
+    m_showing = true;
+    const int rows = m_controller ? m_controller->rowCount() : 0;
+    m_slider->setRange(0, std::max(0, rows - 1));
+    m_slider->setPageStep(std::max(1, rows / 20));
+    m_slider->setValue(m_controller ? std::max(0, m_controller->currentRow()) : 0);
+    m_showing = false;
+    QString text;
+    if (m_controller && m_controller->currentRow() >= 0) {
+        text = m_controller->timeText();
+        if (!m_controller->clockText().isEmpty())
+            text += QStringLiteral(" \u00B7 ore ") + m_controller->clockText();
+        text += QStringLiteral(" \u00B7 ") + m_controller->rowText();
+    }
+    m_time->setText(text);
+    m_time->setAccessibleName(text.isEmpty() ? QStringLiteral("Nessuna riga") : text);
+    m_slider->setAccessibleDescription(text);
+}
+
+void ReplayBar::showPlaying(bool playing)
+{
+    m_play->setText(playing ? QStringLiteral("PAUSA") : QStringLiteral("RIPRODUCI"));
+    m_play->setAccessibleDescription(playing
+                                         ? QStringLiteral("Ferma la riproduzione sulla riga mostrata")
+                                         : QStringLiteral("Riproduce la registrazione dalla riga mostrata"));
+}
+
+void ReplayBar::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space && m_controller) {
+        m_controller->togglePlay();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace calorvue

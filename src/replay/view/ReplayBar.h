@@ -1,0 +1,55 @@
+#pragma once
+#include "replay/ReplayController.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+
+namespace calorvue {
+
+// The commands of a replay, under the reading page's tabs: the time slider
+// (one step a row), "RIPRODUCI" / "PAUSA", the speed (1×, 10×, 60×, as fast
+// as possible), the current row's time since the start, its time of day and
+// its number, and "CONFRONTA" to open a reference recording. Space plays and
+// pauses; the slider takes the arrows, Page Up/Down, Home and End.
+class ReplayBar : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ReplayBar(QWidget *parent = nullptr);
+
+    // The replay the bar drives and shows (none: the bar is disabled).
+    void setController(ReplayController *controller);
+
+    QSlider *slider() const { return m_slider; }
+    QPushButton *playButton() const { return m_play; }
+    QComboBox *speedBox() const { return m_speed; }
+    QLabel *timeLabel() const { return m_time; }
+    QPushButton *compareButton() const { return m_compare; }
+
+    static QString speedText(ReplaySpeed speed);
+
+signals:
+    void compareRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void showPosition();
+    void showPlaying(bool playing);
+
+    QPointer<ReplayController> m_controller;
+    QSlider *m_slider = nullptr;
+    QPushButton *m_play = nullptr;
+    QComboBox *m_speed = nullptr;
+    QLabel *m_time = nullptr;
+    QPushButton *m_compare = nullptr;
+    bool m_showing = false; // the slider is being set from the replay, not by the operator
+};
+
+} // namespace calorvue

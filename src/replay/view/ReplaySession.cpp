@@ -1,0 +1,117 @@
+#include "replay/view/ReplaySession.h"
+
+#include "replay/view/ComparePanel.h"
+#include "replay/view/RecordingTrend.h"
+#include "replay/view/ReplayBar.h"
+#include "replay/view/TrendTab.h"
+
+#include <QFileInfo>
+
+namespace calorvue {
+
+ReplaySession::ReplaySession(const Clock &clock, QObject *parent)
+    : QObject(parent), m_clock(clock), m_source(std::make_unique<RecordingSource>())
+{
+}
+
+ReplaySession::~ReplaySession()
+{
+    if (m_bar)
+        m_bar->setController(nullptr);
+}
+
+bool ReplaySession::open(const QString &path, QString *why)
+{
+    auto source = std::make_unique<RecordingSource>();
+    if (!source->open(path, why))
+        return false;
+    if (m_bar)
+        m_bar->setController(nullptr);
+    clearReference();
+    m_controller.reset();
+    m_source = std::move(source);
+    m_controller = std::make_unique<ReplayController>(*m_source, m_clock);
+    attach();
+    m_controller->seek(0);
+    emit opened();
+    return true;
+}
+
+void ReplaySession::attach()
+{
+    if (!m_controller)
+        return;
+    if (m_trend) {
+        m_trend->startSession();
+        TrendTab *tab = m_trend;
+        m_controller->addSink(tab, ReplayController::kEveryRow, [tab] { tab->startSession(); });
+    }
+    if (m_bar)
+        m_bar->setController(m_controller.get());
+}
+
+void ReplaySession::setBar(ReplayBar *bar)
+{
+    m_bar = bar;
+    if (m_bar && m_controller)
+        m_bar->setController(m_controller.get());
+}
+
+void ReplaySession::setTrendTab(TrendTab *tab)
+{
+    if (m_trend && m_controller)
+        m_controller->removeSink(m_trend);
+    m_trend = tab;
+    if (m_trend && m_controller) {
+        m_trend->startSession();
+        m_controller->addSink(tab, ReplayController::kEveryRow, [tab] { tab->startSession(); });
+    }
+    showReference();
+}
+
+void ReplaySession::setComparePanel(ComparePanel *panel)
+{
+    m_compare = panel;
+    showReference();
+}
+
+bool ReplaySession::compareWith(const QString &path, QString *why)
+{
+    if (!m_controller) {
+        *why = QStringLiteral("Nessuna registrazione aperta");
+        return false;
+    }
+    auto reference = std::make_unique<RecordingSource>();
+    if (!reference->open(path, why))
+        return false;
+    m_reference = std::move(reference);
+    m_comparison = compareRecordings(*m_source, *m_reference, m_options);
+    showReference();
+    return true;
+}
+
+void ReplaySession::clearReference()
+{
+    m_reference.reset();
+    m_comparison = RecordingComparison();
+    if (m_trend)
+        m_trend->clearReference();
+    if (m_compare)
+        m_compare->clear();
+}
+
+void ReplaySession::showReference()
+{
+    if (!m_reference)
+        return;
+    const QString recName = QFileInfo(m_source->path()).fileName();
+    const QString refName = QFileInfo(m_reference->path()).fileName();
+    const QString how = alignmentText(m_comparison.alignment, m_options.recipe.has_value());
+    if (m_trend)
+        m_trend->setReference(trendSeriesOf(*m_reference), m_comparison.alignment.offsetMs(),
+                              QStringLiteral("Riferimento tratteggiato: %1. %2").arg(refName, how));
+    if (m_compare)
+        m_compare->showComparison(m_comparison, recName, refName);
+}
+
+} // namespace calorvue

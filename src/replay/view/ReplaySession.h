@@ -1,0 +1,72 @@
+#pragma once
+#include "analysis/AnalysisOptions.h"
+#include "replay/RecordingSource.h"
+#include "replay/ReferenceCompare.h"
+#include "replay/ReplayController.h"
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+namespace calorvue {
+
+class ComparePanel;
+class ReplayBar;
+class TrendTab;
+
+// One recording opened for replay, with what the window shows of it: the
+// replay's bar, the ANDAMENTO tab fed every row up to the current one, and,
+// after CONFRONTA, a reference drawn dashed on that tab and compared in the
+// comparison panel. The other views register as sinks with what they need
+// (ReplayController::addSink) after each opened(): a new file gets a new
+// controller. Opening a file never writes to it.
+class ReplaySession : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ReplaySession(const Clock &clock, QObject *parent = nullptr);
+    ~ReplaySession() override;
+
+    // Reads the recording and shows its first row. False, with *why, when it
+    // is not a recording (the session is then left as it was). A recording
+    // with damaged lines opens with the rows that could be read;
+    // source().problemText() says which line and why, for the error box.
+    bool open(const QString &path, QString *why);
+    bool isOpen() const { return m_controller != nullptr; }
+    const RecordingSource &source() const { return *m_source; }
+    ReplayController *controller() const { return m_controller.get(); }
+
+    // The options the figures and the comparison use (the recipe, a window).
+    void setAnalysisOptions(const analysis::AnalysisOptions &options) { m_options = options; }
+    const analysis::AnalysisOptions &analysisOptions() const { return m_options; }
+
+    void setBar(ReplayBar *bar);
+    void setTrendTab(TrendTab *tab);
+    void setComparePanel(ComparePanel *panel);
+
+    // CONFRONTA: reads the reference and compares the whole recording with
+    // it. False, with *why, when it is not a recording (nothing changes then).
+    bool compareWith(const QString &path, QString *why);
+    bool hasReference() const { return m_reference != nullptr; }
+    const RecordingComparison &comparison() const { return m_comparison; }
+    void clearReference();
+
+signals:
+    void opened();
+
+private:
+    void attach();
+    void showReference();
+
+    const Clock &m_clock;
+    analysis::AnalysisOptions m_options;
+    std::unique_ptr<RecordingSource> m_source;
+    std::unique_ptr<ReplayController> m_controller;
+    std::unique_ptr<RecordingSource> m_reference;
+    RecordingComparison m_comparison;
+    QPointer<ReplayBar> m_bar;
+    QPointer<TrendTab> m_trend;
+    QPointer<ComparePanel> m_compare;
+};
+
+} // namespace calorvue

@@ -1,0 +1,72 @@
+#pragma once
+#include "core/ReadingSink.h"
+#include "core/Records.h"
+#include "trend/view/TrendPanel.h"
+
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace calorvue {
+
+// The ANDAMENTO tab: every pass of the session or of the recording being
+// replayed on the whole-session trend chart, with the commands to export
+// what it shows ("ESPORTA PNG", "ESPORTA SVG") and, in a comparison, the
+// reference recording drawn dashed with a line saying what it is and how it
+// is aligned. A sink of the pipeline: live and in replay it is fed the same
+// passes; startSession() (or a replay going back) empties it.
+class TrendTab : public QWidget, public ReadingSink
+{
+    Q_OBJECT
+public:
+    explicit TrendTab(QWidget *parent = nullptr);
+
+    // The channels in use are shown and have a box; the others are hidden.
+    void setConfiguration(const CfgInfo &cfg);
+    // The chart panel's line colours.
+    void setChannelColor(int channel, const QColor &color);
+    void setRecipeBand(std::optional<double> setpoint, std::optional<double> band);
+
+    void startSession();
+    void passEnded(const PassRecord &pass) override;
+
+    // The reference, its pass at t drawn at t + offsetMs; note says what it
+    // is and how it is aligned.
+    void setReference(TrendSeries reference, qint64 offsetMs, const QString &note);
+    void clearReference();
+
+    // Where the export dialogs open, and the name they propose (without suffix).
+    void setExportPlace(const QString &folder, const QString &baseName);
+    // Asks where to save (a dialog by default; tests give their own). An
+    // empty answer cancels.
+    using PathChooser = std::function<QString(const QString &proposed, const QString &filter)>;
+    void setPathChooser(PathChooser chooser) { m_choosePath = std::move(chooser); }
+    // Writes the chart as shown, PNG or SVG by the file's suffix.
+    bool exportTo(const QString &path, QString *error);
+
+    TrendPanel *panel() const { return m_panel; }
+    QPushButton *exportPngButton() const { return m_exportPng; }
+    QPushButton *exportSvgButton() const { return m_exportSvg; }
+    QLabel *referenceLabel() const { return m_referenceNote; }
+    QLabel *exportLabel() const { return m_exportNote; }
+
+signals:
+    // For the program's error box.
+    void exportFailed(const QString &message);
+
+private:
+    void exportAs(const QString &suffix, const QString &filter);
+
+    TrendPanel *m_panel = nullptr;
+    QPushButton *m_exportPng = nullptr;
+    QPushButton *m_exportSvg = nullptr;
+    QLabel *m_referenceNote = nullptr;
+    QLabel *m_exportNote = nullptr;
+    QString m_exportFolder;
+    QString m_exportBase = QStringLiteral("andamento");
+    PathChooser m_choosePath;
+};
+
+} // namespace calorvue

@@ -1,0 +1,280 @@
+// A recording opened from the main window: APRI REGISTRAZIONE, every view of
+// the reading page fed the replayed row, the recording commands off and no
+// file written, FINE LETTURA back to the main panel; a damaged recording and
+// a file that is not one; CONFRONTA; ANDAMENTO fed by a live session too.
+#include "../app/AppTestSupport.h"
+#include "RecordingReporter.h"
+#include "ReplayFixture.h"
+#include "TempProgramFolder.h"
+#include "app/MainWindowReplay.h"
+#include "app/MainWindowSession.h"
+#include "app/frmMain.h"
+#include "replay/view/ComparePanel.h"
+#include "replay/view/ReplayBar.h"
+#include "replay/view/ReplaySession.h"
+#include "replay/view/TrendTab.h"
+#include "ui/Frame3D.h"
+#include "views/MapPanel.h"
+#include "views/ReadingDisplayText.h"
+#include "views/ReadingPage.h"
+#include "views/SinglePanel.h"
+#include "views/TablePanel.h"
+#include "views/graph/Graph.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace calorvue;
+using namespace calorvue::test;
+
+namespace {
+// Channel c of row i of plainRows, as recorded.
+QString cellText(int channel, int row)
+{
+    return QString::fromLatin1(readingCell(200 + 10 * channel + row));
+}
+
+struct Window
+{
+    TempProgramFolder tmp;
+    RecordingReporter reporter;
+    std::unique_ptr<frmMain> w;
+    MainWindowSession *session = nullptr;
+    QStringList asked; // the folders the chooser was opened in
+    QStringList answers;
+
+    Window()
+    {
+        QDir().mkpath(tmp.path(QStringLiteral("dati/logfiles")));
+        tmp.write(QStringLiteral("dati/configs/FORNO_A.cfg"), fornoA());
+        w = std::make_unique<frmMain>(tmp.folder, &reporter);
+        session = new MainWindowSession(*w);
+        session->replay()->setFileChooser([this](const QString &folder, const QString &) {
+            asked << folder;
+            return answers.isEmpty() ? QString() : answers.takeFirst();
+        });
+        w->show();
+    }
+    MainWindowReplay *replay() const { return session->replay(); }
+    ReadingPage *page() const { return session->readingPage(); }
+    QString logfile(const QString &name) const { return tmp.path(QStringLiteral("dati/logfiles/") + name); }
+    QStringList logfiles() const
+    {
+        return QDir(logfile(QString())).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    }
+    void open(const QString &name)
+    {
+        answers << logfile(name);
+        QTest::mouseClick(w->cmdApriRegistrazione(), Qt::LeftButton);
+    }
+    void selectTab(int index) { page()->tabLeggiTC()->setCurrentIndex(index); }
+};
+
+// The views show channel ch of row `row` of plainRows.
+void checkViewsShowRow(Window &x, int row)
+{
+    ReadingPage *page = x.page();
+    x.selectTab(TabTabella);
+    for (int ch : {1, 8, 9, 15}) {
+        const int grid = ch <= 8 ? 0 : 1;
+        const int k = ch <= 8 ? ch : ch - 8;
+        QCOMPARE(page->picPanelTabella()->flexTabellaLeggiTC(grid)->item(k, 1)->text(),
+                 cellText(ch, row) + QLatin1Char(' '));
+    }
+    QCOMPARE(page->picPanelTabella()->flexTabellaLeggiTC(1)->item(8, 1)->text(), QStringLiteral("OFF "));
+
+    x.selectTab(TabSingolo);
+    const SingleViewTexts single = singleViewTexts(cellText(1, row));
+    QCOMPARE(page->picPanelSingolo()->fra3DTCSingolaTemp(0)->caption(), single.digits);
+    QCOMPARE(page->picPanelSingolo()->fra3DTCSingolaTemp(1)->caption(), single.sign);
+
+    x.selectTab(TabMappa);
+    // FORNO_A places channel 1 at 1 and channel 12 at 40.
+    QCOMPARE(page->picPanelMappa()->lblTCMappa(0)->text(), mapCaption(1, cellText(1, row)));
+    QCOMPARE(page->picPanelMappa()->lblTCMappa(39)->text(), mapCaption(12, cellText(12, row)));
+
+    x.selectTab(TabGrafico);
+    const Graph *gr = page->Gr();
+    const int last = gr->DivX();
+    QCOMPARE(gr->points().point(1, last), readingNumber(cellText(1, row)));
+    // The point before the last holds the last good value (the row's own here),
+    // the one before it the row before.
+    QCOMPARE(gr->points().point(1, last - 1), readingNumber(cellText(1, row)));
+    if (row >= 1)
+        QCOMPARE(gr->points().point(1, last - 2), readingNumber(cellText(1, row - 1)));
+
+    x.selectTab(page->tabLeggiTC()->count() - 1);
+    const TrendSeries &series = x.replay()->trendTab()->panel()->series();
+    QCOMPARE(series.size(), row + 1);
+}
+} // namespace
+
+class ReplayWindowTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void replayThroughEveryView();
+    void damagedRecording();
+    void notARecording_data();
+    void notARecording();
+    void compareWithReference();
+    void trendFollowsLiveSession();
+};
+
+void ReplayWindowTest::replayThroughEveryView()
+{
+    Window x;
+    const QByteArray bytes = plainRecording(30);
+    QVERIFY(x.tmp.write(QStringLiteral("dati/logfiles/prova.csv"), bytes));
+    const QStringList before = x.logfiles();
+
+    x.open(QStringLiteral("prova.csv"));
+    QCOMPARE(x.asked, QStringList{x.tmp.folder.logfiles()});
+    QVERIFY(x.reporter.texts.isEmpty());
+    QVERIFY(x.replay()->active());
+    QCOMPARE(x.w->currentPage(), frmMain::Page::LeggiTC);
+    QCOMPARE(x.w->currentCommandPanel(), int(frmMain::PanelReading));
+    QVERIFY(!x.w->cmdStartRec()->isEnabled());
+    QVERIFY(!x.w->cmdStopRec()->isEnabled());
+    QVERIFY(x.w->cmdFineLettura()->isEnabled());
+    QVERIFY(x.replay()->bar()->isVisible());
+    QCOMPARE(x.page()->tabLeggiTC()->tabText(x.page()->tabLeggiTC()->count() - 1),
+             QStringLiteral("ANDAMENTO"));
+    QVERIFY(x.page()->mapTabAvailable()); // the recording's configuration is in the folder
+    checkViewsShowRow(x, 0);
+
+    // Seeking with the bar's slider, then each view chosen while paused.
+    x.replay()->bar()->slider()->setValue(17);
+    checkViewsShowRow(x, 17);
+    x.replay()->bar()->slider()->setValue(4); // back in time
+    checkViewsShowRow(x, 4);
+
+    // Played as fast as possible to the end, on the view on show.
+    x.selectTab(TabTabella);
+    x.replay()->replay()->controller()->setSpeed(ReplaySpeed::Fastest);
+    QTest::mouseClick(x.replay()->bar()->playButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(x.replay()->replay()->controller()->atEnd(), 5000);
+    checkViewsShowRow(x, 29);
+
+    // Nothing written beside the recording, the recording unchanged.
+    QCOMPARE(x.logfiles(), before);
+    QCOMPARE(x.tmp.read(QStringLiteral("dati/logfiles/prova.csv")), bytes);
+
+    QTest::mouseClick(x.w->cmdFineLettura(), Qt::LeftButton);
+    QVERIFY(!x.replay()->active());
+    QCOMPARE(x.w->currentPage(), frmMain::Page::None);
+    QCOMPARE(x.w->currentCommandPanel(), int(frmMain::PanelMain));
+    QVERIFY(!x.replay()->bar()->isVisible());
+    QCOMPARE(x.w->state().Settings.Cfg.Name, kNoCfgName); // the configuration in force is back
+    QCOMPARE(x.replay()->trendTab()->panel()->series().size(), 0);
+    QVERIFY(x.reporter.texts.isEmpty());
+}
+
+void ReplayWindowTest::damagedRecording()
+{
+    Window x;
+    // Header lines 1..8, rows 0..5 on lines 9..14, a damaged line 15, rows 6.. after it.
+    QList<QByteArray> rows = plainRows(10);
+    rows.insert(6, QByteArray("12,abc,def\r\n"));
+    QVERIFY(x.tmp.write(QStringLiteral("dati/logfiles/rotta.csv"), joined(headerLines() + rows)));
+
+    x.open(QStringLiteral("rotta.csv"));
+    QCOMPARE(x.reporter.texts.size(), 1);
+    QVERIFY2(x.reporter.texts[0].startsWith(QStringLiteral("Riga 15: ")), qPrintable(x.reporter.texts[0]));
+    QVERIFY(x.replay()->active());
+    // The rows before the damaged line are replayed.
+    x.replay()->bar()->slider()->setValue(5);
+    checkViewsShowRow(x, 5);
+    QCOMPARE(x.replay()->replay()->controller()->rowCount(), 10);
+}
+
+void ReplayWindowTest::notARecording_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("empty") << QByteArray() << QStringLiteral("file vuoto");
+    QTest::newRow("picture") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << QStringLiteral("DATA");
+}
+
+void ReplayWindowTest::notARecording()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    Window x;
+    QVERIFY(x.tmp.write(QStringLiteral("dati/logfiles/altro.csv"), bytes));
+    x.open(QStringLiteral("altro.csv"));
+    QCOMPARE(x.reporter.texts.size(), 1);
+    QVERIFY2(
+        x.reporter.texts[0].startsWith(QStringLiteral("Il file altro.csv non \u00E8 una registrazione: ")),
+        qPrintable(x.reporter.texts[0]));
+    QVERIFY2(x.reporter.texts[0].contains(reason), qPrintable(x.reporter.texts[0]));
+    QVERIFY(!x.replay()->active());
+    QCOMPARE(x.w->currentPage(), frmMain::Page::None);
+    QCOMPARE(x.w->currentCommandPanel(), int(frmMain::PanelMain));
+
+    // Cancelling the dialog does nothing at all.
+    QTest::mouseClick(x.w->cmdApriRegistrazione(), Qt::LeftButton);
+    QCOMPARE(x.reporter.texts.size(), 1);
+    QVERIFY(!x.replay()->active());
+}
+
+void ReplayWindowTest::compareWithReference()
+{
+    Window x;
+    QVERIFY(x.tmp.write(QStringLiteral("dati/logfiles/prova.csv"), plainRecording(8)));
+    QVERIFY(x.tmp.write(QStringLiteral("dati/logfiles/rif.csv"), plainRecording(6, 1000)));
+    QVERIFY(x.tmp.write(QStringLiteral("dati/logfiles/vuoto.csv"), QByteArray()));
+    x.open(QStringLiteral("prova.csv"));
+
+    x.answers << x.logfile(QStringLiteral("vuoto.csv"));
+    QTest::mouseClick(x.replay()->bar()->compareButton(), Qt::LeftButton);
+    QCOMPARE(x.reporter.texts.size(), 1);
+    QVERIFY(!x.replay()->compareWindow()->isVisible());
+
+    x.answers << x.logfile(QStringLiteral("rif.csv"));
+    QTest::mouseClick(x.replay()->bar()->compareButton(), Qt::LeftButton);
+    QCOMPARE(x.asked.size(), 3);
+    QCOMPARE(x.asked.last(), x.tmp.folder.logfiles());
+    QVERIFY(x.replay()->replay()->hasReference());
+    QVERIFY(x.replay()->trendTab()->panel()->hasReference());
+    QCOMPARE(x.replay()->trendTab()->panel()->reference().size(), 6);
+    QCOMPARE(x.page()->tabLeggiTC()->currentWidget(), x.replay()->trendTab());
+    QVERIFY(x.replay()->compareWindow()->isVisible());
+    QVERIFY(x.replay()->trendTab()->referenceLabel()->text().contains(QStringLiteral("rif.csv")));
+
+    // FINE LETTURA takes the comparison away with the replay.
+    QTest::mouseClick(x.w->cmdFineLettura(), Qt::LeftButton);
+    QVERIFY(!x.replay()->compareWindow()->isVisible());
+    QVERIFY(!x.replay()->trendTab()->panel()->hasReference());
+}
+
+void ReplayWindowTest::trendFollowsLiveSession()
+{
+    Window x;
+    x.w->state().Settings.Cfg.Name = QStringLiteral("FORNO_A");
+    x.w->state().Settings.Cfg.InUse.fill(false);
+    x.w->state().Settings.Cfg.InUse[3] = true;
+    ReadingSink &live = *x.replay();
+    live.sessionStarted(500);
+    TrendPanel *panel = x.replay()->trendTab()->panel();
+    QVERIFY(panel->isChannelShown(3));
+    QVERIFY(!panel->isChannelShown(4));
+    PassRecord pass;
+    for (int i = 0; i < 3; ++i) {
+        pass.DueOffsetMs = 500 * i;
+        pass.Complete = true;
+        live.passEnded(pass);
+    }
+    QCOMPARE(panel->series().size(), 3);
+    live.sessionStarted(500); // a new session starts the chart again
+    QCOMPARE(panel->series().size(), 0);
+}
+
+QTEST_MAIN(ReplayWindowTest)
+#include "test_replay_window.moc"
