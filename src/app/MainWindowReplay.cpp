@@ -7,6 +7,7 @@
 #include "replay/view/ReplayBar.h"
 #include "replay/view/ReplaySession.h"
 #include "replay/view/TrendTab.h"
+#include "uniformity/UniformityTab.h"
 #include "ui/Twips.h"
 #include "views/GraphPanel.h"
 #include "views/ReadingPage.h"
@@ -145,6 +146,13 @@ void MainWindowReplay::openRecording()
     m_replay->setTrendTab(m_trend);
     m_replay->setComparePanel(m_compare);
     registerViews();
+    // UNIFORMITÀ judges the recording up to the row shown: it takes every row,
+    // and starts again when the replay goes back.
+    UniformityTab *uniformity = m_page.uniformityTab();
+    m_page.setUniformityFedByPage(false);
+    const qint64 periodMs = m_replay->source().header().periodMs.value_or(1000);
+    m_replay->controller()->addSink(uniformity, ReplayController::kEveryRow,
+                                    [uniformity, periodMs] { uniformity->startSession(periodMs); });
 
     m_window.showPage(frmMain::Page::LeggiTC);
     m_window.showCommandPanel(frmMain::PanelReading);
@@ -188,6 +196,7 @@ void MainWindowReplay::finish()
         m_replay->controller()->pause();
     m_replay->clearReference();
     m_replay.reset();
+    m_page.setUniformityFedByPage(true);
     m_compareWindow->hide();
     m_bar->hide();
     m_trend->startSession();

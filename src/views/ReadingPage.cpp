@@ -235,7 +235,8 @@ void ReadingPage::channelRead(const ChannelOutcome &outcome)
 
 void ReadingPage::passEnded(const PassRecord &pass)
 {
-    m_uniformity->passEnded(pass);
+    if (m_feedUniformity)
+        m_uniformity->passEnded(pass);
     // A complete pass with a failed board ends the session: the chart stays
     // as the operator last saw it.
     if (pass.Complete && (pass.Board1Failed || pass.Board2Failed))

@@ -91,6 +91,10 @@ public:
     SinglePanel *picPanelSingolo() const { return m_single; }
     GraphPanel *Picture1() const { return m_graph; }
     UniformityTab *uniformityTab() const { return m_uniformity; }
+    // Whether the page hands its passes on to UNIFORMITÀ (a live session). A
+    // replay feeds the tab every row itself, while the page takes only the rows
+    // it shows after a jump.
+    void setUniformityFedByPage(bool fed) { m_feedUniformity = fed; }
     RecordingLine *lblRegistrazione() const { return m_recordingLine; }
     Graph *Gr() const;
 
@@ -106,6 +110,7 @@ private:
     SinglePanel *m_single = nullptr;
     GraphPanel *m_graph = nullptr;
     UniformityTab *m_uniformity = nullptr;
+    bool m_feedUniformity = true;
     RecordingLine *m_recordingLine = nullptr;
 
     qint32 m_activeTab = TabTabella;

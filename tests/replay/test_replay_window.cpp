@@ -13,6 +13,7 @@
 #include "replay/view/ReplayBar.h"
 #include "replay/view/ReplaySession.h"
 #include "replay/view/TrendTab.h"
+#include "uniformity/UniformityTab.h"
 #include "ui/Frame3D.h"
 #include "views/MapPanel.h"
 #include "views/ReadingDisplayText.h"
@@ -108,6 +109,14 @@ void checkViewsShowRow(Window &x, int row)
     QCOMPARE(gr->points().point(1, last - 1), readingNumber(cellText(1, row)));
     if (row >= 1)
         QCOMPARE(gr->points().point(1, last - 2), readingNumber(cellText(1, row - 1)));
+
+    // UNIFORMITÀ judges every row up to the one shown, however the replay got
+    // there (forward, a jump, back in time), not only the rows the page shows.
+    QCOMPARE(page->tabLeggiTC()->tabText(TabUniformita), QStringLiteral("UNIFORMIT\u00C0"));
+    x.selectTab(TabUniformita);
+    QCOMPARE(page->uniformityTab()->monitor().analysis().rows(), qint64(row + 1));
+    // Channels 1..15 read (200 + 10 c + row) tenths: their mean is 28.0 + row / 10 °C.
+    QVERIFY(qAbs(page->uniformityTab()->lastFigures().mean - (280 + row) / 10.0) < 1e-9);
 
     x.selectTab(page->tabLeggiTC()->count() - 1);
     const TrendSeries &series = x.replay()->trendTab()->panel()->series();
