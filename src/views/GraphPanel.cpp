@@ -3,6 +3,7 @@
 #include "core/EventPump.h"
 #include "core/Readings.h"
 #include "core/SamplingPeriod.h"
+#include "trend/ChartPanelColors.h"
 #include "ui/Twips.h"
 #include "views/ScaleBox.h"
 #include "views/ViewFonts.h"
@@ -21,9 +22,6 @@ constexpr int kTickX[7] = {1155, 2530, 3910, 5280, 6660, 8040, 9420};
 constexpr int kScaleXLeft[7] = {1140, 2340, 3720, 5100, 6480, 7860, 9060};
 constexpr int kScaleYTop[5] = {3975, 3000, 1987, 960, 0};
 constexpr int kSelectorLeft[8] = {120, 840, 1560, 2280, 3000, 3720, 4440, 5160};
-constexpr quint32 kLineColors[kChannelCount] = {65535,    65280,      16776960, 16711935, 255,      8438015,
-                                                16761024, 0x80000005, 12648447, 12648384, 16777152, 16761087,
-                                                12632319, 14737632,   16744576, 12180500};
 
 QString timeText(double value)
 {
@@ -122,9 +120,9 @@ GraphPanel::GraphPanel(AppState &state, EventPump &pump, QWidget *parent)
         swatch->setObjectName(QStringLiteral("shpGrLineColor(%1)").arg(ch));
         swatch->setGeometry(twipsRect(kSelectorLeft[col] - 60, upper ? 60 : 420, 675, 315));
         swatch->setAutoFillBackground(true);
-        swatch->setProperty("storedColor", kLineColors[ch - 1]);
+        swatch->setProperty("storedColor", kChartPanelLineColors[ch - 1]);
         QPalette sp = swatch->palette();
-        sp.setColor(QPalette::Window, storedColor(kLineColors[ch - 1]));
+        sp.setColor(QPalette::Window, storedColor(kChartPanelLineColors[ch - 1]));
         swatch->setPalette(sp);
         m_swatch[ch - 1] = swatch;
 
