@@ -145,11 +145,12 @@ void MainWindowReplay::openRecording()
     m_replay->setBar(m_bar);
     m_replay->setTrendTab(m_trend);
     m_replay->setComparePanel(m_compare);
-    registerViews();
-    // UNIFORMITÀ judges the recording up to the row shown: it takes every row,
-    // and starts again when the replay goes back.
-    UniformityTab *uniformity = m_page.uniformityTab();
+    // UNIFORMITÀ judges the recording up to the row shown: it takes every row
+    // from the replay itself, and starts again when the replay goes back. The
+    // page, which takes only the rows it shows, must not hand it any.
     m_page.setUniformityFedByPage(false);
+    registerViews();
+    UniformityTab *uniformity = m_page.uniformityTab();
     const qint64 periodMs = m_replay->source().header().periodMs.value_or(1000);
     m_replay->controller()->addSink(uniformity, ReplayController::kEveryRow,
                                     [uniformity, periodMs] { uniformity->startSession(periodMs); });
