@@ -13,6 +13,8 @@
 #include "replay/view/ReplayBar.h"
 #include "replay/view/ReplaySession.h"
 #include "replay/view/TrendTab.h"
+#include "trend/view/TrendPanel.h"
+#include "trend/view/TrendReadout.h"
 #include "uniformity/UniformityTab.h"
 #include "ui/Frame3D.h"
 #include "views/MapPanel.h"
@@ -157,6 +159,17 @@ void ReplayWindowTest::replayThroughEveryView()
              QStringLiteral("ANDAMENTO"));
     QVERIFY(x.page()->mapTabAvailable()); // the recording's configuration is in the folder
     checkViewsShowRow(x, 0);
+
+    // ANDAMENTO's readout fits inside its tab, none of its labels squeezed below
+    // what its widest value needs (the B − A column is the rightmost).
+    x.selectTab(x.page()->tabLeggiTC()->count() - 1);
+    QWidget *readout = x.replay()->trendTab()->panel()->readout();
+    QWidget *tabPage = x.page()->tabLeggiTC()->currentWidget();
+    QVERIFY2(readout->mapTo(tabPage, QPoint(readout->width(), 0)).x() <= tabPage->width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(readout->mapTo(tabPage, QPoint(readout->width(), 0)).x())
+                            .arg(tabPage->width())));
+    for (const QLabel *label : readout->findChildren<QLabel *>())
+        QVERIFY2(label->width() >= label->minimumWidth(), qPrintable(label->text()));
 
     // Seeking with the bar's slider, then each view chosen while paused.
     x.replay()->bar()->slider()->setValue(17);

@@ -24,7 +24,9 @@ TrendChart::TrendChart(const TrendSeries &series, QWidget *parent) : QWidget(par
     m_scene.font = font();
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    setMinimumSize(320, 200);
+    // Narrow enough that, in the reading page's tab, the readout beside it keeps
+    // its four columns whole.
+    setMinimumSize(260, 200);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(QStringLiteral("Grafico dell'andamento"));
     refit();
