@@ -7,9 +7,6 @@
 # load average is printed at the start and at the end. Extra arguments go to the
 # benchmark (see bench_acquisition --help).
 set -euo pipefail
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-root="$(cd "$here/../.." && pwd)"
-build="$root/build/bench"
 python=/usr/bin/python3
 for ((i = 1; i <= $#; ++i)); do
     if [ "${!i}" = --python ] && ((i < $#)); then
@@ -22,7 +19,4 @@ if ! "$python" -c 'import serial' 2>/dev/null; then
         "(python3-serial: scripts/setup.sh installs it)" >&2
     exit 2
 fi
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCALORVUE_SANITIZE=OFF -DCALORVUE_TESTS=OFF \
-    -DCALORVUE_BENCH=ON >/dev/null
-cmake --build "$build" -j "${JOBS:-2}" --target bench_acquisition
-exec "$build/devtools/bench_acquisition" "$@"
+exec "$(dirname "${BASH_SOURCE[0]}")/../build-and-run.sh" bench_acquisition "$@"

@@ -3,10 +3,4 @@
 # it offscreen: one 400 x 400 frame and the weight precomputation after a
 # channel drops out, each beside the naive way, as ratios with met/missed.
 set -euo pipefail
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-root="$(cd "$here/../.." && pwd)"
-build="$root/build/bench"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCALORVUE_SANITIZE=OFF -DCALORVUE_TESTS=OFF \
-    -DCALORVUE_BENCH=ON >/dev/null
-cmake --build "$build" -j "${JOBS:-2}" --target bench_heatmap
-QT_QPA_PLATFORM=offscreen exec "$build/devtools/bench_heatmap" "$@"
+exec "$(dirname "${BASH_SOURCE[0]}")/../build-and-run.sh" bench_heatmap "$@"
