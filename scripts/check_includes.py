@@ -22,6 +22,7 @@ LEVELS = {
     "trend": 1,         # the trend chart without widgets
     "heatmap": 1,       # the heat map without widgets
     "replay": 2,        # a recording as a source, its replay, the comparison
+    "report": 2,        # a recording's report: JSON, PDF, pictures (calorvue-report, RAPPORTO)
     "acquisition": 2,   # serial link, protocol, the cycle (a reading source)
     "session": 3,       # the session starter and the window's session control
     "ui": 3,            # Frame3D and window helpers
@@ -35,7 +36,6 @@ LEVELS = {
     "views": 6,         # the reading views (a reading sink), the page that holds them
     "app": 7,           # the main window
     "record": 7,        # calorvue-record
-    "report": 7,        # calorvue-report
     "resources": 7,     # the artwork drawing program
 }
 

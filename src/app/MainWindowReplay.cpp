@@ -1,21 +1,25 @@
 #include "app/MainWindowReplay.h"
 
 #include "analysis/RecipeFile.h"
+#include "app/ReplayReport.h"
 #include "app/frmMain.h"
+#include "core/AppVersion.h"
 #include "files/CfgFile.h"
 #include "replay/view/ComparePanel.h"
 #include "replay/view/ReplayBar.h"
 #include "replay/view/ReplaySession.h"
 #include "replay/view/TrendTab.h"
-#include "uniformity/UniformityTab.h"
 #include "ui/Twips.h"
+#include "uniformity/UniformityTab.h"
 #include "views/GraphPanel.h"
 #include "views/ReadingPage.h"
 #include "views/graph/Graph.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -58,7 +62,8 @@ MainWindowReplay::MainWindowReplay(frmMain &window, ReadingPage &page, QObject *
     m_bar->setAutoFillBackground(true);
     m_bar->setGeometry(0, 0, pageLeggiTC->width(), twips(555));
     m_bar->hide();
-    connect(m_bar, &ReplayBar::compareRequested, this, &MainWindowReplay::compareWithReference);
+    connect(&window, &frmMain::confrontaClicked, this, &MainWindowReplay::compareWithReference);
+    connect(&window, &frmMain::rapportoClicked, this, &MainWindowReplay::writeReport);
 
     m_compareWindow = new QDialog(&window);
     m_compareWindow->setObjectName(QStringLiteral("frmConfronta"));
@@ -83,6 +88,25 @@ QString MainWindowReplay::choose(const QString &title)
         return m_choose(folder, title);
     return QFileDialog::getOpenFileName(&m_window, title, folder,
                                         QStringLiteral("Registrazioni (*.csv *.txt);;Tutti i file (*)"));
+}
+
+QString MainWindowReplay::chooseSave(const QString &suggested, const QString &title)
+{
+    if (m_chooseSave)
+        return m_chooseSave(suggested, title);
+    // Both files are checked together below, so the dialog does not ask about the PDF alone.
+    return QFileDialog::getSaveFileName(&m_window, title, suggested, QStringLiteral("PDF (*.pdf)"), nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+}
+
+bool MainWindowReplay::confirm(const QString &question)
+{
+    if (m_confirm)
+        return m_confirm(question);
+    QMessageBox box(QMessageBox::Question, AppTitle(), question, QMessageBox::Yes | QMessageBox::No,
+                    &m_window);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 void MainWindowReplay::prepareTrend(const CfgInfo &cfg)
@@ -118,6 +142,8 @@ void MainWindowReplay::openRecording()
     if (m_replay)
         finish();
     m_replay = std::move(replay);
+    m_recordingPath = path;
+    m_referencePath.clear();
 
     // The views lay out the recording's configuration when the folder still
     // holds it; the one in force comes back at FINE LETTURA.
@@ -160,6 +186,7 @@ void MainWindowReplay::openRecording()
     m_window.cmdStartRec()->setEnabled(false);
     m_window.cmdStopRec()->setEnabled(false);
     m_window.cmdFineLettura()->setEnabled(true);
+    m_window.showReplayCommands(true);
     m_bar->show();
     m_bar->raise();
     m_window.GUI_ShowMessage_Normal(QStringLiteral("Riproduzione di ") + QFileInfo(path).fileName());
@@ -183,10 +210,65 @@ void MainWindowReplay::compareWithReference()
                                          .arg(QFileInfo(path).fileName(), why));
         return;
     }
+    m_referencePath = path;
     m_page.tabLeggiTC()->setCurrentWidget(m_trend);
     m_compareWindow->adjustSize();
     m_compareWindow->show();
     m_compareWindow->raise();
+}
+
+void MainWindowReplay::writeReport()
+{
+    if (!m_replay)
+        return;
+    const QFileInfo recording(m_recordingPath);
+    const QString suggested =
+        recording.dir().filePath(recording.completeBaseName() + QStringLiteral("-rapporto.pdf"));
+    QString pdf = chooseSave(suggested, QStringLiteral("Salva rapporto"));
+    if (pdf.isEmpty())
+        return;
+    if (QFileInfo(pdf).suffix().isEmpty())
+        pdf += QStringLiteral(".pdf");
+    // The PDF and the JSON beside it replace files of the operator's only when told to.
+    QStringList existing;
+    for (const QString &file : {pdf, reportJsonPath(pdf)})
+        if (QFileInfo::exists(file))
+            existing << QFileInfo(file).fileName();
+    if (!existing.isEmpty() &&
+        !confirm(
+            QStringLiteral("Esiste gi\u00E0: %1.\nSostituire?").arg(existing.join(QStringLiteral(", ")))))
+        return;
+
+    ReplayReportRequest request;
+    request.recording = m_recordingPath;
+    request.reference = m_replay->hasReference() ? m_referencePath : QString();
+    request.programDir = m_window.folder().path();
+    request.options = m_replay->analysisOptions();
+    request.pdfPath = pdf;
+    m_window.GUI_ShowMessage_WorkInProgress(QStringLiteral("Creazione del rapporto..."));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const ReplayReportResult result = writeReplayReport(request);
+    QApplication::restoreOverrideCursor();
+
+    QStringList written;
+    if (result.pdfWritten)
+        written << QFileInfo(pdf).fileName();
+    if (result.jsonWritten)
+        written << QFileInfo(result.jsonPath).fileName();
+    if (written.isEmpty()) {
+        m_window.GUI_CleanMessageBar();
+    } else {
+        const QString verdict = !result.pass   ? QStringLiteral("nessun criterio")
+                                : *result.pass ? QStringLiteral("CONFORME")
+                                               : QStringLiteral("NON CONFORME");
+        QString message =
+            QStringLiteral("Rapporto salvato: %1 \u00B7 %2").arg(written.join(QStringLiteral(", ")), verdict);
+        if (!result.notes.isEmpty())
+            message += QStringLiteral(" (") + result.notes.join(QStringLiteral("; ")) + QLatin1Char(')');
+        m_window.GUI_ShowMessage_Normal(message);
+    }
+    if (!result.problems.isEmpty())
+        m_window.GUI_ShowMsgBoxError(QStringLiteral("Rapporto: ") + result.problems.join(QLatin1Char('\n')));
 }
 
 void MainWindowReplay::finish()
@@ -197,6 +279,9 @@ void MainWindowReplay::finish()
         m_replay->controller()->pause();
     m_replay->clearReference();
     m_replay.reset();
+    m_recordingPath.clear();
+    m_referencePath.clear();
+    m_window.showReplayCommands(false);
     m_page.setUniformityFedByPage(true);
     m_compareWindow->hide();
     m_bar->hide();

@@ -35,11 +35,21 @@ public:
     // tests give their own). An empty answer cancels.
     using FileChooser = std::function<QString(const QString &folder, const QString &title)>;
     void setFileChooser(FileChooser chooser) { m_choose = std::move(chooser); }
+    // Asks where to save the report, from the name suggested (a save dialog by
+    // default); an empty answer cancels.
+    using SaveChooser = std::function<QString(const QString &suggested, const QString &title)>;
+    void setSaveChooser(SaveChooser chooser) { m_chooseSave = std::move(chooser); }
+    // Asks the operator a yes/no question (the program's question box by default).
+    using Confirmer = std::function<bool(const QString &question)>;
+    void setConfirmer(Confirmer confirm) { m_confirm = std::move(confirm); }
 
     // APRI REGISTRAZIONE.
     void openRecording();
     // CONFRONTA.
     void compareWithReference();
+    // RAPPORTO: the recording's report as PDF and JSON, the figures and the
+    // comparison as UNIFORMITÀ and CONFRONTA show them.
+    void writeReport();
     // FINE LETTURA in replay.
     void finish();
     bool active() const { return m_replay != nullptr; }
@@ -58,6 +68,8 @@ private:
     void prepareTrend(const CfgInfo &cfg);
     void registerViews();
     QString choose(const QString &title);
+    QString chooseSave(const QString &suggested, const QString &title);
+    bool confirm(const QString &question);
 
     frmMain &m_window;
     ReadingPage &m_page;
@@ -68,6 +80,10 @@ private:
     std::unique_ptr<ReplaySession> m_replay;
     CfgInfo m_liveCfg; // the configuration in force before the replay, given back after it
     FileChooser m_choose;
+    SaveChooser m_chooseSave;
+    Confirmer m_confirm;
+    QString m_recordingPath; // the recording in replay
+    QString m_referencePath; // the reference it is compared with
 };
 
 } // namespace calorvue

@@ -176,6 +176,12 @@ void frmMain::showCommandPanel(int index)
         m_panels[size_t(i)]->setVisible(i == index);
 }
 
+void frmMain::showReplayCommands(bool shown)
+{
+    for (Cmd cmd : {CmdConfronta, CmdRapporto})
+        m_cmd[cmd]->parentWidget()->setVisible(shown);
+}
+
 int frmMain::currentCommandPanel() const
 {
     for (int i = 0; i < int(m_panels.size()); ++i) {

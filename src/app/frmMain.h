@@ -80,6 +80,10 @@ public:
     QPushButton *cmdStartRec() const { return m_cmd[CmdStartRec]; }
     QPushButton *cmdStopRec() const { return m_cmd[CmdStopRec]; }
     QPushButton *cmdFineLettura() const { return m_cmd[CmdFineLettura]; }
+    QPushButton *cmdConfronta() const { return m_cmd[CmdConfronta]; }
+    QPushButton *cmdRapporto() const { return m_cmd[CmdRapporto]; }
+    // Shows or hides the replay's commands (CONFRONTA, RAPPORTO) with their frames.
+    void showReplayCommands(bool shown);
     QToolButton *imgAbout() const { return m_imgAbout; }
     CfgPage *cfgPage() const { return m_cfgPage; }
     SettingsPage *settingsPage() const { return m_settingsPage; }
@@ -109,6 +113,8 @@ signals:
     void startRecClicked();
     void stopRecClicked();
     void fineLetturaClicked();
+    void confrontaClicked();
+    void rapportoClicked();
     // The window is about to close for good (after the close check let it go):
     // the last moment to close a recording.
     void closingProgram();
@@ -130,6 +136,8 @@ private:
         CmdStopRec,
         CmdFineLettura,
         CmdApriRegistrazione,
+        CmdConfronta,
+        CmdRapporto,
         CmdCount
     };
 

@@ -116,6 +116,8 @@ void frmMain::buildCommandPanels()
         {1, CmdAnnulla, "cmdAnnulla", "ANNULLA", 780, 0xC00000},
         {2, CmdStartRec, "cmdStartRec", "AVVIA REGISTRAZIONE", 60, 0x00C000},
         {2, CmdStopRec, "cmdStopRec", "FERMA REGISTRAZIONE", 780, 0xC00000},
+        {2, CmdConfronta, "cmdConfronta", "CONFRONTA", 1620, 0xE7BCA0},
+        {2, CmdRapporto, "cmdRapporto", "RAPPORTO", 2460, 0xE7BCA0},
         {2, CmdFineLettura, "cmdFineLettura", "FINE LETTURA", 6540, 0xE7BCA0},
     };
     for (int i = 0; i < 3; ++i) {
@@ -131,6 +133,13 @@ void frmMain::buildCommandPanels()
                                          QString::fromLatin1(row.caption), 60, row.top, row.colour);
     }
     m_cmd[CmdStopRec]->setEnabled(false);
+    // A replay's own commands: shown only while a recording is replayed.
+    m_cmd[CmdConfronta]->setAccessibleDescription(
+        QStringLiteral("Apre una registrazione di riferimento da confrontare con quella in riproduzione"));
+    m_cmd[CmdRapporto]->setAccessibleDescription(
+        QStringLiteral("Salva il rapporto della registrazione in riproduzione in PDF e JSON"));
+    for (Cmd cmd : {CmdConfronta, CmdRapporto})
+        m_cmd[cmd]->parentWidget()->hide();
 
     connect(m_cmd[CmdConfigurazione], &QPushButton::clicked, this, &frmMain::cmdConfigurazione_Click);
     connect(m_cmd[CmdImpostazioni], &QPushButton::clicked, this, &frmMain::cmdImpostazioni_Click);
@@ -142,6 +151,8 @@ void frmMain::buildCommandPanels()
     connect(m_cmd[CmdStartRec], &QPushButton::clicked, this, &frmMain::startRecClicked);
     connect(m_cmd[CmdStopRec], &QPushButton::clicked, this, &frmMain::stopRecClicked);
     connect(m_cmd[CmdFineLettura], &QPushButton::clicked, this, &frmMain::fineLetturaClicked);
+    connect(m_cmd[CmdConfronta], &QPushButton::clicked, this, &frmMain::confrontaClicked);
+    connect(m_cmd[CmdRapporto], &QPushButton::clicked, this, &frmMain::rapportoClicked);
 }
 
 void frmMain::layoutShell()

@@ -86,6 +86,68 @@ struct Output
 
 } // namespace
 
+int makeReport(const ReportOptions &o, const std::function<void(const QByteArray &)> &out,
+               const std::function<void(const ReportProblem &)> &problem)
+{
+    std::vector<Output> outputs;
+    for (auto &[kind, path] : {std::pair{OutputKind::Pdf, o.pdf}, std::pair{OutputKind::ChartPng, o.chartPng},
+                               std::pair{OutputKind::MapPng, o.mapPng}})
+        if (!path.isEmpty())
+            outputs.push_back({kind, path, makeReportWriter(kind)});
+    KeepRows keep;
+    keep.perRow = o.perRow;
+    for (const Output &output : outputs)
+        keep.series = keep.series || output.writer->needsSeries();
+
+    ReportData data;
+    QString why;
+    if (!analyseRecordingFile(o.recording, o.analysis, keep, &data, &why)) {
+        problem({std::nullopt, o.recording, why});
+        return ExitNotRecording;
+    }
+    if (!o.reference.isEmpty()) {
+        ReportData ref;
+        if (!analyseRecordingFile(o.reference, o.analysis, KeepRows{}, &ref, &why)) {
+            problem({std::nullopt, o.reference, why});
+            return ExitNotRecording;
+        }
+        data.reference = ReportData::Reference{
+            ref.fileName, ref.header,
+            analysis::compareWithReference(data.result.uniformity, ref.result.uniformity)};
+        if (ref.header.configuration != data.header.configuration ||
+            ref.header.periodMs != data.header.periodMs)
+            problem({std::nullopt, QString(),
+                     QStringLiteral("il riferimento ha un'altra configurazione o un altro periodo; "
+                                    "confronto per tempo e canale")});
+    }
+    if (!o.quiet)
+        out(reportJson(data));
+
+    bool outputsMade = true;
+    std::optional<MapConfiguration> map; // looked up once, when an output needs it
+    for (const Output &output : outputs) {
+        if (isInput(output.path, o)) {
+            problem({output.kind, output.path,
+                     QStringLiteral("\u00E8 un file da leggere, non viene sovrascritto")});
+            outputsMade = false;
+            continue;
+        }
+        if (output.writer->needsMap() && !map) {
+            map = mapConfiguration(o, data);
+            if (!map->cfg)
+                problem({std::nullopt, QString(), QStringLiteral("mappa omessa: ") + map->why});
+        }
+        QString error;
+        if (!output.writer->write(data, map.value_or(MapConfiguration{}), output.path, &error)) {
+            problem({output.kind, output.path, error});
+            outputsMade = false;
+        }
+    }
+    if (!outputsMade)
+        return ExitUsage;
+    return data.result.verdict.pass == false ? ExitVerdictFail : ExitReport;
+}
+
 int runReport(const QStringList &args, const std::function<void(const QByteArray &)> &out,
               const std::function<void(const QString &)> &err)
 {
@@ -101,64 +163,12 @@ int runReport(const QStringList &args, const std::function<void(const QByteArray
         err(me + message + QLatin1Char('\n') + reportUsage());
         return ExitUsage;
     }
-
-    std::vector<Output> outputs;
-    for (auto &[kind, path] : {std::pair{OutputKind::Pdf, o.pdf}, std::pair{OutputKind::ChartPng, o.chartPng},
-                               std::pair{OutputKind::MapPng, o.mapPng}})
-        if (!path.isEmpty())
-            outputs.push_back({kind, path, makeReportWriter(kind)});
-    KeepRows keep;
-    keep.perRow = o.perRow;
-    for (const Output &output : outputs)
-        keep.series = keep.series || output.writer->needsSeries();
-
-    ReportData data;
-    QString why;
-    if (!analyseRecordingFile(o.recording, o.analysis, keep, &data, &why)) {
-        err(me + o.recording + QStringLiteral(": ") + why + QLatin1Char('\n'));
-        return ExitNotRecording;
-    }
-    if (!o.reference.isEmpty()) {
-        ReportData ref;
-        if (!analyseRecordingFile(o.reference, o.analysis, KeepRows{}, &ref, &why)) {
-            err(me + o.reference + QStringLiteral(": ") + why + QLatin1Char('\n'));
-            return ExitNotRecording;
-        }
-        data.reference = ReportData::Reference{
-            ref.fileName, ref.header,
-            analysis::compareWithReference(data.result.uniformity, ref.result.uniformity)};
-        if (ref.header.configuration != data.header.configuration ||
-            ref.header.periodMs != data.header.periodMs)
-            err(me + QStringLiteral("il riferimento ha un'altra configurazione o un altro periodo; "
-                                    "confronto per tempo e canale\n"));
-    }
-    if (!o.quiet)
-        out(reportJson(data));
-
-    bool outputsMade = true;
-    std::optional<MapConfiguration> map; // looked up once, when an output needs it
-    for (const Output &output : outputs) {
-        if (isInput(output.path, o)) {
-            err(me + optionName(output.kind) + QStringLiteral(" ") + output.path +
-                QStringLiteral(": \u00E8 un file da leggere, non viene sovrascritto\n"));
-            outputsMade = false;
-            continue;
-        }
-        if (output.writer->needsMap() && !map) {
-            map = mapConfiguration(o, data);
-            if (!map->cfg)
-                err(me + QStringLiteral("mappa omessa: ") + map->why + QLatin1Char('\n'));
-        }
-        QString error;
-        if (!output.writer->write(data, map.value_or(MapConfiguration{}), output.path, &error)) {
-            err(me + optionName(output.kind) + QStringLiteral(" ") + output.path + QStringLiteral(": ") +
-                error + QLatin1Char('\n'));
-            outputsMade = false;
-        }
-    }
-    if (!outputsMade)
-        return ExitUsage;
-    return data.result.verdict.pass == false ? ExitVerdictFail : ExitReport;
+    return makeReport(o, out, [&](const ReportProblem &p) {
+        QString subject = p.file;
+        if (p.output)
+            subject = optionName(*p.output) + QLatin1Char(' ') + subject;
+        err(me + (subject.isEmpty() ? p.text : subject + QStringLiteral(": ") + p.text) + QLatin1Char('\n'));
+    });
 }
 
 } // namespace calorvue::report

@@ -99,13 +99,15 @@ void ReplayViewsTest::barDrivesReplay()
     QCOMPARE(bar.slider()->maximum(), 299);
     QCOMPARE(bar.slider()->value(), 0);
     QCOMPARE(bar.playButton()->text(), QStringLiteral("RIPRODUCI"));
-    QCOMPARE(bar.timeLabel()->text(), QStringLiteral("0:00:00 \u00B7 ore 14.32.07 \u00B7 Riga 1 di 300"));
+    QCOMPARE(bar.timeLabel()->text(), QStringLiteral("0:00:00 \u00B7 ore 14.32.07\nRiga 1 di 300"));
 
     // The operator moves the slider: the replay goes there.
     bar.slider()->setValue(125);
     QCOMPARE(replay.currentRow(), 125);
-    QCOMPARE(bar.timeLabel()->text(), QStringLiteral("0:01:02,5 \u00B7 ore 14.33.09 \u00B7 Riga 126 di 300"));
-    QCOMPARE(bar.timeLabel()->accessibleName(), bar.timeLabel()->text());
+    QCOMPARE(bar.timeLabel()->text(), QStringLiteral("0:01:02,5 \u00B7 ore 14.33.09\nRiga 126 di 300"));
+    // Read aloud as one line: the same words as shown.
+    QCOMPARE(bar.timeLabel()->accessibleName(),
+             QStringLiteral("0:01:02,5 \u00B7 ore 14.33.09 \u00B7 Riga 126 di 300"));
 
     // Speed and play from the bar; the replay's moves show on the slider.
     bar.speedBox()->setCurrentIndex(2);
@@ -124,9 +126,6 @@ void ReplayViewsTest::barDrivesReplay()
     replay.setSpeed(ReplaySpeed::Fastest);
     QCOMPARE(bar.speedBox()->currentText(), QStringLiteral("MASSIMA"));
 
-    QSignalSpy compare(&bar, &ReplayBar::compareRequested);
-    bar.compareButton()->click();
-    QCOMPARE(compare.count(), 1);
     bar.setController(nullptr);
     QVERIFY(!bar.isEnabled());
 }

@@ -6,17 +6,20 @@
 #include "RecordingReporter.h"
 #include "ReplayFixture.h"
 #include "TempProgramFolder.h"
+#include "analysis/RecipeFile.h"
 #include "app/MainWindowReplay.h"
 #include "app/MainWindowSession.h"
+#include "app/ReplayReport.h"
 #include "app/frmMain.h"
 #include "replay/view/ComparePanel.h"
 #include "replay/view/ReplayBar.h"
 #include "replay/view/ReplaySession.h"
 #include "replay/view/TrendTab.h"
+#include "report/ReportRun.h"
 #include "trend/view/TrendPanel.h"
 #include "trend/view/TrendReadout.h"
-#include "uniformity/UniformityTab.h"
 #include "ui/Frame3D.h"
+#include "uniformity/UniformityTab.h"
 #include "views/MapPanel.h"
 #include "views/ReadingDisplayText.h"
 #include "views/ReadingPage.h"
@@ -26,6 +29,8 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -135,6 +140,8 @@ private slots:
     void notARecording_data();
     void notARecording();
     void compareWithReference();
+    void reportFromTheWindow();
+    void reportKeepsTheOperatorsFiles();
     void trendFollowsLiveSession();
 };
 
@@ -166,7 +173,8 @@ void ReplayWindowTest::replayThroughEveryView()
     QWidget *readout = x.replay()->trendTab()->panel()->readout();
     QWidget *tabPage = x.page()->tabLeggiTC()->currentWidget();
     QVERIFY2(readout->mapTo(tabPage, QPoint(readout->width(), 0)).x() <= tabPage->width(),
-             qPrintable(QStringLiteral("%1 > %2").arg(readout->mapTo(tabPage, QPoint(readout->width(), 0)).x())
+             qPrintable(QStringLiteral("%1 > %2")
+                            .arg(readout->mapTo(tabPage, QPoint(readout->width(), 0)).x())
                             .arg(tabPage->width())));
     for (const QLabel *label : readout->findChildren<QLabel *>())
         QVERIFY2(label->width() >= label->minimumWidth(), qPrintable(label->text()));
@@ -255,12 +263,12 @@ void ReplayWindowTest::compareWithReference()
     x.open(QStringLiteral("prova.csv"));
 
     x.answers << x.logfile(QStringLiteral("vuoto.csv"));
-    QTest::mouseClick(x.replay()->bar()->compareButton(), Qt::LeftButton);
+    QTest::mouseClick(x.w->cmdConfronta(), Qt::LeftButton);
     QCOMPARE(x.reporter.texts.size(), 1);
     QVERIFY(!x.replay()->compareWindow()->isVisible());
 
     x.answers << x.logfile(QStringLiteral("rif.csv"));
-    QTest::mouseClick(x.replay()->bar()->compareButton(), Qt::LeftButton);
+    QTest::mouseClick(x.w->cmdConfronta(), Qt::LeftButton);
     QCOMPARE(x.asked.size(), 3);
     QCOMPARE(x.asked.last(), x.tmp.folder.logfiles());
     QVERIFY(x.replay()->replay()->hasReference());
@@ -274,6 +282,121 @@ void ReplayWindowTest::compareWithReference()
     QTest::mouseClick(x.w->cmdFineLettura(), Qt::LeftButton);
     QVERIFY(!x.replay()->compareWindow()->isVisible());
     QVERIFY(!x.replay()->trendTab()->panel()->hasReference());
+}
+
+// RAPPORTO makes the PDF and, beside it, the JSON that calorvue-report prints
+// for the same recording, recipe and reference: the same bytes, so the same
+// numbers.
+void ReplayWindowTest::reportFromTheWindow()
+{
+    Window x;
+    const QByteArray recording = plainRecording(40);
+    QVERIFY(x.tmp.write(QStringLiteral("dati/logfiles/prova.csv"), recording));
+    QVERIFY(x.tmp.write(QStringLiteral("dati/logfiles/rif.csv"), plainRecording(30, 1000)));
+    analysis::RecipeSettings recipe;
+    recipe.setpoint = 300;
+    recipe.band = 100;
+    recipe.hold = 5;
+    recipe.maxRange = 500;
+    recipe.max3Sigma = 1; // the rows spread over 150 °C: fails
+    QString error;
+    QVERIFY2(analysis::saveRecipe(x.tmp.folder, recipe, &error), qPrintable(error));
+    x.open(QStringLiteral("prova.csv"));
+    QVERIFY(x.w->cmdConfronta()->isVisible());
+    QVERIFY(x.w->cmdRapporto()->isVisible());
+    x.answers << x.logfile(QStringLiteral("rif.csv"));
+    QTest::mouseClick(x.w->cmdConfronta(), Qt::LeftButton);
+    QVERIFY(x.replay()->replay()->hasReference());
+
+    QStringList suggested;
+    x.replay()->setSaveChooser([&](const QString &s, const QString &) {
+        suggested << s;
+        return x.tmp.path(QStringLiteral("rapporto")); // no suffix: .pdf is added
+    });
+    QTest::mouseClick(x.w->cmdRapporto(), Qt::LeftButton);
+    QCOMPARE(suggested, QStringList{x.logfile(QStringLiteral("prova-rapporto.pdf"))});
+    QVERIFY2(x.reporter.texts.isEmpty(), qPrintable(x.reporter.texts.join(QLatin1Char('\n'))));
+
+    QFile pdf(x.tmp.path(QStringLiteral("rapporto.pdf")));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.read(5) == "%PDF-");
+    QFile json(x.tmp.path(QStringLiteral("rapporto.json")));
+    QVERIFY(json.open(QIODevice::ReadOnly));
+    const QByteArray windowJson = json.readAll();
+
+    QByteArray cliJson;
+    QString cliErr;
+    const int status = report::runReport(
+        {QStringLiteral("--setpoint"), QStringLiteral("300"), QStringLiteral("--band"), QStringLiteral("100"),
+         QStringLiteral("--hold"), QStringLiteral("5"), QStringLiteral("--max-range"), QStringLiteral("500"),
+         QStringLiteral("--max-3sigma"), QStringLiteral("1"), QStringLiteral("--reference"),
+         x.logfile(QStringLiteral("rif.csv")), x.logfile(QStringLiteral("prova.csv"))},
+        [&](const QByteArray &b) { cliJson += b; }, [&](const QString &e) { cliErr += e; });
+    QCOMPARE(status, int(report::ExitVerdictFail));
+    QVERIFY(!windowJson.isEmpty());
+    QCOMPARE(windowJson, cliJson);
+
+    const QString bar = x.w->messageBar()->caption();
+    QVERIFY2(bar.contains(QStringLiteral("rapporto.pdf")) && bar.contains(QStringLiteral("rapporto.json")) &&
+                 bar.contains(QStringLiteral("NON CONFORME")),
+             qPrintable(bar));
+    // Opening and reporting never touch the recording.
+    QFile original(x.logfile(QStringLiteral("prova.csv")));
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    QCOMPARE(original.readAll(), recording);
+
+    // FINE LETTURA takes the replay's commands away.
+    QTest::mouseClick(x.w->cmdFineLettura(), Qt::LeftButton);
+    QVERIFY(!x.w->cmdConfronta()->isVisible());
+    QVERIFY(!x.w->cmdRapporto()->isVisible());
+}
+
+// A report replaces existing files only when the operator says so, and a
+// place it cannot write to is said in the error box.
+void ReplayWindowTest::reportKeepsTheOperatorsFiles()
+{
+    Window x;
+    QVERIFY(x.tmp.write(QStringLiteral("dati/logfiles/prova.csv"), plainRecording(10)));
+    QVERIFY(x.tmp.write(QStringLiteral("vecchio.json"), "{\"mio\": 1}"));
+    x.open(QStringLiteral("prova.csv"));
+    QString answer = x.tmp.path(QStringLiteral("vecchio.pdf"));
+    x.replay()->setSaveChooser([&](const QString &, const QString &) { return answer; });
+    QStringList questions;
+    bool yes = false;
+    x.replay()->setConfirmer([&](const QString &q) {
+        questions << q;
+        return yes;
+    });
+
+    QTest::mouseClick(x.w->cmdRapporto(), Qt::LeftButton);
+    QCOMPARE(questions.size(), 1);
+    QVERIFY2(questions[0].contains(QStringLiteral("vecchio.json")), qPrintable(questions[0]));
+    QVERIFY(!QFile::exists(answer));
+    QFile kept(x.tmp.path(QStringLiteral("vecchio.json")));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("{\"mio\": 1}"));
+    kept.close();
+
+    yes = true;
+    QTest::mouseClick(x.w->cmdRapporto(), Qt::LeftButton);
+    QCOMPARE(questions.size(), 2);
+    QVERIFY(QFile::exists(answer));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(QJsonDocument::fromJson(kept.readAll()).object().value(QStringLiteral("file")).toString(),
+             QStringLiteral("prova.csv"));
+    QVERIFY(x.reporter.texts.isEmpty());
+
+    // A folder that is not there: the error box names the files.
+    answer = x.tmp.path(QStringLiteral("manca/r.pdf"));
+    QTest::mouseClick(x.w->cmdRapporto(), Qt::LeftButton);
+    QCOMPARE(x.reporter.texts.size(), 1);
+    QVERIFY2(x.reporter.texts[0].startsWith(QStringLiteral("Rapporto: r.pdf: ")) &&
+                 x.reporter.texts[0].contains(QStringLiteral("r.json: ")),
+             qPrintable(x.reporter.texts[0]));
+
+    // The JSON takes the PDF's name with its own suffix.
+    QCOMPARE(reportJsonPath(QStringLiteral("a/b.c.PDF")), QStringLiteral("a/b.c.json"));
+    QCOMPARE(reportJsonPath(QStringLiteral("a/b")), QStringLiteral("a/b.json"));
 }
 
 void ReplayWindowTest::trendFollowsLiveSession()

@@ -122,7 +122,7 @@ int main(int argc, char **argv)
     // CONFRONTA: the window and the comparison beside it.
     chart->clearCursors();
     replay->bar()->slider()->setValue(replay->replay()->controller()->rowCount() - 1);
-    replay->bar()->compareButton()->click();
+    w.cmdConfronta()->click();
     if (!replay->replay()->hasReference())
         return 1;
     for (int ch = 1; ch <= 16; ++ch)

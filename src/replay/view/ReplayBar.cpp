@@ -50,12 +50,9 @@ ReplayBar::ReplayBar(QWidget *parent) : QWidget(parent)
     speedCaption->setBuddy(m_speed);
     m_time = new QLabel(this);
     m_time->setObjectName(QStringLiteral("lblReplayTime"));
-    m_time->setMinimumWidth(m_time->fontMetrics().horizontalAdvance(
-        QStringLiteral("00:00:00,0 \u00B7 ore 00.00.00 \u00B7 Riga 000000 di 000000")));
-    m_compare = new QPushButton(QStringLiteral("CONFRONTA"), this);
-    m_compare->setObjectName(QStringLiteral("cmdReplayCompare"));
-    m_compare->setAccessibleDescription(
-        QStringLiteral("Apre una registrazione di riferimento da confrontare con quella in riproduzione"));
+    // Two lines (the time, then the row) leave the slider most of the bar.
+    m_time->setMinimumWidth(
+        m_time->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00,0 \u00B7 ore 00.00.00")));
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
@@ -64,7 +61,6 @@ ReplayBar::ReplayBar(QWidget *parent) : QWidget(parent)
     layout->addWidget(m_time);
     layout->addWidget(speedCaption);
     layout->addWidget(m_speed);
-    layout->addWidget(m_compare);
 
     connect(m_play, &QPushButton::clicked, this, [this] {
         if (m_controller)
@@ -78,7 +74,6 @@ ReplayBar::ReplayBar(QWidget *parent) : QWidget(parent)
         if (m_controller && index >= 0 && index < 4)
             m_controller->setSpeed(kSpeeds[index]);
     });
-    connect(m_compare, &QPushButton::clicked, this, &ReplayBar::compareRequested);
     setController(nullptr);
 }
 
@@ -112,12 +107,14 @@ void ReplayBar::showPosition()
     m_showing = false;
     QString text;
     if (m_controller && m_controller->currentRow() >= 0) {
-        text = m_controller->timeText();
+        QString time = m_controller->timeText();
         if (!m_controller->clockText().isEmpty())
-            text += QStringLiteral(" \u00B7 ore ") + m_controller->clockText();
-        text += QStringLiteral(" \u00B7 ") + m_controller->rowText();
+            time += QStringLiteral(" \u00B7 ore ") + m_controller->clockText();
+        m_time->setText(time + QLatin1Char('\n') + m_controller->rowText());
+        text = time + QStringLiteral(" \u00B7 ") + m_controller->rowText();
+    } else {
+        m_time->clear();
     }
-    m_time->setText(text);
     m_time->setAccessibleName(text.isEmpty() ? QStringLiteral("Nessuna riga") : text);
     m_slider->setAccessibleDescription(text);
 }

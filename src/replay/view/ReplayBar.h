@@ -14,8 +14,8 @@ namespace calorvue {
 // The commands of a replay, under the reading page's tabs: the time slider
 // (one step a row), "RIPRODUCI" / "PAUSA", the speed (1×, 10×, 60×, as fast
 // as possible), the current row's time since the start, its time of day and
-// its number, and "CONFRONTA" to open a reference recording. Space plays and
-// pauses; the slider takes the arrows, Page Up/Down, Home and End.
+// its number. Space plays and pauses; the slider takes the arrows, Page
+// Up/Down, Home and End.
 class ReplayBar : public QWidget
 {
     Q_OBJECT
@@ -29,12 +29,8 @@ public:
     QPushButton *playButton() const { return m_play; }
     QComboBox *speedBox() const { return m_speed; }
     QLabel *timeLabel() const { return m_time; }
-    QPushButton *compareButton() const { return m_compare; }
 
     static QString speedText(ReplaySpeed speed);
-
-signals:
-    void compareRequested();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -48,7 +44,6 @@ private:
     QPushButton *m_play = nullptr;
     QComboBox *m_speed = nullptr;
     QLabel *m_time = nullptr;
-    QPushButton *m_compare = nullptr;
     bool m_showing = false; // the slider is being set from the replay, not by the operator
 };
 
