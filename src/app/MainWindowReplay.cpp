@@ -2,9 +2,11 @@
 
 #include "analysis/RecipeFile.h"
 #include "app/ReplayReport.h"
+#include "app/StatusInfoBar.h"
 #include "app/frmMain.h"
 #include "core/AppVersion.h"
 #include "files/CfgFile.h"
+#include "replay/ReplayText.h"
 #include "replay/view/ComparePanel.h"
 #include "replay/view/ReplayBar.h"
 #include "replay/view/ReplaySession.h"
@@ -156,6 +158,9 @@ void MainWindowReplay::openRecording()
         LoadCfg(m_window.folder(), cfgName, cfg, quiet);
     }
     state.Settings.Cfg = cfg;
+    // The status bar says what the recording was made with, not what is set now.
+    m_window.stbInfo()->setPanelText(2, cfgName.isEmpty() ? cfg.Name : cfgName);
+    m_window.stbInfo()->setPanelText(4, replayPeriodText(m_replay->source().header().periodMs));
 
     m_page.GUI_PrepareTables(false, true);
     m_page.GUI_PrepareSingleView();
@@ -287,6 +292,7 @@ void MainWindowReplay::finish()
     m_bar->hide();
     m_trend->startSession();
     m_window.state().Settings.Cfg = m_liveCfg;
+    m_window.UpdateStatusBar();
     m_window.picPanelLeggiTC()->hide();
     m_window.showCommandPanel(frmMain::PanelMain);
     m_window.GUI_CleanMessageBar();

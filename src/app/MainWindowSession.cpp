@@ -2,8 +2,10 @@
 
 #include "app/MainWindowReplay.h"
 #include "app/frmMain.h"
+#include "ui/Frame3D.h"
 #include "uniformity/UniformityTab.h"
 #include "views/ReadingPage.h"
+#include "views/RecordingLine.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -18,6 +20,15 @@ MainWindowSession::MainWindowSession(frmMain &window) : QObject(&window), m_wind
     m_page = new ReadingPage(window.state(), window.pump(), window.folder(), body);
     m_page->setGeometry(ReadingPage::placeInPage().translated(-body->x(), -body->y()));
     m_page->GUI_PrepareTables(true, false);
+    // The recording line stands in the page's header, right of its caption:
+    // the six tabs keep the whole tab bar.
+    Frame3D *header = window.leggiTCHeader();
+    QWidget *line = m_page->lblRegistrazione();
+    line->setParent(header);
+    const int captionRight =
+        (header->width() + header->fontMetrics().horizontalAdvance(header->caption())) / 2;
+    const int left = captionRight + 16;
+    line->setGeometry(left, 3, header->width() - 6 - left, header->height() - 6);
     // A recipe file that could not be read (the tab then has no recipe) is
     // said on the message bar, at start-up and whenever it is read again.
     UniformityTab *uniformity = m_page->uniformityTab();

@@ -66,6 +66,7 @@ public:
     // The reading page's area below its "LEGGI TC" header, for the reading views.
     QWidget *readingPageBody() const { return m_readingBody; }
     QWidget *picPanelLeggiTC() const { return m_pageLeggiTC; }
+    Frame3D *leggiTCHeader() const { return m_leggiTCHeader; }
 
     // Status panels 2, 4 and 6 from the settings in force.
     void UpdateStatusBar();
@@ -177,6 +178,7 @@ private:
     SettingsPage *m_settingsPage = nullptr;
     QWidget *m_pageLeggiTC = nullptr;
     QWidget *m_readingBody = nullptr;
+    Frame3D *m_leggiTCHeader = nullptr;
     Frame3D *m_msgBar = nullptr;
     StatusInfoBar *m_stbInfo = nullptr;
 };

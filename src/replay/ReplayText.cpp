@@ -1,5 +1,6 @@
 #include "replay/ReplayText.h"
 
+#include <QLocale>
 #include <cmath>
 
 namespace calorvue {
@@ -15,6 +16,16 @@ QString replayElapsedText(double seconds)
     if (tenths % 10 != 0)
         text += QStringLiteral(",%1").arg(tenths % 10);
     return text;
+}
+
+QString replayPeriodText(std::optional<qint64> periodMs)
+{
+    if (!periodMs || *periodMs <= 0)
+        return QStringLiteral("?");
+    const QLocale italian(QLocale::Italian, QLocale::Italy);
+    if (*periodMs >= 60000 && *periodMs % 60000 == 0)
+        return italian.toString(*periodMs / 60000) + QStringLiteral(" [min]");
+    return italian.toString(double(*periodMs) / 1000.0, 'g', 10) + QStringLiteral(" [sec]");
 }
 
 } // namespace calorvue

@@ -49,9 +49,9 @@ ReadingPage::ReadingPage(AppState &state, EventPump &pump, const ProgramFolder &
     // The uniformity tab lays itself out to the tab's whole area.
     m_uniformity = new UniformityTab(folder);
     m_tabs->addTab(m_uniformity, QStringLiteral("UNIFORMIT\u00C0"));
-    // In the tab bar's row, so that every tab keeps its whole height.
-    m_recordingLine = new RecordingLine;
-    m_tabs->setCornerWidget(m_recordingLine, Qt::TopRightCorner);
+    // The page keeps the line up to date; the window puts it where it is seen
+    // whatever the tab, without taking the tab bar's room.
+    m_recordingLine = new RecordingLine(this);
 
     connect(m_tabs, &QTabWidget::currentChanged, this, &ReadingPage::onTabChanged);
     connect(m_single, &SinglePanel::channelButtonClicked, this, &ReadingPage::onChannelButton);

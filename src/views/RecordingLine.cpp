@@ -26,14 +26,14 @@ QString recordingLineText(const RecordingProgress &p)
 RecordingLine::RecordingLine(QWidget *parent) : QLabel(parent)
 {
     setObjectName(QStringLiteral("lblRegistrazione"));
-    // The colour of FERMA REGISTRAZIONE: what that command will close.
-    setStyleSheet(QStringLiteral("color: #C00000; padding: 0px 3px;"));
+    // The red of FERMA REGISTRAZIONE (what that command will close), darkened
+    // so that it reads on the page's salmon header.
+    setStyleSheet(QStringLiteral("color: #800000; padding: 0px 3px;"));
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // Regular type beside the bold tab captions: the five tabs and the line
-    // share the bar's width.
+    // Regular type beside the header's bold caption.
     QFont f = font();
     f.setBold(false);
-    f.setPixelSize(10);
+    f.setPixelSize(11);
     setFont(f);
     setAccessibleDescription(
         QStringLiteral("Registrazione in corso: file, righe scritte e tempo registrato"));
@@ -49,8 +49,6 @@ void RecordingLine::showProgress(const RecordingProgress &progress)
         setText(recordingLineText(progress));
         show();
     }
-    // The tab bar gives up (or takes back) the line's width.
-    updateGeometry();
 }
 
 } // namespace calorvue

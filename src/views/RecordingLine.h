@@ -9,8 +9,8 @@ namespace calorvue {
 // rows written so far and the time they cover (h:mm:ss from an hour on).
 QString recordingLineText(const RecordingProgress &progress);
 
-// The recording line beside the reading page's tabs, in view whatever tab is
-// on show while a recording is open, hidden otherwise.
+// The recording line, in view whatever tab is on show while a recording is
+// open, hidden otherwise (the window shows it in the reading page's header).
 class RecordingLine : public QLabel
 {
 public:

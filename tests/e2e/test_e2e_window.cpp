@@ -29,6 +29,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -100,6 +101,7 @@ struct TabWatcher final : ReadingSink
     int passesRecorded = 0;
     analysis::AnalysisResult result;
     QString meanText, statusText, summaryText, lineText;
+    bool lineInHeader = true, tabsFit = true;
     QStringList channelTexts, statuses;
 
     TabWatcher(frmMain &w, ReadingPage &p) : window(w), page(p) {}
@@ -130,6 +132,18 @@ struct TabWatcher final : ReadingSink
             for (auto column : {ChannelStatsTable::Min, ChannelStatsTable::Max, ChannelStatsTable::Mean})
                 channelTexts << tab->channelStats()->cellText(ch, column);
         lineText = page.lblRegistrazione()->isVisible() ? page.lblRegistrazione()->text() : QString();
+        // The line stands in the page's header, wide enough for its text and
+        // clear of the caption; the six tabs keep the whole tab bar.
+        const QWidget *line = page.lblRegistrazione();
+        const Frame3D *header = window.leggiTCHeader();
+        const int captionRight =
+            (header->width() + header->fontMetrics().horizontalAdvance(header->caption())) / 2;
+        const QRect lineRect(line->mapTo(header, QPoint()), line->size());
+        lineInHeader = lineInHeader && line->isVisible() && header->rect().contains(lineRect) &&
+                       lineRect.left() > captionRight && line->width() >= line->sizeHint().width();
+        const QTabBar *bar = page.tabLeggiTC()->tabBar();
+        tabsFit =
+            tabsFit && bar->tabRect(bar->count() - 1).right() < bar->width() && bar->tabRect(0).left() >= 0;
     }
 };
 
@@ -466,6 +480,8 @@ private slots:
         const qint64 lastMs = qint64(std::llround(rows.back().t * 1000));
         QCOMPARE(watcher.lineText, recordingLineText({true, files.first(), qint64(rows.size()), lastMs}));
         QVERIFY(watcher.lineText.contains(files.first()));
+        QVERIFY(watcher.lineInHeader);
+        QVERIFY(watcher.tabsFit);
         QVERIFY(!page->lblRegistrazione()->isVisible());
         QCOMPARE(barAfterStop, QStringLiteral(" Registrazione salvata in ") + files.first() +
                                    QStringLiteral(" \u00B7 Processo di lettura TC in corso..."));

@@ -6,6 +6,7 @@
 #include "ReplayFixture.h"
 #include "replay/RecordingSource.h"
 #include "replay/ReplayController.h"
+#include "replay/ReplayText.h"
 
 #include <QBuffer>
 #include <QSignalSpy>
@@ -58,6 +59,8 @@ private slots:
     void seekFeedsWhatEachSinkNeeds();
     void sinkAddedLateCatchesUp();
     void timeTexts();
+    void periodTexts_data();
+    void periodTexts();
 };
 
 void ReplayControllerTest::opensOnFirstRow()
@@ -251,6 +254,26 @@ void ReplayControllerTest::timeTexts()
     QCOMPARE(r.controller.timeText(), QStringLiteral("1:02:03,5"));
     QCOMPARE(r.controller.clockText(), QStringLiteral("15.34.10"));
     QCOMPARE(r.controller.rowText(), QStringLiteral("Riga 7448 di 8000"));
+}
+
+void ReplayControllerTest::periodTexts_data()
+{
+    QTest::addColumn<qint64>("ms");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("half second") << qint64(500) << QStringLiteral("0,5 [sec]");
+    QTest::newRow("seconds") << qint64(2000) << QStringLiteral("2 [sec]");
+    QTest::newRow("odd ms") << qint64(1250) << QStringLiteral("1,25 [sec]");
+    QTest::newRow("a minute") << qint64(60000) << QStringLiteral("1 [min]");
+    QTest::newRow("minutes") << qint64(300000) << QStringLiteral("5 [min]");
+    QTest::newRow("90 s") << qint64(90000) << QStringLiteral("90 [sec]");
+    QTest::newRow("not said") << qint64(-1) << QStringLiteral("?");
+}
+
+void ReplayControllerTest::periodTexts()
+{
+    QFETCH(qint64, ms);
+    QFETCH(QString, text);
+    QCOMPARE(replayPeriodText(ms < 0 ? std::nullopt : std::optional<qint64>(ms)), text);
 }
 
 QTEST_GUILESS_MAIN(ReplayControllerTest)

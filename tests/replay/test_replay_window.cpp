@@ -10,6 +10,7 @@
 #include "app/MainWindowReplay.h"
 #include "app/MainWindowSession.h"
 #include "app/ReplayReport.h"
+#include "app/StatusInfoBar.h"
 #include "app/frmMain.h"
 #include "replay/view/ComparePanel.h"
 #include "replay/view/ReplayBar.h"
@@ -151,6 +152,8 @@ void ReplayWindowTest::replayThroughEveryView()
     const QByteArray bytes = plainRecording(30);
     QVERIFY(x.tmp.write(QStringLiteral("dati/logfiles/prova.csv"), bytes));
     const QStringList before = x.logfiles();
+    const QString livePeriod = x.w->stbInfo()->panelText(4);
+    QCOMPARE(livePeriod, QStringLiteral("1 [sec]"));
 
     x.open(QStringLiteral("prova.csv"));
     QCOMPARE(x.asked, QStringList{x.tmp.folder.logfiles()});
@@ -165,6 +168,9 @@ void ReplayWindowTest::replayThroughEveryView()
     QCOMPARE(x.page()->tabLeggiTC()->tabText(x.page()->tabLeggiTC()->count() - 1),
              QStringLiteral("ANDAMENTO"));
     QVERIFY(x.page()->mapTabAvailable()); // the recording's configuration is in the folder
+    // The status bar says what the recording was made with.
+    QCOMPARE(x.w->stbInfo()->panelText(2), QStringLiteral("FORNO_A"));
+    QCOMPARE(x.w->stbInfo()->panelText(4), QStringLiteral("0,5 [sec]"));
     checkViewsShowRow(x, 0);
 
     // ANDAMENTO's readout fits inside its tab, none of its labels squeezed below
@@ -202,6 +208,8 @@ void ReplayWindowTest::replayThroughEveryView()
     QCOMPARE(x.w->currentCommandPanel(), int(frmMain::PanelMain));
     QVERIFY(!x.replay()->bar()->isVisible());
     QCOMPARE(x.w->state().Settings.Cfg.Name, kNoCfgName); // the configuration in force is back
+    QCOMPARE(x.w->stbInfo()->panelText(2), kNoCfgName);
+    QCOMPARE(x.w->stbInfo()->panelText(4), livePeriod);
     QCOMPARE(x.replay()->trendTab()->panel()->series().size(), 0);
     QVERIFY(x.reporter.texts.isEmpty());
 }
