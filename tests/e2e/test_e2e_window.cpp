@@ -9,9 +9,13 @@
 #include "analysis/RecordingReader.h"
 #include "analysis/RowFigures.h"
 #include "analysis/UniformityAnalysis.h"
+#include "app/MainWindowReplay.h"
 #include "app/MainWindowSession.h"
 #include "app/frmMain.h"
 #include "recipe/RecipeEditor.h"
+#include "replay/ReplayController.h"
+#include "replay/view/ReplaySession.h"
+#include "report/ReportRun.h"
 #include "session/SessionControl.h"
 #include "ui/Frame3D.h"
 #include "uniformity/ChannelStatsTable.h"
@@ -485,6 +489,47 @@ private slots:
         QVERIFY(!page->lblRegistrazione()->isVisible());
         QCOMPARE(barAfterStop, QStringLiteral(" Registrazione salvata in ") + files.first() +
                                    QStringLiteral(" \u00B7 Processo di lettura TC in corso..."));
+
+        // The recording opened again in the same window: replayed to its end
+        // through the six tabs, UNIFORMITÀ ends where the live tab ended;
+        // compared with itself (a copy); RAPPORTO's JSON is calorvue-report's.
+        const QString path = rig.folder.path(QStringLiteral("dati/logfiles/") + files.first());
+        const QString copy = rig.folder.path(QStringLiteral("copia.csv"));
+        QVERIFY(QFile::copy(path, copy));
+        MainWindowReplay *replay = rig.session->replay();
+        QStringList answers{path, copy};
+        replay->setFileChooser([&](const QString &, const QString &) { return answers.takeFirst(); });
+        replay->setSaveChooser(
+            [&](const QString &, const QString &) { return rig.folder.path(QStringLiteral("r.pdf")); });
+        rig.window->cmdApriRegistrazione()->click();
+        QVERIFY(replay->active());
+        ReplayController *controller = replay->replay()->controller();
+        QCOMPARE(controller->rowCount(), int(rows.size()));
+        controller->setSpeed(ReplaySpeed::Fastest);
+        for (int tab = 0; tab < page->tabLeggiTC()->count(); ++tab) {
+            page->tabLeggiTC()->setCurrentIndex(tab);
+            controller->seek(controller->rowCount() / 2);
+            controller->play();
+            QTRY_VERIFY_WITH_TIMEOUT(controller->atEnd(), 10000);
+        }
+        QCOMPARE(page->uniformityTab()->figures()->valueLabel(PassFiguresPanel::Mean)->text(),
+                 watcher.meanText);
+        rig.window->cmdConfronta()->click();
+        QVERIFY(replay->replay()->hasReference());
+        rig.window->cmdRapporto()->click();
+        QVERIFY2(rig.reporter.texts.isEmpty(), qPrintable(rig.reporter.texts.join(QLatin1Char('|'))));
+        QByteArray cli;
+        const int status = report::runReport(
+            {QStringLiteral("--setpoint"), QStringLiteral("96"), QStringLiteral("--band"),
+             QStringLiteral("5"), QStringLiteral("--hold"), QStringLiteral("2"),
+             QStringLiteral("--max-range"), QStringLiteral("10"), QStringLiteral("--reference"), copy, path},
+            [&](const QByteArray &b) { cli += b; }, [](const QString &) {});
+        QCOMPARE(status, int(report::ExitReport));
+        QCOMPARE(rig.folder.read(QStringLiteral("r.json")), cli);
+        QVERIFY(rig.folder.read(QStringLiteral("r.pdf")).startsWith("%PDF-"));
+        QVERIFY2(rig.bar().contains(QStringLiteral("\u00B7 CONFORME")), qPrintable(rig.bar()));
+        rig.window->cmdFineLettura()->click();
+        QVERIFY(!replay->active());
     }
 };
 
