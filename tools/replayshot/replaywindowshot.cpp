@@ -2,7 +2,8 @@
 // opened with APRI REGISTRAZIONE and sought to 0:15:00, saved in each tab
 // (replay-tabella/-mappa/-singolo/-grafico.png), ANDAMENTO zoomed onto the
 // ramp with cursors A and B (replay-andamento.png), then CONFRONTA with a
-// slower, cooler reference: the window beside the comparison (confronta.png).
+// slower, cooler reference: the window beside the comparison (confronta.png);
+// RAPPORTO with the report saved (replay-rapporto.png).
 #include "HeatingRun.h"
 #include "app/MainWindowReplay.h"
 #include "app/MainWindowSession.h"
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
@@ -137,7 +139,17 @@ int main(int argc, char **argv)
     p.drawImage(0, 0, main);
     p.drawImage(main.width() + 12, 0, cmp);
     p.end();
-    const bool ok = save(both, out, QStringLiteral("confronta.png"));
+    if (!save(both, out, QStringLiteral("confronta.png")))
+        return 1;
+
+    // RAPPORTO: the PDF and its JSON written, the verdict on the message bar.
+    replay->compareWindow()->hide();
+    replay->setSaveChooser([&folder](const QString &suggested, const QString &) {
+        return folder.logfiles() + QLatin1Char('/') + QFileInfo(suggested).fileName();
+    });
+    w.cmdRapporto()->click();
+    settle();
+    const bool ok = save(w.grab().toImage(), out, QStringLiteral("replay-rapporto.png"));
     replay->finish();
     return ok ? 0 : 1;
 }
