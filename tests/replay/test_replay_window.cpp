@@ -13,6 +13,7 @@
 #include "replay/view/ReplayBar.h"
 #include "replay/view/ReplaySession.h"
 #include "replay/view/TrendTab.h"
+#include "trend/view/TrendChart.h"
 #include "trend/view/TrendPanel.h"
 #include "trend/view/TrendReadout.h"
 #include "uniformity/UniformityTab.h"
@@ -270,10 +271,35 @@ void ReplayWindowTest::compareWithReference()
     QVERIFY(x.replay()->compareWindow()->isVisible());
     QVERIFY(x.replay()->trendTab()->referenceLabel()->text().contains(QStringLiteral("rif.csv")));
 
+    // The readout, with the reference's two columns, still fits inside its
+    // tab, none of its labels squeezed below what its widest value needs.
+    TrendReadout *readout = x.replay()->trendTab()->panel()->readout();
+    QWidget *tabPage = x.page()->tabLeggiTC()->currentWidget();
+    QCoreApplication::processEvents(); // the layouts take in the two columns
+    QVERIFY(readout->valueLabel(1, TrendReadout::Reference)->isVisible());
+    const int right = readout->mapTo(tabPage, QPoint(readout->width(), 0)).x();
+    QVERIFY2(right <= tabPage->width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(right).arg(tabPage->width())));
+    for (const QLabel *label : readout->findChildren<QLabel *>())
+        QVERIFY2(label->width() >= label->minimumWidth(), qPrintable(label->text()));
+    // At 2 s of the recording (its row 4) the reference (aligned on the
+    // starts) reads its row 2: channel 1 at 21,4 against 21,2 °C.
+    x.replay()->bar()->slider()->setValue(7);
+    TrendChart *chart = x.replay()->trendTab()->panel()->chart();
+    const QPointF at(chart->viewport().xOf(2.0), chart->height() / 2.0);
+    QMouseEvent move(QEvent::MouseMove, at, chart->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(chart, &move);
+    QCOMPARE(readout->timeLabel(TrendReadout::Cursor)->text(), QStringLiteral("0:00:02"));
+    QCOMPARE(readout->valueLabel(1, TrendReadout::Cursor)->text(), QStringLiteral("21,4"));
+    QCOMPARE(readout->valueLabel(1, TrendReadout::Reference)->text(), QStringLiteral("21,2"));
+    QCOMPARE(readout->valueLabel(1, TrendReadout::CursorMinusReference)->text(), QStringLiteral("+0,2"));
+
     // FINE LETTURA takes the comparison away with the replay.
     QTest::mouseClick(x.w->cmdFineLettura(), Qt::LeftButton);
     QVERIFY(!x.replay()->compareWindow()->isVisible());
     QVERIFY(!x.replay()->trendTab()->panel()->hasReference());
+    QVERIFY(!x.replay()->trendTab()->panel()->readout()->isReferenceShown());
 }
 
 void ReplayWindowTest::trendFollowsLiveSession()

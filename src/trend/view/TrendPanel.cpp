@@ -97,13 +97,19 @@ void TrendPanel::setRecipeBand(std::optional<double> setpoint, std::optional<dou
 void TrendPanel::setReference(TrendSeries reference, qint64 offsetMs)
 {
     m_reference = std::move(reference);
+    m_referenceOffsetMs = offsetMs;
     m_chart->setReference(TrendReference{&m_reference, offsetMs});
+    m_readout->setReferenceShown(true);
+    updateReadout();
 }
 
 void TrendPanel::clearReference()
 {
     m_reference.clear();
+    m_referenceOffsetMs = 0;
     m_chart->setReference(TrendReference{});
+    m_readout->setReferenceShown(false);
+    updateReadout();
 }
 
 void TrendPanel::fit()
@@ -145,7 +151,10 @@ void TrendPanel::updateReadout()
             return std::nullopt;
         return readingAt(m_series, double(*ms));
     };
-    m_readout->show(at(m_chart->cursorMs()), at(m_chart->cursorAMs()), at(m_chart->cursorBMs()));
+    std::optional<TrendReading> reference;
+    if (const std::optional<qint64> ms = m_chart->cursorMs(); ms && hasReference())
+        reference = referenceReadingAt(TrendReference{&m_reference, m_referenceOffsetMs}, double(*ms));
+    m_readout->show(at(m_chart->cursorMs()), at(m_chart->cursorAMs()), at(m_chart->cursorBMs()), reference);
 }
 
 } // namespace calorvue
