@@ -33,10 +33,13 @@ TrendPanel::TrendPanel(QWidget *parent) : QWidget(parent)
     auto *commands = new QHBoxLayout;
     commands->addWidget(m_fit);
     commands->addWidget(m_clearCursors);
-    commands->addWidget(hint, 1);
+    commands->addStretch(1);
+    // Under the commands, as wide as the chart: beside them a narrow chart
+    // would leave the hint a column a word wide, taller than the row.
     auto *left = new QVBoxLayout;
     left->addWidget(m_chart, 1);
     left->addLayout(commands);
+    left->addWidget(hint);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(left, 1);

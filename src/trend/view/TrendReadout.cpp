@@ -114,6 +114,8 @@ void TrendReadout::updateWidths()
     const QFontMetrics plainMetrics(font());
     const QFontMetrics boldMetrics(bold);
     for (int c = 0; c < ColumnCount; ++c) {
+        // The titles too: a narrow tab squeezes the chart, never a title.
+        m_title[c]->setMinimumWidth(boldMetrics.horizontalAdvance(m_title[c]->text()));
         const QString widest = QString::fromUtf8(isReferenceColumn(c) ? kWidestTemperature : kWidestTime);
         const int valueWidth = plainMetrics.horizontalAdvance(widest) + 4;
         if (m_time[c])
