@@ -165,6 +165,8 @@ void MainWindowReplay::openRecording()
     m_page.GUI_PrepareTables(false, true);
     m_page.GUI_PrepareSingleView();
     m_page.GUI_PrepareGraph();
+    // GRAFICO's time labels follow the rows' own times, not the live period.
+    m_page.setGraphTimesFromRows(true);
     m_page.setMapTabAvailable(cfg.Name != kNoCfgName);
     m_page.selectFirstTab();
     m_page.sessionStarted(qint32(m_replay->source().header().periodMs.value_or(1000)));
@@ -288,6 +290,7 @@ void MainWindowReplay::finish()
     m_referencePath.clear();
     m_window.showReplayCommands(false);
     m_page.setUniformityFedByPage(true);
+    m_page.setGraphTimesFromRows(false);
     m_compareWindow->hide();
     m_bar->hide();
     m_trend->startSession();

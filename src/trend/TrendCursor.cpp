@@ -15,6 +15,20 @@ std::optional<TrendReading> readingAt(const TrendSeries &series, double timeMs)
     return r;
 }
 
+std::optional<TrendReading> referenceReadingAt(const TrendReference &reference, double timeMs)
+{
+    if (!reference.drawable())
+        return std::nullopt;
+    const TrendSeries &s = *reference.series;
+    const double at = timeMs - double(reference.offsetMs);
+    const double first = double(s.timeMs(0));
+    const double last = double(s.timeMs(s.size() - 1));
+    const double halfPeriod = s.size() > 1 ? (last - first) / (s.size() - 1) / 2 : 0;
+    if (at < first - halfPeriod || at > last + halfPeriod)
+        return std::nullopt;
+    return readingAt(s, at);
+}
+
 TrendDifference difference(const TrendReading &a, const TrendReading &b)
 {
     TrendDifference d;

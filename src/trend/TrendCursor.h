@@ -1,4 +1,5 @@
 #pragma once
+#include "trend/TrendReference.h"
 #include "trend/TrendSeries.h"
 
 #include <array>
@@ -15,6 +16,11 @@ struct TrendReading
     std::array<std::optional<double>, TrendSeries::kChannels> values; // index 0 = channel 1
 };
 std::optional<TrendReading> readingAt(const TrendSeries &series, double timeMs);
+// What a reference drawn on the recording's time axis reads at timeMs of that
+// axis: its pass nearest to timeMs − offsetMs, with that pass's time in the
+// reference. None where nothing of the reference is drawn: before its first
+// pass or after its last by more than half its mean period.
+std::optional<TrendReading> referenceReadingAt(const TrendReference &reference, double timeMs);
 
 // From cursor A to cursor B: time and, per channel, temperature (B − A; none
 // where either has no value).

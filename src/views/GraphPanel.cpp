@@ -188,6 +188,10 @@ void GraphPanel::GUI_PrepareGraph()
 
 void GraphPanel::GUI_ScaleX_Init()
 {
+    if (m_rowTimes) {
+        showRowTimes();
+        return;
+    }
     const QString suffix = unitSuffix();
     if (suffix.isEmpty())
         return;
@@ -209,6 +213,9 @@ void GraphPanel::GUI_ScaleY_Update()
 
 void GraphPanel::GUI_ScaleX_ShiftLeft()
 {
+    // In a replay the labels come from the rows' times (rowShown).
+    if (m_rowTimes)
+        return;
     const QString suffix = unitSuffix();
     if (suffix.isEmpty())
         return;
@@ -226,6 +233,49 @@ void GraphPanel::GUI_ScaleX_ShiftLeft()
         if (ok)
             setAnchored(m_scaleX[i], m_scaleXRight[i], timeText(value + period) + suffix);
         m_pump.yieldOnce();
+    }
+}
+
+void GraphPanel::setRowTimes(bool fromRows)
+{
+    if (fromRows == m_rowTimes)
+        return;
+    m_rowTimes = fromRows;
+    GUI_ScaleX_Init();
+}
+
+void GraphPanel::startRows(qint32 periodMs)
+{
+    m_rowPeriodMs = periodMs;
+    m_lastRowMs.reset();
+    if (m_rowTimes)
+        showRowTimes();
+}
+
+void GraphPanel::rowShown(qint64 dueOffsetMs)
+{
+    m_lastRowMs = dueOffsetMs;
+    if (m_rowTimes)
+        showRowTimes();
+}
+
+void GraphPanel::showRowTimes()
+{
+    // The live chart's units: minutes from a period of a minute up.
+    const bool minutes = m_rowPeriodMs >= 60000;
+    const double unitMs = minutes ? 60000.0 : 1000.0;
+    const QString suffix = minutes ? QStringLiteral(" m") : QStringLiteral(" s");
+    // A label every DivX / 6 points, the rightmost on the last point.
+    const double rowsPerLabel = double(m_graph->DivX()) / 6.0;
+    for (int i = 0; i < 7; ++i) {
+        QString text;
+        const int labelsBack = 6 - i;
+        if (m_lastRowMs && (labelsBack == 0 || m_rowPeriodMs > 0)) {
+            const double ms = double(*m_lastRowMs) - labelsBack * rowsPerLabel * double(m_rowPeriodMs);
+            if (ms >= 0)
+                text = timeText(ms / unitMs) + suffix;
+        }
+        setAnchored(m_scaleX[i], m_scaleXRight[i], text);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "core/Records.h"
 
 #include <QWidget>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -25,6 +26,19 @@ public:
     void GUI_ScaleX_Init();
     void GUI_ScaleY_Update();
     void GUI_ScaleX_ShiftLeft();
+
+    // Live (false), the time labels start at 0 and move on by the settings'
+    // sampling period at each pass. Replaying a recording (true), they follow
+    // the rows' own times: the rightmost is the time of the row shown last,
+    // each one to its left a label step of the recording's period earlier,
+    // blank before the recording's start. Switching back to live starts the
+    // live labels again from 0.
+    void setRowTimes(bool fromRows);
+    bool rowTimes() const { return m_rowTimes; }
+    // A new session or recording: its period, and no row shown yet.
+    void startRows(qint32 periodMs);
+    // The row shown last, at dueOffsetMs since the session's start.
+    void rowShown(qint64 dueOffsetMs);
     // "AGGIORNA": applies the typed scale (does nothing while a box holds no number).
     void cmdGrRefresh_Click();
 
@@ -46,6 +60,7 @@ private:
     void setAnchored(QLabel *label, int right, const QString &text);
     QString unitSuffix() const;
     double periodInUnit() const;
+    void showRowTimes();
 
     AppState &m_state;
     EventPump &m_pump;
@@ -59,6 +74,9 @@ private:
     QPushButton *m_refresh = nullptr;
     QCheckBox *m_check[kChannelCount] = {};
     QWidget *m_swatch[kChannelCount] = {};
+    bool m_rowTimes = false;
+    qint32 m_rowPeriodMs = 0;
+    std::optional<qint64> m_lastRowMs;
 };
 
 } // namespace calorvue

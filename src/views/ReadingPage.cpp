@@ -137,6 +137,14 @@ void ReadingPage::GUI_ScaleX_ShiftLeft()
 {
     m_graph->GUI_ScaleX_ShiftLeft();
 }
+void ReadingPage::setGraphTimesFromRows(bool fromRows)
+{
+    m_graph->setRowTimes(fromRows);
+}
+bool ReadingPage::graphTimesFromRows() const
+{
+    return m_graph->rowTimes();
+}
 void ReadingPage::PaintGraph()
 {
     Gr()->PaintGraph();
@@ -174,6 +182,7 @@ void ReadingPage::sessionStarted(qint32 periodMs)
     m_lastGood.fill(0.0);
     m_uniformity->setConfiguration(m_state.Settings.Cfg);
     m_uniformity->startSession(periodMs);
+    m_graph->startRows(periodMs);
 }
 
 void ReadingPage::channelRead(const ChannelOutcome &outcome)
@@ -241,6 +250,8 @@ void ReadingPage::passEnded(const PassRecord &pass)
     // as the operator last saw it.
     if (pass.Complete && (pass.Board1Failed || pass.Board2Failed))
         return;
+    // The chart holds this row's points whatever view is on show.
+    m_graph->rowShown(pass.DueOffsetMs);
     if (m_activeTab == TabGrafico) {
         PaintGraph();
         GUI_ScaleX_ShiftLeft();

@@ -79,6 +79,13 @@ public:
 
     void PaintGraph();
     void GUI_ScaleX_ShiftLeft();
+    // Whoever starts a replay sets this (and clears it when the replay ends):
+    // GRAFICO's time labels then follow the replayed rows' own times (their
+    // DueOffsetMs, a label step of the period given to sessionStarted apart)
+    // instead of the live labels, which start at 0 and move on by the
+    // settings' sampling period at each pass.
+    void setGraphTimesFromRows(bool fromRows);
+    bool graphTimesFromRows() const;
 
     // ReadingSink
     void sessionStarted(qint32 periodMs) override;

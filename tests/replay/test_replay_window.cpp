@@ -17,10 +17,12 @@
 #include "replay/view/ReplaySession.h"
 #include "replay/view/TrendTab.h"
 #include "report/ReportRun.h"
+#include "trend/view/TrendChart.h"
 #include "trend/view/TrendPanel.h"
 #include "trend/view/TrendReadout.h"
 #include "ui/Frame3D.h"
 #include "uniformity/UniformityTab.h"
+#include "views/GraphPanel.h"
 #include "views/MapPanel.h"
 #include "views/ReadingDisplayText.h"
 #include "views/ReadingPage.h"
@@ -136,6 +138,8 @@ class ReplayWindowTest : public QObject
 {
     Q_OBJECT
 private slots:
+    // The program runs with the Italian locale as default (decimal comma).
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
     void replayThroughEveryView();
     void damagedRecording();
     void notARecording_data();
@@ -188,6 +192,10 @@ void ReplayWindowTest::replayThroughEveryView()
     // Seeking with the bar's slider, then each view chosen while paused.
     x.replay()->bar()->slider()->setValue(17);
     checkViewsShowRow(x, 17);
+    // GRAFICO (the last view checked) labels its axis with the rows' times:
+    // row 17 at 0,5 s is 8,5 s, twelve rows back 2,5 s.
+    QCOMPARE(x.page()->Picture1()->lblScaleX(6)->text(), QStringLiteral("8,50 s"));
+    QCOMPARE(x.page()->Picture1()->lblScaleX(0)->text(), QStringLiteral("2,50 s"));
     x.replay()->bar()->slider()->setValue(4); // back in time
     checkViewsShowRow(x, 4);
 
@@ -286,10 +294,35 @@ void ReplayWindowTest::compareWithReference()
     QVERIFY(x.replay()->compareWindow()->isVisible());
     QVERIFY(x.replay()->trendTab()->referenceLabel()->text().contains(QStringLiteral("rif.csv")));
 
+    // The readout, with the reference's two columns, still fits inside its
+    // tab, none of its labels squeezed below what its widest value needs.
+    TrendReadout *readout = x.replay()->trendTab()->panel()->readout();
+    QWidget *tabPage = x.page()->tabLeggiTC()->currentWidget();
+    QCoreApplication::processEvents(); // the layouts take in the two columns
+    QVERIFY(readout->valueLabel(1, TrendReadout::Reference)->isVisible());
+    const int right = readout->mapTo(tabPage, QPoint(readout->width(), 0)).x();
+    QVERIFY2(right <= tabPage->width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(right).arg(tabPage->width())));
+    for (const QLabel *label : readout->findChildren<QLabel *>())
+        QVERIFY2(label->width() >= label->minimumWidth(), qPrintable(label->text()));
+    // At 2 s of the recording (its row 4) the reference (aligned on the
+    // starts) reads its row 2: channel 1 at 21,4 against 21,2 °C.
+    x.replay()->bar()->slider()->setValue(7);
+    TrendChart *chart = x.replay()->trendTab()->panel()->chart();
+    const QPointF at(chart->viewport().xOf(2.0), chart->height() / 2.0);
+    QMouseEvent move(QEvent::MouseMove, at, chart->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(chart, &move);
+    QCOMPARE(readout->timeLabel(TrendReadout::Cursor)->text(), QStringLiteral("0:00:02"));
+    QCOMPARE(readout->valueLabel(1, TrendReadout::Cursor)->text(), QStringLiteral("21,4"));
+    QCOMPARE(readout->valueLabel(1, TrendReadout::Reference)->text(), QStringLiteral("21,2"));
+    QCOMPARE(readout->valueLabel(1, TrendReadout::CursorMinusReference)->text(), QStringLiteral("+0,2"));
+
     // FINE LETTURA takes the comparison away with the replay.
     QTest::mouseClick(x.w->cmdFineLettura(), Qt::LeftButton);
     QVERIFY(!x.replay()->compareWindow()->isVisible());
     QVERIFY(!x.replay()->trendTab()->panel()->hasReference());
+    QVERIFY(!x.replay()->trendTab()->panel()->readout()->isReferenceShown());
 }
 
 // RAPPORTO makes the PDF and, beside it, the JSON that calorvue-report prints

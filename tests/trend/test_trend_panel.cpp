@@ -92,6 +92,9 @@ private slots:
     void keysPanZoomFitAndClear();
     void exportWritesWhatIsShownWithoutTheMouseCursor();
     void clearEmptiesEverything();
+    void readoutAgainstTheReference_data();
+    void readoutAgainstTheReference();
+    void readoutWithoutReferenceAsBefore();
 };
 
 void TrendPanelTest::followsTheDataUntilZoomed()
@@ -313,6 +316,142 @@ void TrendPanelTest::clearEmptiesEverything()
     QVERIFY(f.chart()->isAutoFit());
     QCOMPARE(f.panel.readout()->timeLabel(TrendReadout::A)->text(), QStringLiteral("—"));
     QVERIFY(f.panel.appendPass(pass(0))); // a new session may start at 0 again
+}
+
+namespace {
+// The reference: a pass every 2 s from 0 to 200 s, channel c at 30 + 2 c + t/20 °C,
+// channel 5 never with a value; drawn 45,5 s later than its own times, so that
+// a recording pass at a whole second falls between two reference passes.
+constexpr qint64 kReferenceOffsetMs = 45500;
+TrendSeries referenceRun()
+{
+    TrendSeries s;
+    for (qint64 ms = 0; ms <= 200000; ms += 2000) {
+        TrendSeries::PassValues v;
+        for (int ch = 1; ch <= 16; ++ch)
+            v[std::size_t(ch - 1)] = ch == 5 ? test::kNoValue : 30.0 + 2 * ch + double(ms) / 20000.0;
+        s.append(ms, v);
+    }
+    return s;
+}
+
+// The figures of one channel in the reading cursor's three columns.
+QStringList cursorFigures(TrendReadout *r, int ch)
+{
+    return {r->valueLabel(ch, TrendReadout::Cursor)->text(),
+            r->valueLabel(ch, TrendReadout::Reference)->text(),
+            r->valueLabel(ch, TrendReadout::CursorMinusReference)->text()};
+}
+} // namespace
+
+void TrendPanelTest::readoutAgainstTheReference_data()
+{
+    QTest::addColumn<double>("cursorS"); // on the recording's time axis
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QStringList>("channel1"); // recording, reference, recording − reference
+    QTest::addColumn<QStringList>("channel5");
+    QTest::addColumn<QStringList>("channel16");
+
+    // Recording at 101 s: channel 1 reads 21 + 10,1. That is 55,5 s in the
+    // reference, whose nearest pass is 56 s: 32 + 2,8. Channel 16 has no
+    // value after 100 s, channel 5 none in the reference: no difference either.
+    QTest::newRow("reference pass just after")
+        << 101.0 << "0:01:41" << QStringList{"31,1", "34,8", "-3,7"} << QStringList{"35,1", "—", "—"}
+        << QStringList{"—", "64,8", "—"};
+    // 102 s is 56,5 s: the same reference pass, now just before.
+    QTest::newRow("reference pass just before")
+        << 102.0 << "0:01:42" << QStringList{"31,2", "34,8", "-3,6"} << QStringList{"35,2", "—", "—"}
+        << QStringList{"—", "64,8", "—"};
+    // At 225 s (179,5 s, pass 180 s) the recording is the warmer.
+    QTest::newRow("recording above") << 225.0 << "0:03:45" << QStringList{"43,5", "41,0", "+2,5"}
+                                     << QStringList{"47,5", "—", "—"} << QStringList{"—", "71,0", "—"};
+    // The reference's passes lie from 45,5 s to 245,5 s on this axis.
+    QTest::newRow("before the reference") << 40.0 << "0:00:40" << QStringList{"25,0", "—", "—"}
+                                          << QStringList{"29,0", "—", "—"} << QStringList{"40,0", "—", "—"};
+    QTest::newRow("within half a reference period of its end")
+        << 246.0 << "0:04:06" << QStringList{"45,6", "42,0", "+3,6"} << QStringList{"49,6", "—", "—"}
+        << QStringList{"—", "72,0", "—"};
+    QTest::newRow("after the reference") << 250.0 << "0:04:10" << QStringList{"46,0", "—", "—"}
+                                         << QStringList{"50,0", "—", "—"} << QStringList{"—", "—", "—"};
+}
+
+void TrendPanelTest::readoutAgainstTheReference()
+{
+    QFETCH(double, cursorS);
+    QFETCH(QString, time);
+    QFETCH(QStringList, channel1);
+    QFETCH(QStringList, channel5);
+    QFETCH(QStringList, channel16);
+    Fixture f;
+    TrendReadout *r = f.panel.readout();
+    f.panel.setReference(referenceRun(), kReferenceOffsetMs);
+    // Each recording pass has pixels of its own.
+    f.chart()->setView(cursorS - 10, cursorS + 10, 0, 100);
+    sendMouse(f.chart(), QEvent::MouseMove, QPointF(f.xOf(cursorS), 100), Qt::NoButton, Qt::NoButton);
+    QCOMPARE(f.chart()->cursorMs(), std::optional<qint64>(qint64(cursorS * 1000)));
+
+    QCOMPARE(r->timeLabel(TrendReadout::Cursor)->text(), time);
+    QCOMPARE(cursorFigures(r, 1), channel1);
+    QCOMPARE(cursorFigures(r, 5), channel5);
+    QCOMPARE(cursorFigures(r, 16), channel16);
+    // What a screen reader says is what is shown.
+    for (TrendReadout::Column c : {TrendReadout::Reference, TrendReadout::CursorMinusReference}) {
+        QLabel *l = r->valueLabel(1, c);
+        QVERIFY(l->isVisibleTo(&f.panel));
+        const QString said = l->accessibleName();
+        QVERIFY2(said.startsWith(QStringLiteral("Canale 1, ")), qPrintable(said));
+        QVERIFY2(said.contains(c == TrendReadout::Reference
+                                   ? QStringLiteral("riferimento al cursore")
+                                   : QStringLiteral("differenza cursore − riferimento")),
+                 qPrintable(said));
+        QVERIFY2(l->text() == QStringLiteral("—") ? said.endsWith(QStringLiteral("nessun valore"))
+                                                  : said.endsWith(l->text() + QStringLiteral(" °C")),
+                 qPrintable(said));
+    }
+    QCOMPARE(r->columnTitle(TrendReadout::Reference)->text(), QStringLiteral("RIF."));
+    QCOMPARE(r->columnTitle(TrendReadout::CursorMinusReference)->text(), QStringLiteral("C − RIF."));
+    // A and B are the recording's, as without a reference.
+    f.chart()->setCursorA(cursorS * 1000);
+    QCOMPARE(r->valueLabel(1, TrendReadout::A)->text(), channel1[0]);
+
+    // The mouse leaves the chart: nothing at the cursor, the reference's either.
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(f.chart(), &leave);
+    QCOMPARE(cursorFigures(r, 1), (QStringList{"—", "—", "—"}));
+}
+
+void TrendPanelTest::readoutWithoutReferenceAsBefore()
+{
+    Fixture f;
+    TrendReadout *r = f.panel.readout();
+    const QSize before = r->sizeHint();
+    const auto shownTitles = [r, &f] {
+        QStringList out;
+        for (int c = 0; c < TrendReadout::ColumnCount; ++c)
+            if (r->columnTitle(TrendReadout::Column(c))->isVisibleTo(&f.panel))
+                out << r->columnTitle(TrendReadout::Column(c))->text();
+        return out;
+    };
+    const QStringList plain{"CURSORE", "A", "B", "B − A"};
+    QCOMPARE(shownTitles(), plain);
+    QVERIFY(!r->valueLabel(1, TrendReadout::Reference)->isVisibleTo(&f.panel));
+
+    f.panel.setReference(referenceRun(), kReferenceOffsetMs);
+    QCOMPARE(shownTitles(), (QStringList{"CURSORE", "RIF.", "C − RIF.", "A", "B", "B − A"}));
+    QVERIFY(r->sizeHint().width() > before.width());
+    // A channel not in use keeps its whole row hidden, the reference's figures too.
+    f.panel.setChannelInUse(4, false);
+    QVERIFY(!r->valueLabel(4, TrendReadout::Reference)->isVisibleTo(&f.panel));
+    QVERIFY(r->valueLabel(3, TrendReadout::Reference)->isVisibleTo(&f.panel));
+    f.panel.setChannelInUse(4, true);
+
+    f.panel.clearReference();
+    QCOMPARE(shownTitles(), plain);
+    QCOMPARE(r->sizeHint(), before);
+    f.chart()->setView(90, 110, 0, 100);
+    sendMouse(f.chart(), QEvent::MouseMove, QPointF(f.xOf(101), 100), Qt::NoButton, Qt::NoButton);
+    QCOMPARE(r->valueLabel(1, TrendReadout::Cursor)->text(), QStringLiteral("31,1"));
+    QCOMPARE(r->valueLabel(1, TrendReadout::Reference)->text(), QStringLiteral("—"));
 }
 
 QTEST_MAIN(TrendPanelTest)

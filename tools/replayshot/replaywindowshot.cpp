@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSlider>
@@ -130,6 +131,13 @@ int main(int argc, char **argv)
     for (int ch = 1; ch <= 16; ++ch)
         replay->trendTab()->panel()->setChannelShown(ch, ch == 1 || ch == 7 || ch == 12 || ch == 16);
     chart->setView(0, 1500, 20, 160);
+    settle();
+    // The reading cursor on the ramp: the readout beside the chart gives the
+    // reference's value there and the difference.
+    const QPointF mouse(chart->viewport().xOf(600), chart->height() / 2.0);
+    QMouseEvent move(QEvent::MouseMove, mouse, chart->mapToGlobal(mouse), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(chart, &move);
     settle();
     const QImage main = w.grab().toImage();
     const QImage cmp = replay->compareWindow()->grab().toImage();

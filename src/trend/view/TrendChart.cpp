@@ -25,8 +25,8 @@ TrendChart::TrendChart(const TrendSeries &series, QWidget *parent) : QWidget(par
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     // Narrow enough that, in the reading page's tab, the readout beside it keeps
-    // its four columns whole.
-    setMinimumSize(260, 200);
+    // its columns whole, six of them in a comparison with a reference.
+    setMinimumSize(200, 200);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(QStringLiteral("Grafico dell'andamento"));
     refit();

@@ -33,10 +33,13 @@ TrendPanel::TrendPanel(QWidget *parent) : QWidget(parent)
     auto *commands = new QHBoxLayout;
     commands->addWidget(m_fit);
     commands->addWidget(m_clearCursors);
-    commands->addWidget(hint, 1);
+    commands->addStretch(1);
+    // Under the commands, as wide as the chart: beside them a narrow chart
+    // would leave the hint a column a word wide, taller than the row.
     auto *left = new QVBoxLayout;
     left->addWidget(m_chart, 1);
     left->addLayout(commands);
+    left->addWidget(hint);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(left, 1);
@@ -97,13 +100,19 @@ void TrendPanel::setRecipeBand(std::optional<double> setpoint, std::optional<dou
 void TrendPanel::setReference(TrendSeries reference, qint64 offsetMs)
 {
     m_reference = std::move(reference);
+    m_referenceOffsetMs = offsetMs;
     m_chart->setReference(TrendReference{&m_reference, offsetMs});
+    m_readout->setReferenceShown(true);
+    updateReadout();
 }
 
 void TrendPanel::clearReference()
 {
     m_reference.clear();
+    m_referenceOffsetMs = 0;
     m_chart->setReference(TrendReference{});
+    m_readout->setReferenceShown(false);
+    updateReadout();
 }
 
 void TrendPanel::fit()
@@ -145,7 +154,10 @@ void TrendPanel::updateReadout()
             return std::nullopt;
         return readingAt(m_series, double(*ms));
     };
-    m_readout->show(at(m_chart->cursorMs()), at(m_chart->cursorAMs()), at(m_chart->cursorBMs()));
+    std::optional<TrendReading> reference;
+    if (const std::optional<qint64> ms = m_chart->cursorMs(); ms && hasReference())
+        reference = referenceReadingAt(TrendReference{&m_reference, m_referenceOffsetMs}, double(*ms));
+    m_readout->show(at(m_chart->cursorMs()), at(m_chart->cursorAMs()), at(m_chart->cursorBMs()), reference);
 }
 
 } // namespace calorvue

@@ -36,7 +36,8 @@ public:
     bool isChannelShown(int channel) const;
     // The recipe's band; drawn when both are given and the band is above 0.
     void setRecipeBand(std::optional<double> setpoint, std::optional<double> band);
-    // A reference recording drawn dashed, its pass at t drawn at t + offsetMs.
+    // A reference recording drawn dashed, its pass at t drawn at t + offsetMs;
+    // the readout gives its value and the difference at the reading cursor.
     void setReference(TrendSeries reference, qint64 offsetMs);
     void clearReference();
     const TrendSeries &reference() const { return m_reference; }
@@ -61,6 +62,7 @@ private:
 
     TrendSeries m_series;
     TrendSeries m_reference;
+    qint64 m_referenceOffsetMs = 0;
     TrendChart *m_chart = nullptr;
     TrendReadout *m_readout = nullptr;
     QPushButton *m_fit = nullptr;

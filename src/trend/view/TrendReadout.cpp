@@ -3,6 +3,7 @@
 #include "trend/TrendAxes.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,33 +11,51 @@
 namespace calorvue {
 
 namespace {
-const char *const kColumnTitles[TrendReadout::ColumnCount] = {"CURSORE", "A", "B", "B − A"};
-const char *const kColumnNames[TrendReadout::ColumnCount] = {"cursore", "cursore A", "cursore B",
-                                                              "differenza B − A"};
+const char *const kColumnTitles[TrendReadout::ColumnCount] = {"CURSORE", "RIF.", "C − RIF.",
+                                                              "A",       "B",    "B − A"};
+const char *const kColumnNames[TrendReadout::ColumnCount] = {
+    "cursore",   "riferimento al cursore", "differenza cursore − riferimento", "cursore A",
+    "cursore B", "differenza B − A"};
 constexpr auto kNone = "—";
+// The widest figure a column may show: a time with tenths, or (the
+// reference's columns, which show no time) a temperature or difference.
+constexpr auto kWidestTime = "-0:00:00,0";
+constexpr auto kWidestTemperature = "-0000,0";
+// Between columns; closer with a reference, whose two columns must fit
+// beside the chart too.
+constexpr int kSpacing = 10;
+constexpr int kSpacingWithReference = 6;
+
+bool isReferenceColumn(int column)
+{
+    return column == TrendReadout::Reference || column == TrendReadout::CursorMinusReference;
+}
 
 QLabel *figureLabel(QWidget *parent)
 {
     auto *l = new QLabel(QString::fromUtf8(kNone), parent);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("-0:00:00,0")) + 4);
     return l;
 }
 } // namespace
 
 TrendReadout::TrendReadout(QWidget *parent) : QWidget(parent)
 {
-    auto *grid = new QGridLayout(this);
+    m_grid = new QGridLayout(this);
+    auto *grid = m_grid;
     grid->setContentsMargins(4, 4, 4, 4);
-    grid->setHorizontalSpacing(10);
+    grid->setHorizontalSpacing(kSpacing);
     grid->setVerticalSpacing(2);
     for (int c = 0; c < ColumnCount; ++c) {
         auto *title = new QLabel(QString::fromUtf8(kColumnTitles[c]), this);
         title->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        title->setAccessibleName(QString::fromUtf8(kColumnTitles[c]));
+        title->setAccessibleDescription(QString::fromUtf8(kColumnNames[c]));
         QFont bold = title->font();
         bold.setBold(true);
         title->setFont(bold);
         grid->addWidget(title, 0, c + 1);
+        m_title[c] = title;
     }
     auto *timeTitle = new QLabel(QStringLiteral("TEMPO"), this);
     QFont bold = timeTitle->font();
@@ -44,6 +63,8 @@ TrendReadout::TrendReadout(QWidget *parent) : QWidget(parent)
     timeTitle->setFont(bold);
     grid->addWidget(timeTitle, 1, 0);
     for (int c = 0; c < ColumnCount; ++c) {
+        if (isReferenceColumn(c))
+            continue;
         m_time[c] = figureLabel(this);
         m_time[c]->setFont(bold);
         grid->addWidget(m_time[c], 1, c + 1);
@@ -63,6 +84,7 @@ TrendReadout::TrendReadout(QWidget *parent) : QWidget(parent)
         frame->addWidget(box);
         m_swatch[ch - 1] = swatch;
         m_box[ch - 1] = box;
+        m_inUse[ch - 1] = true;
         grid->addWidget(swatch, ch + 1, 0);
         for (int c = 0; c < ColumnCount; ++c) {
             m_value[ch - 1][c] = figureLabel(this);
@@ -70,7 +92,37 @@ TrendReadout::TrendReadout(QWidget *parent) : QWidget(parent)
         }
     }
     grid->setRowStretch(18, 1);
+    updateWidths();
+    updateVisibility();
     show(std::nullopt, std::nullopt, std::nullopt);
+}
+
+void TrendReadout::changeEvent(QEvent *event)
+{
+    // The tab the readout sits in gives it its font: the figures' widths follow.
+    if (event->type() == QEvent::FontChange)
+        updateWidths();
+    QWidget::changeEvent(event);
+}
+
+void TrendReadout::updateWidths()
+{
+    // Each figure is at least as wide as the widest its column may show, so
+    // that the columns do not move as the cursors do.
+    QFont bold = font();
+    bold.setBold(true);
+    const QFontMetrics plainMetrics(font());
+    const QFontMetrics boldMetrics(bold);
+    for (int c = 0; c < ColumnCount; ++c) {
+        // The titles too: a narrow tab squeezes the chart, never a title.
+        m_title[c]->setMinimumWidth(boldMetrics.horizontalAdvance(m_title[c]->text()));
+        const QString widest = QString::fromUtf8(isReferenceColumn(c) ? kWidestTemperature : kWidestTime);
+        const int valueWidth = plainMetrics.horizontalAdvance(widest) + 4;
+        if (m_time[c])
+            m_time[c]->setMinimumWidth(boldMetrics.horizontalAdvance(widest) + 4);
+        for (auto &row : m_value)
+            row[c]->setMinimumWidth(valueWidth);
+    }
 }
 
 void TrendReadout::setColor(int channel, const QColor &color)
@@ -82,44 +134,72 @@ void TrendReadout::setColor(int channel, const QColor &color)
 
 void TrendReadout::setChannelInUse(int channel, bool inUse)
 {
-    m_swatch[channel - 1]->setVisible(inUse);
-    for (QLabel *l : m_value[channel - 1])
-        l->setVisible(inUse);
+    m_inUse[channel - 1] = inUse;
+    updateVisibility();
+}
+
+void TrendReadout::setReferenceShown(bool shown)
+{
+    m_referenceShown = shown;
+    m_grid->setHorizontalSpacing(shown ? kSpacingWithReference : kSpacing);
+    updateVisibility();
+}
+
+void TrendReadout::updateVisibility()
+{
+    for (int c = 0; c < ColumnCount; ++c) {
+        const bool column = !isReferenceColumn(c) || m_referenceShown;
+        m_title[c]->setVisible(column);
+        for (int ch = 1; ch <= 16; ++ch)
+            m_value[ch - 1][c]->setVisible(column && m_inUse[ch - 1]);
+    }
+    for (int ch = 1; ch <= 16; ++ch)
+        m_swatch[ch - 1]->setVisible(m_inUse[ch - 1]);
 }
 
 void TrendReadout::setFigure(QLabel *label, const QString &what, const QString &text, const QString &unit)
 {
     label->setText(text);
     label->setAccessibleName(text == QString::fromUtf8(kNone) ? what + QStringLiteral(": nessun valore")
-                                                               : what + QStringLiteral(": ") + text + unit);
+                                                              : what + QStringLiteral(": ") + text + unit);
 }
 
 void TrendReadout::show(const std::optional<TrendReading> &cursor, const std::optional<TrendReading> &a,
-                        const std::optional<TrendReading> &b)
+                        const std::optional<TrendReading> &b, const std::optional<TrendReading> &reference)
 {
-    const std::optional<TrendReading> *readings[3] = {&cursor, &a, &b};
     std::optional<TrendDifference> diff;
     if (a && b)
         diff = difference(*a, *b);
+    // Recording − reference: the reference is the "from" side.
+    std::optional<TrendDifference> againstReference;
+    if (cursor && reference)
+        againstReference = difference(*reference, *cursor);
+    const std::optional<TrendReading> *readings[ColumnCount] = {&cursor, &reference, nullptr,
+                                                                &a,      &b,         nullptr};
+    const std::optional<TrendDifference> *differences[ColumnCount] = {nullptr, nullptr, &againstReference,
+                                                                      nullptr, nullptr, &diff};
     const QString none = QString::fromUtf8(kNone);
     for (int c = 0; c < ColumnCount; ++c) {
+        if (!m_time[c])
+            continue;
         const QString what = QStringLiteral("Tempo, ") + QString::fromUtf8(kColumnNames[c]);
         QString text = none;
-        if (c < Difference && *readings[c])
+        if (readings[c] && *readings[c])
             text = elapsedText((*readings[c])->timeMs);
-        else if (c == Difference && diff)
-            text = elapsedText(diff->dtMs);
+        else if (differences[c] && *differences[c])
+            text = elapsedText((*differences[c])->dtMs);
         setFigure(m_time[c], what, text, QString());
     }
     for (int ch = 1; ch <= 16; ++ch) {
         const std::size_t k = std::size_t(ch - 1);
         for (int c = 0; c < ColumnCount; ++c) {
-            const QString what = QStringLiteral("Canale %1, %2").arg(ch).arg(QString::fromUtf8(kColumnNames[c]));
+            const QString what =
+                QStringLiteral("Canale %1, %2").arg(ch).arg(QString::fromUtf8(kColumnNames[c]));
             QString text = none;
-            if (c < Difference && *readings[c] && (*readings[c])->values[k])
+            if (readings[c] && *readings[c] && (*readings[c])->values[k])
                 text = temperatureText(*(*readings[c])->values[k]);
-            else if (c == Difference && diff && diff->dT[k])
-                text = signedTemperatureText(*diff->dT[k]);
+            else if (differences[c] && *differences[c] && (*differences[c])->dT[k])
+                text = signedTemperatureText(*(*differences[c])->dT[k]);
             setFigure(m_value[k][c], what, text, QStringLiteral(" °C"));
         }
     }
