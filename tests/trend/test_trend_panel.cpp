@@ -33,7 +33,8 @@ PassRecord pass(qint64 ms)
 
 void sendWheel(QWidget *w, QPointF at, int delta, Qt::KeyboardModifiers mods = Qt::NoModifier)
 {
-    QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, mods, Qt::NoScrollPhase, false);
+    QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, mods, Qt::NoScrollPhase,
+                  false);
     QCoreApplication::sendEvent(w, &e);
 }
 
@@ -94,7 +95,7 @@ private slots:
     void clearEmptiesEverything();
     void readoutAgainstTheReference_data();
     void readoutAgainstTheReference();
-    void readoutWithoutReferenceAsBefore();
+    void readoutColumnsFollowWhatIsShown();
 };
 
 void TrendPanelTest::followsTheDataUntilZoomed()
@@ -171,7 +172,8 @@ void TrendPanelTest::boxDragZoomsOntoTheBox()
     Fixture f;
     drag(f.chart(), f.at(200, 60), f.at(100, 40), Qt::LeftButton);
     const TrendViewport v = f.chart()->viewport();
-    QVERIFY2(near(v.t0, 100, 1.5) && near(v.t1, 200, 1.5), qPrintable(QStringLiteral("%1..%2").arg(v.t0).arg(v.t1)));
+    QVERIFY2(near(v.t0, 100, 1.5) && near(v.t1, 200, 1.5),
+             qPrintable(QStringLiteral("%1..%2").arg(v.t0).arg(v.t1)));
     QVERIFY(near(v.v0, 40, 0.3) && near(v.v1, 60, 0.3));
     QVERIFY(!f.chart()->cursorAMs()); // a drag places no cursor
 }
@@ -220,10 +222,12 @@ void TrendPanelTest::cursorReadsAtTheMouse()
     QVERIFY(qAbs(double(ms) / 1000.0 - 120.2) <= pixelS / 2 + 0.25);
     const double ch3 = 23.0 + double(ms) / 10000.0;
     QCOMPARE(r->valueLabel(3, TrendReadout::Cursor)->text(), QLocale().toString(ch3, 'f', 1));
-    QVERIFY(r->valueLabel(3, TrendReadout::Cursor)->accessibleName().contains(QLocale().toString(ch3, 'f', 1)));
+    QVERIFY(
+        r->valueLabel(3, TrendReadout::Cursor)->accessibleName().contains(QLocale().toString(ch3, 'f', 1)));
     QVERIFY(r->timeLabel(TrendReadout::Cursor)->text().startsWith(QStringLiteral("0:02:0")));
     QCOMPARE(r->valueLabel(16, TrendReadout::Cursor)->text(), QStringLiteral("—")); // no value after 100 s
-    QVERIFY(r->valueLabel(16, TrendReadout::Cursor)->accessibleName().contains(QStringLiteral("nessun valore")));
+    QVERIFY(
+        r->valueLabel(16, TrendReadout::Cursor)->accessibleName().contains(QStringLiteral("nessun valore")));
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(f.chart(), &leave);
     QVERIFY(!f.chart()->cursorMs());
@@ -247,7 +251,8 @@ void TrendPanelTest::twoClicksPlaceABAndShowDifferences()
     QCOMPARE(r->valueLabel(1, TrendReadout::A)->text(), QStringLiteral("28,0"));
     QCOMPARE(r->valueLabel(1, TrendReadout::B)->text(), QStringLiteral("30,5"));
     QCOMPARE(r->valueLabel(1, TrendReadout::Difference)->text(), QStringLiteral("+2,5"));
-    QVERIFY(r->valueLabel(1, TrendReadout::Difference)->accessibleName().contains(QStringLiteral("differenza")));
+    QVERIFY(
+        r->valueLabel(1, TrendReadout::Difference)->accessibleName().contains(QStringLiteral("differenza")));
     QCOMPARE(r->valueLabel(16, TrendReadout::Difference)->text(), QStringLiteral("+2,5"));
     // A third click starts again from A; B goes.
     QTest::mouseClick(f.chart(), Qt::LeftButton, Qt::NoModifier, f.at(80, 30).toPoint());
@@ -420,7 +425,10 @@ void TrendPanelTest::readoutAgainstTheReference()
     QCOMPARE(cursorFigures(r, 1), (QStringList{"—", "—", "—"}));
 }
 
-void TrendPanelTest::readoutWithoutReferenceAsBefore()
+// The readout shows the columns of what is on the chart: the reading cursor
+// always, A, B and B − A once a cursor is placed, the reference's two while a
+// reference is drawn; the chart beside keeps the room of the others.
+void TrendPanelTest::readoutColumnsFollowWhatIsShown()
 {
     Fixture f;
     TrendReadout *r = f.panel.readout();
@@ -432,21 +440,31 @@ void TrendPanelTest::readoutWithoutReferenceAsBefore()
                 out << r->columnTitle(TrendReadout::Column(c))->text();
         return out;
     };
-    const QStringList plain{"CURSORE", "A", "B", "B − A"};
-    QCOMPARE(shownTitles(), plain);
+    QCOMPARE(shownTitles(), QStringList{"CURSORE"});
     QVERIFY(!r->valueLabel(1, TrendReadout::Reference)->isVisibleTo(&f.panel));
+    QVERIFY(!r->timeLabel(TrendReadout::A)->isVisibleTo(&f.panel));
+
+    f.chart()->setCursorA(60000);
+    const QStringList withCursors{"CURSORE", "A", "B", "B − A"};
+    QCOMPARE(shownTitles(), withCursors);
+    QVERIFY(r->timeLabel(TrendReadout::A)->isVisibleTo(&f.panel));
+    QVERIFY(r->valueLabel(16, TrendReadout::Difference)->isVisibleTo(&f.panel));
+    const QSize withAB = r->sizeHint();
+    QVERIFY(withAB.width() > before.width());
 
     f.panel.setReference(referenceRun(), kReferenceOffsetMs);
     QCOMPARE(shownTitles(), (QStringList{"CURSORE", "RIF.", "C − RIF.", "A", "B", "B − A"}));
-    QVERIFY(r->sizeHint().width() > before.width());
+    QVERIFY(r->sizeHint().width() > withAB.width());
     // A channel not in use keeps its whole row hidden, the reference's figures too.
     f.panel.setChannelInUse(4, false);
     QVERIFY(!r->valueLabel(4, TrendReadout::Reference)->isVisibleTo(&f.panel));
     QVERIFY(r->valueLabel(3, TrendReadout::Reference)->isVisibleTo(&f.panel));
     f.panel.setChannelInUse(4, true);
 
+    f.chart()->clearCursors();
+    QCOMPARE(shownTitles(), (QStringList{"CURSORE", "RIF.", "C − RIF."}));
     f.panel.clearReference();
-    QCOMPARE(shownTitles(), plain);
+    QCOMPARE(shownTitles(), QStringList{"CURSORE"});
     QCOMPARE(r->sizeHint(), before);
     f.chart()->setView(90, 110, 0, 100);
     sendMouse(f.chart(), QEvent::MouseMove, QPointF(f.xOf(101), 100), Qt::NoButton, Qt::NoButton);

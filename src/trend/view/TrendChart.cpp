@@ -11,9 +11,9 @@
 namespace calorvue {
 
 namespace {
-constexpr double kDragThreshold = 4;   // pixels before a press becomes a drag
-constexpr double kWheelStep = 0.8;     // span kept per wheel notch
-constexpr double kKeyPan = 0.1;        // of the span, per arrow key
+constexpr double kDragThreshold = 4; // pixels before a press becomes a drag
+constexpr double kWheelStep = 0.8;   // span kept per wheel notch
+constexpr double kKeyPan = 0.1;      // of the span, per arrow key
 } // namespace
 
 TrendChart::TrendChart(const TrendSeries &series, QWidget *parent) : QWidget(parent), m_series(series)
@@ -266,15 +266,33 @@ void TrendChart::keyPressEvent(QKeyEvent *event)
     const double dx = (v.plot.width() - 1) * kKeyPan;
     const double dy = (v.plot.height() - 1) * kKeyPan;
     switch (event->key()) {
-    case Qt::Key_Left: changeView([&](TrendViewport &w) { w.pan({dx, 0}); }); break;
-    case Qt::Key_Right: changeView([&](TrendViewport &w) { w.pan({-dx, 0}); }); break;
-    case Qt::Key_Up: changeView([&](TrendViewport &w) { w.pan({0, dy}); }); break;
-    case Qt::Key_Down: changeView([&](TrendViewport &w) { w.pan({0, -dy}); }); break;
-    case Qt::Key_Plus: changeView([&](TrendViewport &w) { w.zoom(centre, kWheelStep, kWheelStep); }); break;
-    case Qt::Key_Minus: changeView([&](TrendViewport &w) { w.zoom(centre, 1 / kWheelStep, 1 / kWheelStep); }); break;
-    case Qt::Key_Home: fit(); break;
-    case Qt::Key_Escape: clearCursors(); break;
-    default: QWidget::keyPressEvent(event); return;
+    case Qt::Key_Left:
+        changeView([&](TrendViewport &w) { w.pan({dx, 0}); });
+        break;
+    case Qt::Key_Right:
+        changeView([&](TrendViewport &w) { w.pan({-dx, 0}); });
+        break;
+    case Qt::Key_Up:
+        changeView([&](TrendViewport &w) { w.pan({0, dy}); });
+        break;
+    case Qt::Key_Down:
+        changeView([&](TrendViewport &w) { w.pan({0, -dy}); });
+        break;
+    case Qt::Key_Plus:
+        changeView([&](TrendViewport &w) { w.zoom(centre, kWheelStep, kWheelStep); });
+        break;
+    case Qt::Key_Minus:
+        changeView([&](TrendViewport &w) { w.zoom(centre, 1 / kWheelStep, 1 / kWheelStep); });
+        break;
+    case Qt::Key_Home:
+        fit();
+        break;
+    case Qt::Key_Escape:
+        clearCursors();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
     }
     event->accept();
 }

@@ -24,10 +24,11 @@ TrendPanel::TrendPanel(QWidget *parent) : QWidget(parent)
     m_fit->setAccessibleDescription(QStringLiteral("Torna alla scala automatica su tutti i dati mostrati"));
     m_clearCursors = new QPushButton(QStringLiteral("TOGLI CURSORI"), this);
     m_clearCursors->setObjectName(QStringLiteral("cmdTrendClearCursors"));
-    auto *hint = new QLabel(QStringLiteral("Rotella: zoom (Maiusc: solo tempo, Ctrl: solo temperatura) · "
-                                           "trascinare: zoom sul riquadro · tasto destro o centrale: spostare · "
-                                           "clic: cursori A e B"),
-                            this);
+    auto *hint =
+        new QLabel(QStringLiteral("Rotella: zoom (Maiusc: solo tempo, Ctrl: solo temperatura) · "
+                                  "trascinare: zoom sul riquadro · tasto destro o centrale: spostare · "
+                                  "clic: cursori A e B"),
+                   this);
     hint->setWordWrap(true);
 
     auto *commands = new QHBoxLayout;
@@ -157,6 +158,7 @@ void TrendPanel::updateReadout()
     std::optional<TrendReading> reference;
     if (const std::optional<qint64> ms = m_chart->cursorMs(); ms && hasReference())
         reference = referenceReadingAt(TrendReference{&m_reference, m_referenceOffsetMs}, double(*ms));
+    m_readout->setCursorsABShown(m_chart->cursorAMs().has_value() || m_chart->cursorBMs().has_value());
     m_readout->show(at(m_chart->cursorMs()), at(m_chart->cursorAMs()), at(m_chart->cursorBMs()), reference);
 }
 

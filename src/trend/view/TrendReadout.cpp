@@ -145,11 +145,21 @@ void TrendReadout::setReferenceShown(bool shown)
     updateVisibility();
 }
 
+void TrendReadout::setCursorsABShown(bool shown)
+{
+    if (shown == m_abShown)
+        return;
+    m_abShown = shown;
+    updateVisibility();
+}
+
 void TrendReadout::updateVisibility()
 {
     for (int c = 0; c < ColumnCount; ++c) {
-        const bool column = !isReferenceColumn(c) || m_referenceShown;
+        const bool column = isReferenceColumn(c) ? m_referenceShown : (c == Cursor || m_abShown);
         m_title[c]->setVisible(column);
+        if (m_time[c])
+            m_time[c]->setVisible(column);
         for (int ch = 1; ch <= 16; ++ch)
             m_value[ch - 1][c]->setVisible(column && m_inUse[ch - 1]);
     }

@@ -36,6 +36,10 @@ public:
     // The reference's columns are shown only while a reference is drawn.
     void setReferenceShown(bool shown);
     bool isReferenceShown() const { return m_referenceShown; }
+    // The columns of cursors A and B (and B − A) are shown only while one of
+    // them is placed: the chart beside keeps their width otherwise.
+    void setCursorsABShown(bool shown);
+    bool areCursorsABShown() const { return m_abShown; }
 
     // reference: what the reference reads at the reading cursor's time.
     void show(const std::optional<TrendReading> &cursor, const std::optional<TrendReading> &a,
@@ -56,6 +60,7 @@ private:
     QCheckBox *m_box[16] = {};
     bool m_inUse[16] = {};
     bool m_referenceShown = false;
+    bool m_abShown = false;
     QLabel *m_title[ColumnCount] = {};
     QLabel *m_time[ColumnCount] = {};
     QLabel *m_value[16][ColumnCount] = {};
