@@ -241,9 +241,12 @@ void MainWindowReplay::writeReport()
     for (const QString &file : {pdf, reportJsonPath(pdf)})
         if (QFileInfo::exists(file))
             existing << QFileInfo(file).fileName();
-    if (!existing.isEmpty() &&
-        !confirm(
-            QStringLiteral("Esiste gi\u00E0: %1.\nSostituire?").arg(existing.join(QStringLiteral(", ")))))
+    const QString question =
+        existing.size() == 1
+            ? QStringLiteral("Il file %1 esiste gi\u00E0.\nSostituirlo?").arg(existing.value(0))
+            : QStringLiteral("I file %1 e %2 esistono gi\u00E0.\nSostituirli?")
+                  .arg(existing.value(0), existing.value(1));
+    if (!existing.isEmpty() && !confirm(question))
         return;
 
     ReplayReportRequest request;

@@ -77,8 +77,8 @@ void frmMain::buildShell()
     m_pageLeggiTC = new QWidget(m_pageArea);
     m_pageLeggiTC->setObjectName(QStringLiteral("picPanelLeggiTC"));
     m_pageLeggiTC->setGeometry(twipsRect(60, 75, 9855, 7035));
-    m_leggiTCHeader =
-        addPageHeader(m_pageLeggiTC, QStringLiteral("fra3DLeggiTC"), QStringLiteral("LEGGI TC"), 9855, 0xE7BCA0);
+    m_leggiTCHeader = addPageHeader(m_pageLeggiTC, QStringLiteral("fra3DLeggiTC"), QStringLiteral("LEGGI TC"),
+                                    9855, 0xE7BCA0);
     m_readingBody = new QWidget(m_pageLeggiTC);
     m_readingBody->setObjectName(QStringLiteral("picLeggiTCBody"));
     m_readingBody->setGeometry(0, twips(555), twips(9855), twips(7035) - twips(555));

@@ -1,3 +1,4 @@
+#include "app/ItalianTexts.h"
 #include "app/MainWindowSession.h"
 #include "app/frmMain.h"
 #include "core/AppVersion.h"
@@ -58,6 +59,7 @@ int main(int argc, char **argv)
 {
     answerHelpOrVersion(argc, argv);
     QApplication app(argc, argv);
+    calorvue::useItalian(app);
     QCommandLineParser parser;
     // The application name also names the per-user data folder of an installed program.
     describe(parser);

@@ -411,7 +411,7 @@ void ReplayWindowTest::reportKeepsTheOperatorsFiles()
 
     QTest::mouseClick(x.w->cmdRapporto(), Qt::LeftButton);
     QCOMPARE(questions.size(), 1);
-    QVERIFY2(questions[0].contains(QStringLiteral("vecchio.json")), qPrintable(questions[0]));
+    QCOMPARE(questions[0], QStringLiteral("Il file vecchio.json esiste gi\u00E0.\nSostituirlo?"));
     QVERIFY(!QFile::exists(answer));
     QFile kept(x.tmp.path(QStringLiteral("vecchio.json")));
     QVERIFY(kept.open(QIODevice::ReadOnly));
@@ -426,6 +426,11 @@ void ReplayWindowTest::reportKeepsTheOperatorsFiles()
     QCOMPARE(QJsonDocument::fromJson(kept.readAll()).object().value(QStringLiteral("file")).toString(),
              QStringLiteral("prova.csv"));
     QVERIFY(x.reporter.texts.isEmpty());
+    // Both there now: both named.
+    QTest::mouseClick(x.w->cmdRapporto(), Qt::LeftButton);
+    QCOMPARE(questions.size(), 3);
+    QCOMPARE(questions[2],
+             QStringLiteral("I file vecchio.pdf e vecchio.json esistono gi\u00E0.\nSostituirli?"));
 
     // A folder that is not there: the error box names the files.
     answer = x.tmp.path(QStringLiteral("manca/r.pdf"));
