@@ -1,16 +1,17 @@
 #include "app/MainWindowReplay.h"
 
-#include "analysis/RecipeFile.h"
 #include "app/ReplayReport.h"
 #include "app/StatusInfoBar.h"
 #include "app/frmMain.h"
 #include "core/AppVersion.h"
 #include "files/CfgFile.h"
+#include "recipe/RecipeEditor.h"
 #include "replay/ReplayText.h"
 #include "replay/view/ComparePanel.h"
 #include "replay/view/ReplayBar.h"
 #include "replay/view/ReplaySession.h"
 #include "replay/view/TrendTab.h"
+#include "report/ReportRun.h"
 #include "ui/Twips.h"
 #include "uniformity/UniformityTab.h"
 #include "views/GraphPanel.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <array>
 
 namespace calorvue {
 
@@ -74,6 +76,11 @@ MainWindowReplay::MainWindowReplay(frmMain &window, ReadingPage &page, QObject *
     auto *layout = new QVBoxLayout(m_compareWindow);
     layout->addWidget(m_compare);
 
+    // A recipe saved on UNIFORMITÀ judges from now on: the band on ANDAMENTO,
+    // and in a replay the comparison's alignment and the report too.
+    connect(page.uniformityTab()->recipeEditor(), &RecipeEditor::recipeSaved, this,
+            &MainWindowReplay::recipeChanged);
+
     // A view chosen during a replay shows the current row at once, not at the next one.
     connect(page.tabLeggiTC(), &QTabWidget::currentChanged, this, [this] {
         if (m_replay && m_replay->controller())
@@ -116,8 +123,21 @@ void MainWindowReplay::prepareTrend(const CfgInfo &cfg)
     m_trend->setConfiguration(cfg);
     for (int ch = 1; ch <= kChannelCount; ++ch)
         m_trend->setChannelColor(ch, storedColor(m_page.Picture1()->swatchColor(ch)));
-    const analysis::RecipeSettings recipe = analysis::loadRecipe(m_window.folder()).settings;
+    // The recipe UNIFORMITÀ judges with (read at start-up, or saved since).
+    const analysis::RecipeSettings &recipe = m_page.uniformityTab()->recipeEditor()->settings();
     m_trend->setRecipeBand(recipe.setpoint, recipe.band);
+}
+
+void MainWindowReplay::recipeChanged(const analysis::RecipeSettings &recipe)
+{
+    m_trend->setRecipeBand(recipe.setpoint, recipe.band);
+    if (!m_replay)
+        return;
+    m_replay->setAnalysisOptions(optionsOf(recipe));
+    QString why;
+    if (m_replay->hasReference() && !m_replay->compareWith(m_referencePath, &why))
+        m_window.GUI_ShowMsgBoxError(QStringLiteral("Il file %1 non \u00E8 una registrazione: %2.")
+                                         .arg(QFileInfo(m_referencePath).fileName(), why));
 }
 
 void MainWindowReplay::registerViews()
@@ -132,9 +152,9 @@ void MainWindowReplay::openRecording()
     const QString path = choose(QStringLiteral("Apri registrazione"));
     if (path.isEmpty())
         return;
-    const analysis::RecipeLoad recipe = analysis::loadRecipe(m_window.folder());
+    const analysis::RecipeSettings &recipe = m_page.uniformityTab()->recipeEditor()->settings();
     auto replay = std::make_unique<ReplaySession>(m_window.clock());
-    replay->setAnalysisOptions(optionsOf(recipe.settings));
+    replay->setAnalysisOptions(optionsOf(recipe));
     QString why;
     if (!replay->open(path, &why)) {
         m_window.GUI_ShowMsgBoxError(QStringLiteral("Il file %1 non \u00E8 una registrazione: %2.")
@@ -234,8 +254,25 @@ void MainWindowReplay::writeReport()
     QString pdf = chooseSave(suggested, QStringLiteral("Salva rapporto"));
     if (pdf.isEmpty())
         return;
-    if (QFileInfo(pdf).suffix().isEmpty())
+    // A PDF is named .pdf, so that its JSON gets a name of its own beside it.
+    if (QFileInfo(pdf).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
         pdf += QStringLiteral(".pdf");
+
+    ReplayReportRequest request;
+    request.recording = m_recordingPath;
+    request.reference = m_replay->hasReference() ? m_referencePath : QString();
+    // The map's configuration comes from the recording's own program folder
+    // when it sits in one, as calorvue-report finds it; else from this one.
+    if (report::programFolderOf(m_recordingPath).isEmpty())
+        request.programDir = m_window.folder().path();
+    request.options = m_replay->analysisOptions();
+    request.pdfPath = pdf;
+    const QString clash = reportInputClash(request);
+    if (!clash.isEmpty()) {
+        m_window.GUI_ShowMsgBoxError(QStringLiteral("Rapporto: ") + clash +
+                                     QStringLiteral(": \u00E8 un file da leggere, non viene sovrascritto"));
+        return;
+    }
     // The PDF and the JSON beside it replace files of the operator's only when told to.
     QStringList existing;
     for (const QString &file : {pdf, reportJsonPath(pdf)})
@@ -249,16 +286,18 @@ void MainWindowReplay::writeReport()
     if (!existing.isEmpty() && !confirm(question))
         return;
 
-    ReplayReportRequest request;
-    request.recording = m_recordingPath;
-    request.reference = m_replay->hasReference() ? m_referencePath : QString();
-    request.programDir = m_window.folder().path();
-    request.options = m_replay->analysisOptions();
-    request.pdfPath = pdf;
+    // The message bar lets pending events run: a click already queued on the
+    // replay's commands must not start another report or end the replay now.
+    const std::array<QPushButton *, 3> commands{m_window.cmdConfronta(), m_window.cmdRapporto(),
+                                                m_window.cmdFineLettura()};
+    for (QPushButton *b : commands)
+        b->setEnabled(false);
     m_window.GUI_ShowMessage_WorkInProgress(QStringLiteral("Creazione del rapporto..."));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const ReplayReportResult result = writeReplayReport(request);
     QApplication::restoreOverrideCursor();
+    for (QPushButton *b : commands)
+        b->setEnabled(true);
 
     QStringList written;
     if (result.pdfWritten)

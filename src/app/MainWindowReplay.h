@@ -1,4 +1,5 @@
 #pragma once
+#include "analysis/RecipeSettings.h"
 #include "core/ReadingSink.h"
 #include "core/Records.h"
 
@@ -47,8 +48,8 @@ public:
     void openRecording();
     // CONFRONTA.
     void compareWithReference();
-    // RAPPORTO: the recording's report as PDF and JSON, the figures and the
-    // comparison as UNIFORMITÀ and CONFRONTA show them.
+    // RAPPORTO: the whole recording's report as PDF and JSON, by the recipe
+    // UNIFORMITÀ judges with and against the reference CONFRONTA opened.
     void writeReport();
     // FINE LETTURA in replay.
     void finish();
@@ -66,6 +67,7 @@ public:
 
 private:
     void prepareTrend(const CfgInfo &cfg);
+    void recipeChanged(const analysis::RecipeSettings &recipe);
     void registerViews();
     QString choose(const QString &title);
     QString chooseSave(const QString &suggested, const QString &title);

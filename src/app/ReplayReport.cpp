@@ -33,6 +33,15 @@ QString reportJsonPath(const QString &pdfPath)
     return info.dir().filePath(base + QStringLiteral(".json"));
 }
 
+QString reportInputClash(const ReplayReportRequest &request)
+{
+    for (const QString &output : {request.pdfPath, reportJsonPath(request.pdfPath)})
+        for (const QString &input : {request.recording, request.reference})
+            if (!input.isEmpty() && sameFile(output, input))
+                return QFileInfo(output).fileName();
+    return QString();
+}
+
 ReplayReportResult writeReplayReport(const ReplayReportRequest &request)
 {
     ReplayReportResult result;
@@ -67,8 +76,7 @@ ReplayReportResult writeReplayReport(const ReplayReportRequest &request)
         result.pass = pass.toBool();
 
     // The JSON's name follows the PDF's: it must not land on a file being read.
-    if (sameFile(result.jsonPath, request.recording) ||
-        (!request.reference.isEmpty() && sameFile(result.jsonPath, request.reference))) {
+    if (sameFile(result.jsonPath, request.recording) || sameFile(result.jsonPath, request.reference)) {
         result.problems << QFileInfo(result.jsonPath).fileName() +
                                QStringLiteral(": \u00E8 un file da leggere, non viene sovrascritto");
         return result;

@@ -8,8 +8,9 @@
 namespace calorvue {
 
 // What RAPPORTO makes a report of: the recording in replay, the reference it
-// is compared with (if any), the program folder (for the configuration that
-// places the map) and the figures' options, which are those UNIFORMITÀ shows.
+// is compared with (if any), the program folder for the configuration that
+// places the map (empty: the recording's own, as calorvue-report finds it) and
+// the figures' options (the recipe UNIFORMITÀ judges by).
 struct ReplayReportRequest
 {
     QString recording;
@@ -31,6 +32,10 @@ struct ReplayReportResult
 
 // The JSON that goes with a report PDF: the same name, ".json" for ".pdf".
 QString reportJsonPath(const QString &pdfPath);
+
+// The name of the report's file (the PDF or its JSON) that would land on the
+// recording or the reference, which are never written to; empty when none does.
+QString reportInputClash(const ReplayReportRequest &request);
 
 // Makes the report exactly as calorvue-report does with the same recording
 // and options: the PDF, and the JSON (which the command line prints) beside

@@ -22,7 +22,8 @@ QString replayPeriodText(std::optional<qint64> periodMs)
 {
     if (!periodMs || *periodMs <= 0)
         return QStringLiteral("?");
-    const QLocale italian(QLocale::Italian, QLocale::Italy);
+    QLocale italian(QLocale::Italian, QLocale::Italy);
+    italian.setNumberOptions(QLocale::OmitGroupSeparator);
     if (*periodMs >= 60000 && *periodMs % 60000 == 0)
         return italian.toString(*periodMs / 60000) + QStringLiteral(" [min]");
     return italian.toString(double(*periodMs) / 1000.0, 'g', 10) + QStringLiteral(" [sec]");

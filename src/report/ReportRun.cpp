@@ -28,7 +28,8 @@ public:
     QString message;
 };
 
-// The program folder the recording sits in: <DIR>/dati/logfiles/<file>.
+} // namespace
+
 QString programFolderOf(const QString &recording)
 {
     const QDir logfiles = QFileInfo(recording).absoluteDir();
@@ -39,6 +40,8 @@ QString programFolderOf(const QString &recording)
     QDir program = dati;
     return program.cdUp() ? program.absolutePath() : QString();
 }
+
+namespace {
 
 // The configuration that places the channels on the map, or why there is none.
 MapConfiguration mapConfiguration(const ReportOptions &o, const ReportData &d)

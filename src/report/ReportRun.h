@@ -19,6 +19,11 @@ struct ReportProblem
     QString text;                     // the reason, in the program's words
 };
 
+// The program folder a recording sits in (<DIR>/dati/logfiles/<file>), whose
+// configurations place the map when no --dir is given; empty when it is not
+// in such a place.
+QString programFolderOf(const QString &recording);
+
 // The report the options ask for: the JSON to out (unless quiet), the files
 // written, each problem to problem; returns the exit status. The window and
 // the command line both make their reports here, so they give the same numbers.

@@ -247,14 +247,20 @@ void GraphPanel::setRowTimes(bool fromRows)
 void GraphPanel::startRows(qint32 periodMs)
 {
     m_rowPeriodMs = periodMs;
-    m_lastRowMs.reset();
+    m_rowMs.clear();
     if (m_rowTimes)
         showRowTimes();
 }
 
 void GraphPanel::rowShown(qint64 dueOffsetMs)
 {
-    m_lastRowMs = dueOffsetMs;
+    // Going back in time (a seek back) starts the run of rows again: the rows
+    // kept from later on are not the ones before this one.
+    if (!m_rowMs.empty() && dueOffsetMs < m_rowMs.back())
+        m_rowMs.clear();
+    m_rowMs.push_back(dueOffsetMs);
+    while (m_rowMs.size() > std::size_t(m_graph->DivX()) + 1)
+        m_rowMs.pop_front();
     if (m_rowTimes)
         showRowTimes();
 }
@@ -265,16 +271,16 @@ void GraphPanel::showRowTimes()
     const bool minutes = m_rowPeriodMs >= 60000;
     const double unitMs = minutes ? 60000.0 : 1000.0;
     const QString suffix = minutes ? QStringLiteral(" m") : QStringLiteral(" s");
-    // A label every DivX / 6 points, the rightmost on the last point.
-    const double rowsPerLabel = double(m_graph->DivX()) / 6.0;
+    // A label every DivX / 6 points, the rightmost on the last point, each
+    // naming the row at its point.
+    const int divX = m_graph->DivX();
+    const int kept = int(m_rowMs.size());
     for (int i = 0; i < 7; ++i) {
         QString text;
-        const int labelsBack = 6 - i;
-        if (m_lastRowMs && (labelsBack == 0 || m_rowPeriodMs > 0)) {
-            const double ms = double(*m_lastRowMs) - labelsBack * rowsPerLabel * double(m_rowPeriodMs);
-            if (ms >= 0)
-                text = timeText(ms / unitMs) + suffix;
-        }
+        const int pointsBack = int(std::lround(double(6 - i) * double(divX) / 6.0));
+        const int at = kept - 1 - pointsBack;
+        if (at >= 0)
+            text = timeText(double(m_rowMs[std::size_t(at)]) / unitMs) + suffix;
         setAnchored(m_scaleX[i], m_scaleXRight[i], text);
     }
 }

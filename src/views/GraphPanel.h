@@ -2,6 +2,7 @@
 #include "core/Records.h"
 
 #include <QWidget>
+#include <deque>
 #include <optional>
 
 class QCheckBox;
@@ -29,9 +30,9 @@ public:
 
     // Live (false), the time labels start at 0 and move on by the settings'
     // sampling period at each pass. Replaying a recording (true), they follow
-    // the rows' own times: the rightmost is the time of the row shown last,
-    // each one to its left a label step of the recording's period earlier,
-    // blank before the recording's start. Switching back to live starts the
+    // the rows' own times: each label gives the time of the row at its point
+    // (the rightmost the row shown last), blank where no row of this run is,
+    // so skipped lines and late passes are labelled as they were. Switching back to live starts the
     // live labels again from 0.
     void setRowTimes(bool fromRows);
     bool rowTimes() const { return m_rowTimes; }
@@ -76,7 +77,7 @@ private:
     QWidget *m_swatch[kChannelCount] = {};
     bool m_rowTimes = false;
     qint32 m_rowPeriodMs = 0;
-    std::optional<qint64> m_lastRowMs;
+    std::deque<qint64> m_rowMs; // the times of the rows the chart's points hold, oldest first
 };
 
 } // namespace calorvue

@@ -161,7 +161,8 @@ bool ReadingPage::mapTabAvailable() const
 
 void ReadingPage::showRecording(const RecordingProgress &progress)
 {
-    m_recordingLine->showProgress(progress);
+    if (m_recordingLine)
+        m_recordingLine->showProgress(progress);
 }
 
 void ReadingPage::selectFirstTab()

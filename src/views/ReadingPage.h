@@ -3,7 +3,9 @@
 #include "core/ReadingSink.h"
 #include "core/Records.h"
 #include "files/RecordingProgress.h"
+#include "views/RecordingLine.h"
 
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 
@@ -15,7 +17,6 @@ class EventPump;
 class Graph;
 class GraphPanel;
 class MapPanel;
-class RecordingLine;
 class SinglePanel;
 class TablePanel;
 class UniformityTab;
@@ -118,7 +119,8 @@ private:
     GraphPanel *m_graph = nullptr;
     UniformityTab *m_uniformity = nullptr;
     bool m_feedUniformity = true;
-    RecordingLine *m_recordingLine = nullptr;
+    // The window may give the line another parent, which then owns it.
+    QPointer<RecordingLine> m_recordingLine;
 
     qint32 m_activeTab = TabTabella;
     qint16 m_singleChannel = 0;

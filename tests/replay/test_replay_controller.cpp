@@ -266,6 +266,7 @@ void ReplayControllerTest::periodTexts_data()
     QTest::newRow("a minute") << qint64(60000) << QStringLiteral("1 [min]");
     QTest::newRow("minutes") << qint64(300000) << QStringLiteral("5 [min]");
     QTest::newRow("90 s") << qint64(90000) << QStringLiteral("90 [sec]");
+    QTest::newRow("no thousands mark") << qint64(1000500) << QStringLiteral("1000,5 [sec]");
     QTest::newRow("not said") << qint64(-1) << QStringLiteral("?");
 }
 

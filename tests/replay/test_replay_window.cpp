@@ -12,6 +12,8 @@
 #include "app/ReplayReport.h"
 #include "app/StatusInfoBar.h"
 #include "app/frmMain.h"
+#include "recipe/RecipeBox.h"
+#include "recipe/RecipeEditor.h"
 #include "replay/view/ComparePanel.h"
 #include "replay/view/ReplayBar.h"
 #include "replay/view/ReplaySession.h"
@@ -342,6 +344,7 @@ void ReplayWindowTest::reportFromTheWindow()
     recipe.max3Sigma = 1; // the rows spread over 150 °C: fails
     QString error;
     QVERIFY2(analysis::saveRecipe(x.tmp.folder, recipe, &error), qPrintable(error));
+    x.page()->uniformityTab()->loadRecipe(); // as read at start-up
     x.open(QStringLiteral("prova.csv"));
     QVERIFY(x.w->cmdConfronta()->isVisible());
     QVERIFY(x.w->cmdRapporto()->isVisible());
@@ -385,6 +388,25 @@ void ReplayWindowTest::reportFromTheWindow()
     QFile original(x.logfile(QStringLiteral("prova.csv")));
     QVERIFY(original.open(QIODevice::ReadOnly));
     QCOMPARE(original.readAll(), recording);
+
+    // A recipe saved on UNIFORMITÀ during the replay: the next report judges by it.
+    RecipeEditor *editor = x.page()->uniformityTab()->recipeEditor();
+    editor->box(analysis::RecipeField::Max3Sigma)->setText(QStringLiteral("200"));
+    QVERIFY(editor->save());
+    x.replay()->setConfirmer([](const QString &) { return true; });
+    QTest::mouseClick(x.w->cmdRapporto(), Qt::LeftButton);
+    QVERIFY2(x.reporter.texts.isEmpty(), qPrintable(x.reporter.texts.join(QLatin1Char('\n'))));
+    cliJson.clear();
+    QCOMPARE(report::runReport(
+                 {QStringLiteral("--setpoint"), QStringLiteral("300"), QStringLiteral("--band"),
+                  QStringLiteral("100"), QStringLiteral("--hold"), QStringLiteral("5"),
+                  QStringLiteral("--max-range"), QStringLiteral("500"), QStringLiteral("--max-3sigma"),
+                  QStringLiteral("200"), QStringLiteral("--reference"), x.logfile(QStringLiteral("rif.csv")),
+                  x.logfile(QStringLiteral("prova.csv"))},
+                 [&](const QByteArray &b) { cliJson += b; }, [](const QString &) {}),
+             int(report::ExitVerdictFail)); // still out of band for the hold
+    QVERIFY(cliJson != windowJson);
+    QCOMPARE(x.tmp.read(QStringLiteral("rapporto.json")), cliJson);
 
     // FINE LETTURA takes the replay's commands away.
     QTest::mouseClick(x.w->cmdFineLettura(), Qt::LeftButton);
@@ -439,6 +461,27 @@ void ReplayWindowTest::reportKeepsTheOperatorsFiles()
     QVERIFY2(x.reporter.texts[0].startsWith(QStringLiteral("Rapporto: r.pdf: ")) &&
                  x.reporter.texts[0].contains(QStringLiteral("r.json: ")),
              qPrintable(x.reporter.texts[0]));
+
+    // A report that would land on the file being read is refused before any
+    // question: here a recording named .json, its PDF chosen beside it.
+    QVERIFY(x.tmp.write(QStringLiteral("dati/logfiles/misura.json"), plainRecording(6)));
+    x.answers << x.logfile(QStringLiteral("misura.json"));
+    x.replay()->openRecording(); // another recording opened in place of the one in replay
+    QVERIFY(x.replay()->active());
+    answer = x.logfile(QStringLiteral("misura.pdf"));
+    QTest::mouseClick(x.w->cmdRapporto(), Qt::LeftButton);
+    QCOMPARE(questions.size(), 3);
+    QCOMPARE(x.reporter.texts.size(), 2);
+    QCOMPARE(x.reporter.texts[1],
+             QStringLiteral("Rapporto: misura.json: \u00E8 un file da leggere, non viene sovrascritto"));
+    QCOMPARE(x.tmp.read(QStringLiteral("dati/logfiles/misura.json")), plainRecording(6));
+    QVERIFY(!QFile::exists(answer));
+    // Any other suffix gets ".pdf", so the JSON has a name of its own.
+    answer = x.tmp.path(QStringLiteral("r2.json"));
+    QTest::mouseClick(x.w->cmdRapporto(), Qt::LeftButton);
+    QVERIFY(QFile::exists(x.tmp.path(QStringLiteral("r2.json.pdf"))));
+    QVERIFY(QFile::exists(x.tmp.path(QStringLiteral("r2.json.json"))));
+    QVERIFY(!QFile::exists(answer));
 
     // The JSON takes the PDF's name with its own suffix.
     QCOMPARE(reportJsonPath(QStringLiteral("a/b.c.PDF")), QStringLiteral("a/b.c.json"));

@@ -76,9 +76,14 @@ void GraphRowTimesTest::labelsFollowTheRows_data()
     QTest::addColumn<int>("tab");
     QTest::addColumn<QStringList>("labels");
 
-    QList<qint64> at15min;
-    for (qint64 t = 888000; t <= 900000; t += 1000)
-        at15min << t;
+    // The rows from..to, step apart, as the replay hands them over.
+    const auto run = [](qint64 from, qint64 to, qint64 step) {
+        QList<qint64> rows;
+        for (qint64 t = from; t <= to; t += step)
+            rows << t;
+        return rows;
+    };
+    const QList<qint64> at15min = run(888000, 900000, 1000);
     QTest::newRow("1 s at 0:15:00, settings at 2 s")
         << 3 << 1000 << at15min << int(TabGrafico)
         << QStringList{"888,00 s", "890,00 s", "892,00 s", "894,00 s", "896,00 s", "898,00 s", "900,00 s"};
@@ -90,25 +95,29 @@ void GraphRowTimesTest::labelsFollowTheRows_data()
         << QStringList{"", "", "", "", "", "0,00 s", "2,00 s"};
     QTest::newRow("first row only") << 2 << 1000 << QList<qint64>{0} << int(TabGrafico)
                                     << QStringList{"", "", "", "", "", "", "0,00 s"};
-    QTest::newRow("0,5 s") << 2 << 500 << QList<qint64>{10000, 10500} << int(TabGrafico)
+    QTest::newRow("0,5 s") << 2 << 500 << run(4500, 10500, 500) << int(TabGrafico)
                            << QStringList{"4,50 s", "5,50 s", "6,50 s", "7,50 s",
                                           "8,50 s", "9,50 s", "10,50 s"};
-    QTest::newRow("5 s, a label on a row between two steps")
-        << 2 << 5000 << QList<qint64>{35000} << int(TabGrafico)
-        << QStringList{"", "", "", "5,00 s", "15,00 s", "25,00 s", "35,00 s"};
-    QTest::newRow("1 min: minutes") << 2 << 60000 << QList<qint64>{3540000, 3600000} << int(TabGrafico)
+    QTest::newRow("5 s, eight rows") << 2 << 5000 << run(0, 35000, 5000) << int(TabGrafico)
+                                     << QStringList{"", "", "", "5,00 s", "15,00 s", "25,00 s", "35,00 s"};
+    QTest::newRow("1 min: minutes") << 2 << 60000 << run(2880000, 3600000, 60000) << int(TabGrafico)
                                     << QStringList{"48,00 m", "50,00 m", "52,00 m", "54,00 m",
                                                    "56,00 m", "58,00 m", "60,00 m"};
     QTest::newRow("10 min, settings at 0,5 s")
-        << 1 << 600000 << QList<qint64>{7200000} << int(TabGrafico)
+        << 1 << 600000 << run(0, 7200000, 600000) << int(TabGrafico)
         << QStringList{"0,00 m", "20,00 m", "40,00 m", "60,00 m", "80,00 m", "100,00 m", "120,00 m"};
     // A seek back: the replay hands over the rows before the new position again.
-    QTest::newRow("back in time") << 2 << 1000 << QList<qint64>{20000, 21000, 22000, 5000, 6000, 7000}
+    QTest::newRow("back in time") << 2 << 1000 << (QList<qint64>{20000, 21000, 22000} + run(0, 7000, 1000))
                                   << int(TabGrafico)
                                   << QStringList{"", "", "", "1,00 s", "3,00 s", "5,00 s", "7,00 s"};
     QTest::newRow("rows at odd milliseconds")
-        << 2 << 1000 << QList<qint64>{61250} << int(TabGrafico)
+        << 2 << 1000 << run(49250, 61250, 1000) << int(TabGrafico)
         << QStringList{"49,25 s", "51,25 s", "53,25 s", "55,25 s", "57,25 s", "59,25 s", "61,25 s"};
+    // Lines skipped in a damaged recording (or passes that ran late): each
+    // label names the row really at its point.
+    QTest::newRow("a gap in the rows")
+        << 2 << 1000 << (run(0, 4000, 1000) + run(9000, 16000, 1000)) << int(TabGrafico)
+        << QStringList{"0,00 s", "2,00 s", "4,00 s", "10,00 s", "12,00 s", "14,00 s", "16,00 s"};
 }
 
 void GraphRowTimesTest::labelsFollowTheRows()
@@ -139,6 +148,8 @@ void GraphRowTimesTest::blankUntilTheFirstRow()
     feedRow(f, 50000);
     f.page->sessionStarted(2000);
     QCOMPARE(timeLabels(*f.page), QStringList(7, QString()));
+    feedRow(f, 0);
+    feedRow(f, 2000);
     feedRow(f, 4000);
     QCOMPARE(timeLabels(*f.page), (QStringList{"", "", "", "", "", "0,00 s", "4,00 s"}));
 }
@@ -149,7 +160,7 @@ void GraphRowTimesTest::switchedOnAfterTheRowsShowsTheLastOne()
     ViewsFixture f;
     f.page->sessionStarted(1000);
     f.setTab(TabGrafico);
-    for (qint64 t : {30000, 31000, 32000})
+    for (qint64 t = 20000; t <= 32000; t += 1000)
         feedRow(f, t);
     f.page->setGraphTimesFromRows(true);
     QCOMPARE(timeLabels(*f.page),

@@ -590,9 +590,6 @@ void ReadingViewsTest::recordingLineText()
              text);
 }
 
-// The recording line stands in the tab bar's row, right of the five tabs,
-// whole and readable whatever tab is on show, and goes when the recording
-// closes.
 // The line is in view, with the recording's progress, whatever tab is on
 // show; the window places it (its place is checked with the window).
 void ReadingViewsTest::recordingLineFollowsTheRecording()
