@@ -13,6 +13,7 @@
 #include "replay/view/TrendTab.h"
 #include "report/ReportRun.h"
 #include "ui/Twips.h"
+#include "ui/WindowHelpers.h"
 #include "uniformity/UniformityTab.h"
 #include "views/GraphPanel.h"
 #include "views/ReadingPage.h"
@@ -241,6 +242,8 @@ void MainWindowReplay::compareWithReference()
     m_page.tabLeggiTC()->setCurrentWidget(m_trend);
     m_compareWindow->adjustSize();
     m_compareWindow->show();
+    // Beside the window, not over the chart the reference is drawn on.
+    ShowBeside(&m_window, m_compareWindow);
     m_compareWindow->raise();
 }
 

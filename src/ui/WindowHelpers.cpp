@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace calorvue {
@@ -46,6 +47,39 @@ void PlaceFormOnScreen(QWidget *window, double across, double down)
     const QRect whole = screen->geometry();
     const QPoint p = placementOnScreen(whole.size(), window->frameGeometry().size(), across, down);
     window->move(whole.topLeft() + p);
+}
+
+SideBySide placeSideBySide(QRect main, QSize other, QRect screen)
+{
+    constexpr int kGap = 8;
+    const int top =
+        std::clamp(main.top(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - other.height()));
+    if (main.right() + 1 + kGap + other.width() <= screen.right() + 1)
+        return {main.topLeft(), QPoint(main.right() + 1 + kGap, top)};
+    if (main.left() - kGap - other.width() >= screen.left())
+        return {main.topLeft(), QPoint(main.left() - kGap - other.width(), top)};
+    if (main.width() + kGap + other.width() <= screen.width()) {
+        const QPoint movedMain(screen.left(), main.top());
+        return {movedMain, QPoint(screen.left() + main.width() + kGap, top)};
+    }
+    // Too wide for both: the two edges, so that they overlap as little as they can.
+    return {QPoint(screen.left(), main.top()),
+            QPoint(std::max(screen.left(), screen.right() + 1 - other.width()), top)};
+}
+
+void ShowBeside(QWidget *main, QWidget *other)
+{
+    if (!main || !other)
+        return;
+    const QScreen *screen = main->screen();
+    if (!screen)
+        return;
+    // The frame is known once the window has been shown; before, its size stands in.
+    const QSize otherSize = other->frameGeometry().size().expandedTo(other->sizeHint());
+    const SideBySide place = placeSideBySide(main->frameGeometry(), otherSize, screen->availableGeometry());
+    if (place.main != main->frameGeometry().topLeft())
+        main->move(place.main);
+    other->move(place.other);
 }
 
 } // namespace calorvue

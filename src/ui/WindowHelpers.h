@@ -1,5 +1,6 @@
 #pragma once
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 class QLineEdit;
@@ -20,6 +21,23 @@ QPoint placementOnScreen(QSize screen, QSize outer, double across, double down);
 
 // Places the window on its whole screen (not the work area) by placementOnScreen.
 void PlaceFormOnScreen(QWidget *window, double across, double down);
+
+// Where a main window (outer rectangle `main`) and a second window of outer
+// size `other` go so that both are seen at once on the work area `screen`:
+// the second right of the main one, or left of it; when neither side has the
+// room, the main window moves to the work area's left edge with the second
+// beside it; when the two are wider than the work area, the main window takes
+// the left edge and the second the right one, so that they overlap as little
+// as they can. Tops are the main window's, the second's kept on the work area.
+struct SideBySide
+{
+    QPoint main;
+    QPoint other;
+};
+SideBySide placeSideBySide(QRect main, QSize other, QRect screen);
+
+// Moves `other` (and `main` if need be) as placeSideBySide says, on main's screen.
+void ShowBeside(QWidget *main, QWidget *other);
 
 } // namespace calorvue
 

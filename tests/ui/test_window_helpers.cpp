@@ -15,6 +15,8 @@ private slots:
     void placement_data();
     void placement();
     void placeFormOnScreenUsesTheWholeScreen();
+    void sideBySide_data();
+    void sideBySide();
     void setFormSizePixelsFixesTheSize();
     void selectAllText_data();
     void selectAllText();
@@ -101,6 +103,46 @@ void WindowHelpersTest::fontsFallBackToFreeFaces()
         QVERIFY(f.bold());
         QCOMPARE(f.pointSizeF(), 9.75);
         QVERIFY2(free.contains(QFontInfo(f).family()), qPrintable(QFontInfo(f).family()));
+    }
+}
+
+void WindowHelpersTest::sideBySide_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("main");
+    QTest::addColumn<QSize>("other");
+    QTest::addColumn<QPoint>("mainAt");
+    QTest::addColumn<QPoint>("otherAt");
+    const QSize other(830, 500);
+    QTest::newRow("room on the right")
+        << QRect(0, 0, 1920, 1040) << QRect(100, 50, 800, 600) << other << QPoint(100, 50) << QPoint(908, 50);
+    QTest::newRow("room on the left only") << QRect(0, 0, 1920, 1040) << QRect(1000, 50, 800, 600) << other
+                                           << QPoint(1000, 50) << QPoint(162, 50);
+    QTest::newRow("centred: the main window moves left")
+        << QRect(0, 0, 1920, 1040) << QRect(560, 220, 800, 600) << other << QPoint(0, 220)
+        << QPoint(808, 220);
+    QTest::newRow("too narrow for both: the two edges")
+        << QRect(0, 0, 1280, 1024) << QRect(240, 200, 800, 600) << other << QPoint(0, 200)
+        << QPoint(450, 200);
+    QTest::newRow("a work area not at 0, low window kept on it")
+        << QRect(1920, 30, 1920, 1010) << QRect(1950, 700, 800, 600) << other << QPoint(1950, 700)
+        << QPoint(2758, 540);
+}
+
+void WindowHelpersTest::sideBySide()
+{
+    QFETCH(QRect, screen);
+    QFETCH(QRect, main);
+    QFETCH(QSize, other);
+    QFETCH(QPoint, mainAt);
+    QFETCH(QPoint, otherAt);
+    const SideBySide place = placeSideBySide(main, other, screen);
+    QCOMPARE(place.main, mainAt);
+    QCOMPARE(place.other, otherAt);
+    // Both on the work area whenever they fit side by side.
+    if (main.width() + 8 + other.width() <= screen.width()) {
+        QVERIFY(screen.contains(QRect(place.other, other)));
+        QVERIFY(!QRect(place.main, main.size()).intersects(QRect(place.other, other)));
     }
 }
 
