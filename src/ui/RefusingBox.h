@@ -4,7 +4,7 @@
 
 namespace calorvue {
 
-// A box that refuses some texts. Like the chart's scale boxes, while it holds
+// A box that refuses some texts (the chart's scale boxes, the recipe's). While it holds
 // a refused text the focus cannot leave it: the text is selected and the click
 // or key that would move the focus elsewhere in the window is dropped, so the
 // command it aimed at does not run. What is refused is the subclass's choice.

@@ -1,5 +1,5 @@
 #pragma once
-#include <QLineEdit>
+#include "ui/RefusingBox.h"
 
 namespace calorvue {
 
@@ -7,7 +7,7 @@ namespace calorvue {
 // not a number in the user's regional format, the focus cannot leave it: the
 // text is selected and the click or key that would move the focus elsewhere in
 // the window is dropped, so the command it aimed at does not run.
-class ScaleBox : public QLineEdit
+class ScaleBox : public RefusingBox
 {
     Q_OBJECT
 public:
@@ -24,16 +24,9 @@ public:
 
     // Keeps the focus here (text selected) when the box holds no number;
     // returns true when it did.
-    bool keepFocusIfInvalid();
+    bool keepFocusIfInvalid() { return keepFocusIfRefused(); }
 
-protected:
-    bool focusNextPrevChild(bool next) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    bool m_watching = false;
+    QString refusal() const override;
 };
 
 } // namespace calorvue
