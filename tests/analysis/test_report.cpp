@@ -1,7 +1,7 @@
 // calorvue-report as a program: its JSON on hand-made recordings with known
 // figures, its exit statuses, and a recording made by calorvue-record against
 // termodisco-sim.
-#include "../e2e/SimProcess.h"
+#include "../e2e/ProgramRun.h"
 #include "NaiveAnalysis.h"
 #include "RecordingText.h"
 #include "ResultCompare.h"
@@ -21,35 +21,11 @@ using namespace calorvue::test;
 
 namespace {
 
-struct Run
-{
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-    QJsonObject json() const { return QJsonDocument::fromJson(out).object(); }
-};
-
-Run run(const QString &program, const QStringList &args, int timeoutMs = 30000)
-{
-    QProcess p;
-    p.start(programPath(program), args);
-    Run r;
-    if (!p.waitForStarted(5000))
-        return r;
-    if (!p.waitForFinished(timeoutMs)) {
-        p.kill();
-        p.waitForFinished(3000);
-        return r;
-    }
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-    r.out = p.readAllStandardOutput();
-    r.err = QString::fromLocal8Bit(p.readAllStandardError());
-    return r;
-}
+using Run = ProgramRun;
 
 Run report(const QStringList &args)
 {
-    return run(QStringLiteral("calorvue-report"), args);
+    return runProgram(QStringLiteral("calorvue-report"), args);
 }
 
 // Channel 1..3 in use; line 11 holds an error and a garbage cell.
@@ -268,8 +244,8 @@ private slots:
         QVERIFY(dir.writeZeroOffsets());
         SimProcess sim;
         QVERIFY(sim.start(dir.dir.path()));
-        const Run rec = run(QStringLiteral("calorvue-record"),
-                            {"--dir", dir.dir.path(), "--port", "1", "--period", "1", "--cycles", "8"});
+        const Run rec = runProgram(QStringLiteral("calorvue-record"), {"--dir", dir.dir.path(), "--port", "1",
+                                                                       "--period", "1", "--cycles", "8"});
         QCOMPARE(rec.exitCode, 0);
         const QString path = rec.err.trimmed();
         QVERIFY2(QFileInfo::exists(path), qPrintable(rec.err));

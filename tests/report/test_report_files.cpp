@@ -1,7 +1,7 @@
 // calorvue-report's files: the PDF's text as pdftotext extracts it, the chart
 // and map pictures, the map without a configuration and outputs that cannot
 // be written. Run as the program, on a hand-made recording with known figures.
-#include "../e2e/SimProcess.h"
+#include "../e2e/ProgramRun.h"
 #include "RecordingText.h"
 #include "TempProgramFolder.h"
 #include "heatmap/HeatMapRenderer.h"
@@ -22,38 +22,11 @@ using namespace calorvue::test;
 
 namespace {
 
-struct Run
-{
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-    QJsonObject json() const { return QJsonDocument::fromJson(out).object(); }
-    // The program's own messages, without what the platform may say about
-    // the environment (no XDG_RUNTIME_DIR, ...).
-    QString messages() const
-    {
-        QStringList own;
-        for (const QString &line : err.split(QLatin1Char('\n')))
-            if (line.startsWith(QStringLiteral("calorvue-report:")))
-                own << line;
-        return own.join(QLatin1Char('\n'));
-    }
-};
+using Run = ProgramRun;
 
 Run report(const QStringList &args)
 {
-    QProcess p;
-    p.start(programPath(QStringLiteral("calorvue-report")), args);
-    Run r;
-    if (!p.waitForStarted(5000) || !p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished(3000);
-        return r;
-    }
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-    r.out = p.readAllStandardOutput();
-    r.err = QString::fromLocal8Bit(p.readAllStandardError());
-    return r;
+    return runProgram(QStringLiteral("calorvue-report"), args);
 }
 
 // The places of channels 1..5 on the map (configuration FORNO_A).
@@ -218,7 +191,7 @@ private slots:
         const Run r = report(QStringList{"--setpoint", "100", "--band", "1"} + limits +
                              QStringList{"--pdf", pdf, m_file});
         QTEST(r.exitCode, "exitCode");
-        QVERIFY2(r.messages().isEmpty(), qPrintable(r.err));
+        QVERIFY2(r.ownMessages(QStringLiteral("calorvue-report")).isEmpty(), qPrintable(r.err));
         const QString text = pdfText(pdf);
         QVERIFY2(!text.isEmpty(), "no text extracted");
         QCOMPARE(text.count(QLatin1Char('\f')), 1); // one page
@@ -377,7 +350,7 @@ private slots:
         const QString png = out(QStringLiteral("map.png"));
         const Run r = report({"--setpoint", "100", "--band", "1", "--map-png", png, m_file});
         QCOMPARE(r.exitCode, 0);
-        QVERIFY2(r.messages().isEmpty(), qPrintable(r.err));
+        QVERIFY2(r.ownMessages(QStringLiteral("calorvue-report")).isEmpty(), qPrintable(r.err));
         QImage image;
         QVERIFY(image.load(png, "PNG"));
         QCOMPARE(image.size(), QSize(640, 600));
@@ -439,7 +412,8 @@ private slots:
         const Run r = report({"--max-range", "0.5", option, path, m_file});
         QTEST(r.exitCode, "exitCode");
         QCOMPARE(r.json()["verdict"].toObject()["pass"].toBool(true), false);
-        QVERIFY2(r.messages().contains(option + QLatin1Char(' ') + path), qPrintable(r.err));
+        QVERIFY2(r.ownMessages(QStringLiteral("calorvue-report")).contains(option + QLatin1Char(' ') + path),
+                 qPrintable(r.err));
         QVERIFY(QFileInfo(m_tmp.path("out")).isDir());
         QVERIFY(!QFileInfo::exists(m_tmp.path("missing")));
         QCOMPARE(m_tmp.read(QStringLiteral("dati/logfiles/SY_240305_143207.csv")), m_bytes);
