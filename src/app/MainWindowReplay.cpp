@@ -135,10 +135,6 @@ void MainWindowReplay::recipeChanged(const analysis::RecipeSettings &recipe)
     if (!m_replay)
         return;
     m_replay->setAnalysisOptions(optionsOf(recipe));
-    QString why;
-    if (m_replay->hasReference() && !m_replay->compareWith(m_referencePath, &why))
-        m_window.GUI_ShowMsgBoxError(QStringLiteral("Il file %1 non \u00E8 una registrazione: %2.")
-                                         .arg(QFileInfo(m_referencePath).fileName(), why));
 }
 
 void MainWindowReplay::registerViews()
@@ -165,8 +161,6 @@ void MainWindowReplay::openRecording()
     if (m_replay)
         finish();
     m_replay = std::move(replay);
-    m_recordingPath = path;
-    m_referencePath.clear();
 
     // The views lay out the recording's configuration when the folder still
     // holds it; the one in force comes back at FINE LETTURA.
@@ -238,7 +232,6 @@ void MainWindowReplay::compareWithReference()
                                          .arg(QFileInfo(path).fileName(), why));
         return;
     }
-    m_referencePath = path;
     m_page.tabLeggiTC()->setCurrentWidget(m_trend);
     m_compareWindow->adjustSize();
     m_compareWindow->show();
@@ -251,7 +244,8 @@ void MainWindowReplay::writeReport()
 {
     if (!m_replay)
         return;
-    const QFileInfo recording(m_recordingPath);
+    const QString recordingPath = m_replay->source().path();
+    const QFileInfo recording(recordingPath);
     const QString suggested =
         recording.dir().filePath(recording.completeBaseName() + QStringLiteral("-rapporto.pdf"));
     QString pdf = chooseSave(suggested, QStringLiteral("Salva rapporto"));
@@ -262,11 +256,11 @@ void MainWindowReplay::writeReport()
         pdf += QStringLiteral(".pdf");
 
     ReplayReportRequest request;
-    request.recording = m_recordingPath;
-    request.reference = m_replay->hasReference() ? m_referencePath : QString();
+    request.recording = recordingPath;
+    request.reference = m_replay->referencePath();
     // The map's configuration comes from the recording's own program folder
     // when it sits in one, as calorvue-report finds it; else from this one.
-    if (report::programFolderOf(m_recordingPath).isEmpty())
+    if (report::programFolderOf(recordingPath).isEmpty())
         request.programDir = m_window.folder().path();
     request.options = m_replay->analysisOptions();
     request.pdfPath = pdf;
@@ -331,8 +325,6 @@ void MainWindowReplay::finish()
         m_replay->controller()->pause();
     m_replay->clearReference();
     m_replay.reset();
-    m_recordingPath.clear();
-    m_referencePath.clear();
     m_window.showReplayCommands(false);
     m_page.setUniformityFedByPage(true);
     m_page.setGraphTimesFromRows(false);

@@ -84,8 +84,6 @@ private:
     FileChooser m_choose;
     SaveChooser m_chooseSave;
     Confirmer m_confirm;
-    QString m_recordingPath; // the recording in replay
-    QString m_referencePath; // the reference it is compared with
 };
 
 } // namespace calorvue

@@ -90,6 +90,15 @@ bool ReplaySession::compareWith(const QString &path, QString *why)
     return true;
 }
 
+void ReplaySession::setAnalysisOptions(const analysis::AnalysisOptions &options)
+{
+    m_options = options;
+    if (!m_reference)
+        return;
+    m_comparison = compareRecordings(*m_source, *m_reference, m_options);
+    showReference();
+}
+
 void ReplaySession::clearReference()
 {
     m_reference.reset();

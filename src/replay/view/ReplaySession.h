@@ -37,7 +37,9 @@ public:
     ReplayController *controller() const { return m_controller.get(); }
 
     // The options the figures and the comparison use (the recipe, a window).
-    void setAnalysisOptions(const analysis::AnalysisOptions &options) { m_options = options; }
+    // With a reference open, the comparison (its alignment above all) is made
+    // again by them, from the rows already read.
+    void setAnalysisOptions(const analysis::AnalysisOptions &options);
     const analysis::AnalysisOptions &analysisOptions() const { return m_options; }
 
     void setBar(ReplayBar *bar);
@@ -48,6 +50,8 @@ public:
     // it. False, with *why, when it is not a recording (nothing changes then).
     bool compareWith(const QString &path, QString *why);
     bool hasReference() const { return m_reference != nullptr; }
+    // The reference's file; empty without one.
+    QString referencePath() const { return m_reference ? m_reference->path() : QString(); }
     const RecordingComparison &comparison() const { return m_comparison; }
     void clearReference();
 
