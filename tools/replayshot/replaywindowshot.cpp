@@ -5,6 +5,7 @@
 // slower, cooler reference: the window beside the comparison (confronta.png);
 // RAPPORTO with the report saved (replay-rapporto.png).
 #include "HeatingRun.h"
+#include "app/ItalianTexts.h"
 #include "app/MainWindowReplay.h"
 #include "app/MainWindowSession.h"
 #include "app/frmMain.h"
@@ -72,7 +73,8 @@ bool save(const QImage &image, const QDir &out, const QString &name)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    // In Italian, as the program itself starts.
+    calorvue::useItalian(app);
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     QTemporaryDir dir;
     const ProgramFolder folder(dir.path());

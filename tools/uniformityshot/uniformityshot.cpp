@@ -5,6 +5,7 @@
 // with the window's summary) and a recipe whose escursione limit the wafer
 // fails (FAIL, recipe page open).
 #include "analysis/RecipeFile.h"
+#include "app/ItalianTexts.h"
 #include "app/MainWindowSession.h"
 #include "app/frmMain.h"
 #include "core/Records.h"
@@ -148,8 +149,8 @@ bool takeShot(const Shot &shot, const QString &outDir)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    // The program is made for Italian regional settings.
-    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    // In Italian, as the program itself starts.
+    calorvue::useItalian(app);
     const QString outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(outDir);
 
