@@ -1,6 +1,5 @@
 #include "views/ReadingPage.h"
 
-#include "acquisition/AnswerFields.h"
 #include "ui/Twips.h"
 #include "uniformity/UniformityTab.h"
 #include "views/GraphPanel.h"
