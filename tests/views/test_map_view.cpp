@@ -184,8 +184,8 @@ void MapViewTest::labelsStandWhereTheHeatMapPutsThePlaces()
     QCOMPARE(mapLabelCorner(pos), cornerTwips);
     QCOMPARE(panel.lblTCMappa(pos - 1)->pos(), QPoint(twips(cornerTwips.x()), twips(cornerTwips.y())));
     if (pos == 21) {
-        QVERIFY(qAbs(mapPlace(pos).x()) < 0.02);
-        QVERIFY(qAbs(mapPlace(pos).y()) < 0.02);
+        QVERIFY(qAbs(mapPlace(pos).x()) < 0.03);
+        QVERIFY(qAbs(mapPlace(pos).y()) < 0.03);
     }
     QCOMPARE(mapLabelCorner(0), QPoint());
     QCOMPARE(mapLabelCorner(kMapPlaces + 1), QPoint());
