@@ -61,6 +61,11 @@ public:
     ComparePanel *comparePanel() const { return m_compare; }
     QDialog *compareWindow() const { return m_compareWindow; }
 
+signals:
+    // A recording has been opened for replay.
+    void recordingOpened(const QString &path);
+
+public:
     // ReadingSink: the live session's passes for ANDAMENTO.
     void sessionStarted(qint32 periodMs) override;
     void passEnded(const PassRecord &pass) override;

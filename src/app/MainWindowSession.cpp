@@ -1,5 +1,6 @@
 #include "app/MainWindowSession.h"
 
+#include "app/MainWindowAlarms.h"
 #include "app/MainWindowReplay.h"
 #include "app/frmMain.h"
 #include "ui/Frame3D.h"
@@ -55,6 +56,9 @@ MainWindowSession::MainWindowSession(frmMain &window) : QObject(&window), m_wind
     // ANDAMENTO follows the live session as one more sink, and a recording in replay.
     m_replay = new MainWindowReplay(window, *m_page, this);
     m_session->cycle().addSink(m_replay);
+    // The alarms' strip, marks and notes, after ANDAMENTO has the pass.
+    m_alarms = new MainWindowAlarms(window, m_session->events(), *m_page, *m_replay, this);
+    m_session->cycle().addSink(m_alarms);
     connect(&window, &frmMain::apriRegistrazioneClicked, this, [this] { m_replay->openRecording(); });
     connect(&window, &frmMain::closingProgram, this, [this] { m_session->finishBeforeExit(); });
     window.setSessionBusy([this] { return m_session->sessionActive(); });

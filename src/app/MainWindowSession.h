@@ -9,6 +9,7 @@
 
 namespace calorvue {
 
+class MainWindowAlarms;
 class MainWindowReplay;
 class frmMain;
 class ReadingPage;
@@ -26,6 +27,7 @@ public:
 
     ReadingPage *readingPage() const { return m_page; }
     MainWindowReplay *replay() const { return m_replay; }
+    MainWindowAlarms *alarms() const { return m_alarms; }
     SessionControl &session() { return *m_session; }
     QtSerialLink &port() { return m_port; }
 
@@ -57,6 +59,7 @@ private:
     QtSerialLink m_port;
     ReadingPage *m_page = nullptr;
     MainWindowReplay *m_replay = nullptr;
+    MainWindowAlarms *m_alarms = nullptr;
     std::unique_ptr<SessionControl> m_session;
 };
 
