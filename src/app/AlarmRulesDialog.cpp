@@ -73,6 +73,7 @@ AlarmRulesDialog::AlarmRulesDialog(const ProgramFolder &folder, std::vector<anal
         commit(std::move(next));
     });
     refill();
+    m_box->setFocus();
     resize(460, 320);
 }
 

@@ -144,8 +144,12 @@ void MainWindowAlarms::passEnded(const PassRecord &pass)
 
 void MainWindowAlarms::alarmsChanged(const std::vector<analysis::AlarmChange> &changes)
 {
-    if (changes.empty())
+    if (changes.empty()) {
+        // The strip follows the values of the alarms that are on.
+        if (m_strip->isVisible())
+            refreshStrip();
         return;
+    }
     bool began = false;
     const auto &rules = m_events.alarms().rules();
     for (const analysis::AlarmChange &c : changes) {

@@ -78,6 +78,9 @@ private slots:
         QCOMPARE(stripColor(strip), QColor(200, 30, 30));
         QVERIFY2(strip->text().contains(QStringLiteral("TC01")), qPrintable(strip->text()));
         QVERIFY2(strip->text().contains(QStringLiteral("123,4")), qPrintable(strip->text()));
+        // The value follows the readings while the alarm stays on.
+        events.passEnded(passAt(2500, 131.2));
+        QVERIFY2(strip->text().contains(QStringLiteral("131,2")), qPrintable(strip->text()));
         QVERIFY2(strip->accessibleDescription().contains(QStringLiteral("oltre 100,0")),
                  qPrintable(strip->accessibleDescription()));
         QTableWidgetItem *tc1 = session->readingPage()->picPanelTabella()->flexTabellaLeggiTC(0)->item(1, 0);
