@@ -177,12 +177,18 @@ void MainWindowAlarms::alarmsChanged(const std::vector<analysis::AlarmChange> &c
 
 void MainWindowAlarms::refreshStrip()
 {
+    if (m_replay.active()) {
+        m_strip->showAlarms({}, m_events.alarms().rules());
+        return;
+    }
     m_strip->showAlarms(m_events.alarms().alarmsOn(), m_events.alarms().rules());
 }
 
 void MainWindowAlarms::markChannels()
 {
-    const ChannelTable<bool> marked = m_events.alarms().channelsAlarmed();
+    ChannelTable<bool> marked = m_events.alarms().channelsAlarmed();
+    if (m_replay.active())
+        marked.fill(false); // the live session's alarms are not the replayed recording's
     TablePanel *table = m_page.picPanelTabella();
     for (int c = 1; c <= kChannelCount; ++c) {
         QTableWidget *grid = table->flexTabellaLeggiTC(c <= 8 ? 0 : 1);
@@ -209,6 +215,8 @@ void MainWindowAlarms::showLiveMarks()
 
 void MainWindowAlarms::replayOpened(const QString &path)
 {
+    refreshStrip();
+    markChannels();
     // The recorded events, and the spans of the rules in force judged over the
     // recording as calorvue-report --alarm judges them.
     report::ReportData data;

@@ -6,6 +6,10 @@
 #include "app/AlarmRulesDialog.h"
 #include "app/AlarmStrip.h"
 #include "app/MainWindowAlarms.h"
+#include "app/MainWindowReplay.h"
+#include "../analysis/RecordingText.h"
+#include "replay/view/TrendTab.h"
+#include "trend/view/TrendChart.h"
 #include "app/MainWindowSession.h"
 #include "app/NoteBox.h"
 #include "app/frmMain.h"
@@ -113,6 +117,42 @@ private slots:
         QCOMPARE(alarms->liveMarks().shades.size(), std::size_t(1));
         QCOMPARE(alarms->liveMarks().shades[0].from, 2.0);
         QCOMPARE(alarms->liveMarks().shades[0].to, std::optional<double>(3.0));
+    }
+
+    // A replayed recording: its events file marked on ANDAMENTO, the rules in
+    // force judged over it and shaded; the live strip is not shown over it.
+    void replayMarksEventsAndSpans()
+    {
+        using namespace calorvue::analysis::test;
+        TempProgramFolder tmp;
+        QVERIFY(tmp.write("allarmi.par", "high:*:105\r\n"));
+        const QList<QByteArray> rows{rowLine("0", {"+0100.0"}), rowLine("1", {"+0110.0"}), rowLine("2", {"+0111.0"}),
+                                     rowLine("3", {"+0100.0"})};
+        QVERIFY(tmp.write("dati/logfiles/SY_240305_143207.csv", joined(headerLines("OPER1", "(nessuna)") + rows + footerLines())));
+        QVERIFY(tmp.write("dati/logfiles/SY_240305_143207_eventi.csv",
+                          "TIME [sec],EVENTO,TC,REGOLA,VALORE,LIMITE,TESTO\r\n"
+                          "+1,ALLARME,1,high:*:105,+0110.0,+0105.0,\r\n"
+                          "+2,NOTA,,,,,\"porta aperta\"\r\n"));
+        RecordingReporter reporter;
+        frmMain w(tmp.folder, &reporter);
+        auto *session = new MainWindowSession(w);
+        w.show();
+        MainWindowReplay *replay = session->replay();
+        replay->setFileChooser([&](const QString &, const QString &) {
+            return tmp.path("dati/logfiles/SY_240305_143207.csv");
+        });
+        replay->openRecording();
+        QVERIFY(replay->active());
+        const TrendMarks &marks = replay->trendTab()->panel()->chart()->marks();
+        QCOMPARE(marks.marks.size(), std::size_t(2));
+        QCOMPARE(marks.marks[0].t, 1.0);
+        QCOMPARE(marks.marks[0].kind, TrendMark::Kind::Alarm);
+        QCOMPARE(marks.marks[1].kind, TrendMark::Kind::Note);
+        QVERIFY2(marks.marks[1].text.contains(QStringLiteral("porta aperta")), qPrintable(marks.marks[1].text));
+        QCOMPARE(marks.shades.size(), std::size_t(1));
+        QCOMPARE(marks.shades[0].from, 1.0);
+        QCOMPARE(marks.shades[0].to, std::optional<double>(3.0));
+        QVERIFY(!session->alarms()->strip()->isVisible());
     }
 
     // A damaged allarmi.par: no rules, the message bar names the file, and the file stays.
