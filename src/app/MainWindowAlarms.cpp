@@ -7,7 +7,7 @@
 #include "app/NoteBox.h"
 #include "app/PanelParts.h"
 #include "app/frmMain.h"
-#include "replay/view/TrendTab.h"
+#include "views/TrendTab.h"
 #include "report/EventMarks.h"
 #include "report/ReportData.h"
 #include "session/SessionEvents.h"

@@ -8,7 +8,7 @@
 #include "app/MainWindowAlarms.h"
 #include "app/MainWindowReplay.h"
 #include "../analysis/RecordingText.h"
-#include "replay/view/TrendTab.h"
+#include "views/TrendTab.h"
 #include "trend/view/TrendChart.h"
 #include "app/MainWindowSession.h"
 #include "app/NoteBox.h"
