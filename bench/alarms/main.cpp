@@ -29,10 +29,10 @@ constexpr double kPassTargetUs = 5.0;
 constexpr double kReportExtraTargetS = 0.1;
 
 const QStringList kRules = {
-    "high:*:160:1",      "high:3:150",       "high:*:155:0:10", "low:*:20",        "low:7:25:1",
-    "low:*:15:0:30",     "deviation:*:3",     "deviation:*:2:0,5", "deviation:5:1,5", "deviation:*:4:1:20",
-    "ramp:*:30",         "ramp:*:20:5",       "ramp:2:10",      "ramp:*:60:0:10",  "range:*:5",
-    "range:*:3:0,5",     "range:*:8:1:30",    "high:16:149",    "low:1:10",        "deviation:12:2,5",
+    "high:*:160:1",  "high:3:150",     "high:*:155:0:10",   "low:*:20",        "low:7:25:1",
+    "low:*:15:0:30", "deviation:*:3",  "deviation:*:2:0,5", "deviation:5:1,5", "deviation:*:4:1:20",
+    "ramp:*:30",     "ramp:*:20:5",    "ramp:2:10",         "ramp:*:60:0:10",  "range:*:5",
+    "range:*:3:0,5", "range:*:8:1:30", "high:16:149",       "low:1:10",        "deviation:12:2,5",
 };
 
 double since(Clock::time_point t0)
@@ -67,8 +67,8 @@ bool perPass(const std::vector<AnalysisRow> &rows)
     const bench::Summary s = bench::summarize(us);
     std::printf("1. One pass judged, %d rules over 16 channels (%d passes, %zu begins and ends)\n",
                 int(kRules.size()), kPasses, changes);
-    std::printf("   engine: median %.2f us, p99 %.2f us, max %.1f us   target median <= %.0f us: %s\n", s.median,
-                s.p99, s.max, kPassTargetUs, verdict(s.median <= kPassTargetUs));
+    std::printf("   engine: median %.2f us, p99 %.2f us, max %.1f us   target median <= %.0f us: %s\n",
+                s.median, s.p99, s.max, kPassTargetUs, verdict(s.median <= kPassTargetUs));
     // The definition re-judges every rule over every row so far: its cost per
     // pass grows with the session, measured at a few points of it.
     for (int n : {200, 1000, 3000}) {
@@ -76,9 +76,10 @@ bool perPass(const std::vector<AnalysisRow> &rows)
         const auto t0 = Clock::now();
         const auto spans = naive::alarmSpans(prefix, rules());
         const double perPassUs = since(t0) * 1e6; // one re-judging of the history, as each pass would need
-        std::printf("   re-judged over the whole history after %4d passes: %12.1f us a pass  (%.0fx the engine's "
-                    "median; %zu spans)\n",
-                    n, perPassUs, perPassUs / s.median, spans.size());
+        std::printf(
+            "   re-judged over the whole history after %4d passes: %12.1f us a pass  (%.0fx the engine's "
+            "median; %zu spans)\n",
+            n, perPassUs, perPassUs / s.median, spans.size());
     }
     return s.median <= kPassTargetUs;
 }
@@ -126,8 +127,9 @@ bool reportWithRules(const std::vector<PassRecord> &passes)
     if (!ok)
         return false;
     const double extra = with - without;
-    std::printf("   without rules: median %.3f s; with: median %.3f s; extra %.3f s   target extra <= %.1f s: %s\n",
-                without, with, extra, kReportExtraTargetS, verdict(extra <= kReportExtraTargetS));
+    std::printf(
+        "   without rules: median %.3f s; with: median %.3f s; extra %.3f s   target extra <= %.1f s: %s\n",
+        without, with, extra, kReportExtraTargetS, verdict(extra <= kReportExtraTargetS));
     return extra <= kReportExtraTargetS;
 }
 

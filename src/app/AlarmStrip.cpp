@@ -48,13 +48,15 @@ AlarmStrip::AlarmStrip(QWidget *parent) : QWidget(parent)
 QString AlarmStrip::alarmText(const analysis::ActiveAlarm &a, const std::vector<analysis::AlarmRule> &rules)
 {
     const analysis::AlarmRule &r = rules[std::size_t(a.rule)];
-    const QString who = a.tc ? QStringLiteral("TC%1").arg(*a.tc, 2, 10, QLatin1Char('0')) : QStringLiteral("Fetta");
+    const QString who =
+        a.tc ? QStringLiteral("TC%1").arg(*a.tc, 2, 10, QLatin1Char('0')) : QStringLiteral("Fetta");
     QString words = analysis::alarmRuleWords(r);
     // The channel is said once, in front.
     words.replace(QStringLiteral(" TC%1").arg(r.channel, 2, 10, QLatin1Char('0')), QString());
     const QString value = QString::number(a.value, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
     return QStringLiteral("%1: %2 \u2014 %3%4")
-        .arg(who, words, value, a.state == analysis::AlarmState::Acknowledged ? QStringLiteral(" (tacitato)") : QString());
+        .arg(who, words, value,
+             a.state == analysis::AlarmState::Acknowledged ? QStringLiteral(" (tacitato)") : QString());
 }
 
 void AlarmStrip::showAlarms(const std::vector<analysis::ActiveAlarm> &alarms,

@@ -18,7 +18,8 @@ public:
     explicit AlarmStrip(QWidget *parent = nullptr);
 
     // The alarms on now (hidden when there are none).
-    void showAlarms(const std::vector<analysis::ActiveAlarm> &alarms, const std::vector<analysis::AlarmRule> &rules);
+    void showAlarms(const std::vector<analysis::ActiveAlarm> &alarms,
+                    const std::vector<analysis::AlarmRule> &rules);
     QString text() const;
     bool waiting() const { return m_waiting; }
     QPushButton *tacita() const { return m_tacita; }

@@ -7,13 +7,13 @@
 #include "app/NoteBox.h"
 #include "app/PanelParts.h"
 #include "app/frmMain.h"
-#include "views/TrendTab.h"
 #include "report/EventMarks.h"
 #include "report/ReportData.h"
 #include "session/SessionEvents.h"
 #include "trend/view/TrendChart.h"
 #include "views/ReadingPage.h"
 #include "views/TablePanel.h"
+#include "views/TrendTab.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -44,13 +44,14 @@ MainWindowAlarms::MainWindowAlarms(frmMain &window, SessionEvents &events, Readi
 {
     m_strip = new AlarmStrip(window.readingPageBody());
     const QRect place = page.geometry();
-    m_strip->setGeometry(place.left() + 2, place.bottom() - kStripHeight - 2, place.width() - 4, kStripHeight);
+    m_strip->setGeometry(place.left() + 2, place.bottom() - kStripHeight - 2, place.width() - 4,
+                         kStripHeight);
     connect(m_strip, &AlarmStrip::acknowledgeRequested, this, &MainWindowAlarms::acknowledge);
 
     m_nota = addFramedButton(window.commandPanel(frmMain::PanelReading), QStringLiteral("cmdNota"),
                              QStringLiteral("NOTA"), 60, kNotaTop, 0xA4C0DB);
-    m_nota->setAccessibleDescription(
-        QStringLiteral("Scrive una nota nel file degli eventi della registrazione e la segna sull'andamento"));
+    m_nota->setAccessibleDescription(QStringLiteral(
+        "Scrive una nota nel file degli eventi della registrazione e la segna sull'andamento"));
     connect(m_nota, &QPushButton::clicked, this, [this] {
         NoteBox box(&m_window);
         if (box.exec() == QDialog::Accepted)
@@ -79,8 +80,9 @@ void MainWindowAlarms::setRules(std::vector<analysis::AlarmRule> rules)
 
 void MainWindowAlarms::editRules()
 {
-    AlarmRulesDialog box(m_window.folder(), m_events.alarms().rules(),
-                         [this](const QString &why) { m_window.GUI_ShowMessage_Error(why); }, &m_window);
+    AlarmRulesDialog box(
+        m_window.folder(), m_events.alarms().rules(),
+        [this](const QString &why) { m_window.GUI_ShowMessage_Error(why); }, &m_window);
     connect(&box, &AlarmRulesDialog::rulesChanged, this, [this](const auto &rules) {
         setRules(rules);
         m_window.GUI_ShowMessage_Normal(QStringLiteral("Regole di allarme salvate: %1").arg(rules.size()));
@@ -101,11 +103,11 @@ void MainWindowAlarms::acknowledge()
     const auto acked = m_events.acknowledge();
     for (const auto &a : acked) {
         const auto &r = m_events.alarms().rules()[std::size_t(a.rule)];
-        m_live.marks.push_back(
-            mark(m_lastT, TrendMark::Kind::Other,
-                 QStringLiteral("TACITATO %1 %2")
-                     .arg(a.tc ? QStringLiteral("TC%1").arg(*a.tc, 2, 10, QLatin1Char('0')) : QStringLiteral("fetta"),
-                          r.text)));
+        m_live.marks.push_back(mark(m_lastT, TrendMark::Kind::Other,
+                                    QStringLiteral("TACITATO %1 %2")
+                                        .arg(a.tc ? QStringLiteral("TC%1").arg(*a.tc, 2, 10, QLatin1Char('0'))
+                                                  : QStringLiteral("fetta"),
+                                             r.text)));
     }
     refreshStrip();
     showLiveMarks();
@@ -116,16 +118,19 @@ void MainWindowAlarms::addNote(const QString &text)
     if (text.isEmpty())
         return;
     if (m_replay.active()) {
-        m_replayMarks.marks.push_back(mark(chartTime(), TrendMark::Kind::Note, QStringLiteral("NOTA: ") + text));
+        m_replayMarks.marks.push_back(
+            mark(chartTime(), TrendMark::Kind::Note, QStringLiteral("NOTA: ") + text));
         m_replay.trendTab()->panel()->chart()->setMarks(m_replayMarks);
-        m_window.GUI_ShowMessage_Normal(QStringLiteral("Nota segnata sull'andamento (non registrata: riproduzione)"));
+        m_window.GUI_ShowMessage_Normal(
+            QStringLiteral("Nota segnata sull'andamento (non registrata: riproduzione)"));
         return;
     }
     const bool written = m_events.note(text);
     m_live.marks.push_back(mark(m_lastT, TrendMark::Kind::Note, QStringLiteral("NOTA: ") + text));
     showLiveMarks();
-    m_window.GUI_ShowMessage_Normal(written ? QStringLiteral("Nota scritta nel file degli eventi")
-                                            : QStringLiteral("Nota segnata sull'andamento (nessuna registrazione in corso)"));
+    m_window.GUI_ShowMessage_Normal(
+        written ? QStringLiteral("Nota scritta nel file degli eventi")
+                : QStringLiteral("Nota segnata sull'andamento (nessuna registrazione in corso)"));
 }
 
 void MainWindowAlarms::sessionStarted(qint32)
@@ -153,14 +158,17 @@ void MainWindowAlarms::alarmsChanged(const std::vector<analysis::AlarmChange> &c
     bool began = false;
     const auto &rules = m_events.alarms().rules();
     for (const analysis::AlarmChange &c : changes) {
-        const QString who = c.tc ? QStringLiteral("TC%1").arg(*c.tc, 2, 10, QLatin1Char('0')) : QStringLiteral("fetta");
+        const QString who =
+            c.tc ? QStringLiteral("TC%1").arg(*c.tc, 2, 10, QLatin1Char('0')) : QStringLiteral("fetta");
         const QString rule = rules[std::size_t(c.rule)].text;
         if (c.kind == analysis::AlarmChange::Kind::Begin) {
             began = true;
-            m_live.marks.push_back(mark(c.t, TrendMark::Kind::Alarm, QStringLiteral("ALLARME %1 %2").arg(who, rule)));
+            m_live.marks.push_back(
+                mark(c.t, TrendMark::Kind::Alarm, QStringLiteral("ALLARME %1 %2").arg(who, rule)));
             m_live.shades.push_back({c.t, std::nullopt});
         } else {
-            m_live.marks.push_back(mark(c.t, TrendMark::Kind::Other, QStringLiteral("RIENTRO %1 %2").arg(who, rule)));
+            m_live.marks.push_back(
+                mark(c.t, TrendMark::Kind::Other, QStringLiteral("RIENTRO %1 %2").arg(who, rule)));
         }
     }
     // The shades follow the engine's spans (an open one runs to the last pass).
@@ -228,8 +236,8 @@ void MainWindowAlarms::replayOpened(const QString &path)
     m_replayMarks = report::trendMarksOf(data.events, data.alarms);
     m_replay.trendTab()->panel()->chart()->setMarks(m_replayMarks);
     if (!data.eventProblems.isEmpty())
-        m_window.GUI_ShowMessage_Error(QStringLiteral("%1: %2").arg(QFileInfo(eventsPathFor(path)).fileName(),
-                                                                     data.eventProblems.join(QStringLiteral("; "))));
+        m_window.GUI_ShowMessage_Error(QStringLiteral("%1: %2").arg(
+            QFileInfo(eventsPathFor(path)).fileName(), data.eventProblems.join(QStringLiteral("; "))));
 }
 
 } // namespace calorvue

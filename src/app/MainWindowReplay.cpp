@@ -1,7 +1,7 @@
 #include "app/MainWindowReplay.h"
 
-#include "app/RecordingFileDialog.h"
 #include "app/ReadingTabs.h"
+#include "app/RecordingFileDialog.h"
 #include "app/ReplayReport.h"
 #include "app/StatusInfoBar.h"
 #include "app/frmMain.h"

@@ -12,7 +12,8 @@ NoteBox::NoteBox(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmNota"));
     setWindowTitle(QStringLiteral("NOTA"));
     auto *layout = new QVBoxLayout(this);
-    auto *hint = new QLabel(QStringLiteral("Invio salva la nota, Maiusc+Invio va a capo, Esc annulla."), this);
+    auto *hint =
+        new QLabel(QStringLiteral("Invio salva la nota, Maiusc+Invio va a capo, Esc annulla."), this);
     m_edit = new QPlainTextEdit(this);
     m_edit->setObjectName(QStringLiteral("txtNota"));
     m_edit->setAccessibleName(QStringLiteral("Testo della nota"));
@@ -38,7 +39,8 @@ bool NoteBox::eventFilter(QObject *watched, QEvent *event)
                 accept();
             return true;
         }
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && (key->modifiers() & Qt::ShiftModifier)) {
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & Qt::ShiftModifier)) {
             m_edit->insertPlainText(QStringLiteral("\n"));
             return true;
         }

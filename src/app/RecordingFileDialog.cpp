@@ -31,7 +31,8 @@ protected:
 
 QString chooseRecordingFile(QWidget *parent, const QString &title, const QString &folder)
 {
-    QFileDialog dialog(parent, title, folder, QStringLiteral("Registrazioni (*.csv *.txt);;Tutti i file (*)"));
+    QFileDialog dialog(parent, title, folder,
+                       QStringLiteral("Registrazioni (*.csv *.txt);;Tutti i file (*)"));
     // The proxy model needs the program's own dialog, not the desktop's.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);

@@ -7,8 +7,9 @@
 namespace calorvue {
 
 namespace {
-const char kUsage[] = "Usage: calorvue-record [--dir DIR] [--port N|PATH] [--period INDEX] [--config NAME]\n"
-                      "                       [--cycles N] [--seconds S] [--alarm RULE]... [--help] [--version]\n";
+const char kUsage[] =
+    "Usage: calorvue-record [--dir DIR] [--port N|PATH] [--period INDEX] [--config NAME]\n"
+    "                       [--cycles N] [--seconds S] [--alarm RULE]... [--help] [--version]\n";
 const char kHelp[] = "\n"
                      "Reads the Termodisco instrument and records every cycle into a new CSV file in\n"
                      "DIR/dati/logfiles, printing each line of the recording to standard output and\n"
@@ -42,8 +43,8 @@ const char kHelp[] = "\n"
 // The options that take a value.
 bool takesValue(const QString &opt)
 {
-    static const char *const kOptions[] = {"--dir",    "--port",   "--period",
-                                           "--config", "--cycles", "--seconds", "--alarm"};
+    static const char *const kOptions[] = {"--dir",    "--port",    "--period", "--config",
+                                           "--cycles", "--seconds", "--alarm"};
     for (const char *known : kOptions)
         if (opt == QLatin1String(known))
             return true;

@@ -53,13 +53,16 @@ QString eventWords(const RecordingEvent &e)
 
 QString alarmSpanWords(const analysis::AlarmSpan &a, const std::vector<analysis::AlarmRule> &rules)
 {
-    const QString rule = a.rule >= 0 && std::size_t(a.rule) < rules.size() ? rules[std::size_t(a.rule)].text : QString();
-    const QString end = a.end ? QStringLiteral("a %1").arg(eventTimeText(*a.end)) : QStringLiteral("ancora attivo alla fine");
+    const QString rule =
+        a.rule >= 0 && std::size_t(a.rule) < rules.size() ? rules[std::size_t(a.rule)].text : QString();
+    const QString end =
+        a.end ? QStringLiteral("a %1").arg(eventTimeText(*a.end)) : QStringLiteral("ancora attivo alla fine");
     return QStringLiteral("%1 %2 da %3 %4, picco %5")
         .arg(rule, channelText(a.tc), eventTimeText(a.begin), end, decimal(a.peak));
 }
 
-TrendMarks trendMarksOf(const std::vector<RecordingEvent> &events, const std::vector<analysis::AlarmSpan> &spans)
+TrendMarks trendMarksOf(const std::vector<RecordingEvent> &events,
+                        const std::vector<analysis::AlarmSpan> &spans)
 {
     TrendMarks marks;
     for (const RecordingEvent &e : events) {

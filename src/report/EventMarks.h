@@ -17,6 +17,7 @@ QString eventTimeText(double t);
 QString alarmSpanWords(const analysis::AlarmSpan &a, const std::vector<analysis::AlarmRule> &rules);
 
 // The recorded events as marks and the alarm spans as shades of the chart.
-TrendMarks trendMarksOf(const std::vector<RecordingEvent> &events, const std::vector<analysis::AlarmSpan> &spans);
+TrendMarks trendMarksOf(const std::vector<RecordingEvent> &events,
+                        const std::vector<analysis::AlarmSpan> &spans);
 
 } // namespace calorvue::report

@@ -62,7 +62,8 @@ struct KeepRows
 // Reads a recording and analyses it in one pass, judging the alarm rules
 // over the same rows. False (with *why) when the file is not a recording.
 bool analyseRecordingFile(const QString &path, const analysis::AnalysisOptions &options, KeepRows keep,
-                          ReportData *data, QString *why, const std::vector<analysis::AlarmRule> &alarms = {});
+                          ReportData *data, QString *why,
+                          const std::vector<analysis::AlarmRule> &alarms = {});
 
 // The events file beside the recording into data (none: no events).
 void readRecordingEvents(const QString &recordingPath, ReportData *data);

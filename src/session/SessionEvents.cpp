@@ -133,7 +133,8 @@ void SessionEvents::passEnded(const PassRecord &pass)
     const std::vector<AlarmChange> &changes = m_engine.judge(analysis::rowFromPass(pass));
 
     const qint64 rows = m_rows.rowsWritten();
-    const bool wroteRow = recordingOn() && rows > 0 && (rows != m_rowsSeen || m_writerRecording != m_recording.path());
+    const bool wroteRow =
+        recordingOn() && rows > 0 && (rows != m_rowsSeen || m_writerRecording != m_recording.path());
     m_rowsSeen = rows;
     if (wroteRow) {
         const double t = double(m_rows.lastRowMs()) / 1000.0;

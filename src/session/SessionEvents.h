@@ -31,9 +31,15 @@ public:
     void setChangeObserver(ChangeObserver observer) { m_onChange = std::move(observer); }
     // An event that could not be written: the recording goes on, and this is
     // told once per recording (the file takes no more lines after a failure).
-    void setProblemHandler(std::function<void(const QString &text)> handler) { m_onProblem = std::move(handler); }
+    void setProblemHandler(std::function<void(const QString &text)> handler)
+    {
+        m_onProblem = std::move(handler);
+    }
     // Each line that reached the events file.
-    void setEventObserver(std::function<void(const RecordingEvent &)> observer) { m_onEvent = std::move(observer); }
+    void setEventObserver(std::function<void(const RecordingEvent &)> observer)
+    {
+        m_onEvent = std::move(observer);
+    }
 
     // TACITA: every alarm on and not yet acknowledged. Returns them.
     std::vector<analysis::ActiveAlarm> acknowledge();

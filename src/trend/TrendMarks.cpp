@@ -53,7 +53,8 @@ void paintTrendMarks(QPainter &p, const TrendScene &s)
         p.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
         // The flag: a small triangle at the top of the plot.
         const double f = std::max(4.0, s.font.pixelSize() > 0 ? s.font.pixelSize() * 0.5 : 5.0);
-        const QPointF flag[3] = {{x, double(plot.top())}, {x + f, plot.top() + f * 0.6}, {x, plot.top() + f * 1.2}};
+        const QPointF flag[3] = {
+            {x, double(plot.top())}, {x + f, plot.top() + f * 0.6}, {x, plot.top() + f * 1.2}};
         p.setPen(Qt::NoPen);
         p.setBrush(c);
         p.drawPolygon(flag, 3);

@@ -26,12 +26,9 @@ ProgramRun report(const QStringList &args)
 // channels. Channel 2's deviation holds from 1 s and, with a delay of 0.5 s,
 // begins at 1.5 s (6.25 from the mean 106.25) and ends at 2 s (2.67).
 const QList<QByteArray> kRows{
-    rowLine("0", {"+0100.0", "+0100.0", "+0100.0"}),
-    rowLine("0.5", {"+0100.0", "+0101.0", "+0100.0"}),
-    rowLine("1", {"+0100.0", "+0110.0", "+0100.0"}),
-    rowLine("1.5", {"COMMERR1", "+0112.5", "+0100.0"}),
-    rowLine("2", {"+0100.0", "+0104.0", "+0100.0"}),
-    rowLine("2.5", {"+0100.0", "+0101.0", "+0100.0"}),
+    rowLine("0", {"+0100.0", "+0100.0", "+0100.0"}), rowLine("0.5", {"+0100.0", "+0101.0", "+0100.0"}),
+    rowLine("1", {"+0100.0", "+0110.0", "+0100.0"}), rowLine("1.5", {"COMMERR1", "+0112.5", "+0100.0"}),
+    rowLine("2", {"+0100.0", "+0104.0", "+0100.0"}), rowLine("2.5", {"+0100.0", "+0101.0", "+0100.0"}),
 };
 
 QString spansText(const QJsonArray &alarms)
@@ -40,7 +37,8 @@ QString spansText(const QJsonArray &alarms)
     for (const QJsonValue &v : alarms) {
         const QJsonObject a = v.toObject();
         out << QStringLiteral("%1 %2 %3..%4 %5")
-                   .arg(a["rule"].toString(), a["tc"].isNull() ? QStringLiteral("-") : QString::number(a["tc"].toInt()))
+                   .arg(a["rule"].toString(),
+                        a["tc"].isNull() ? QStringLiteral("-") : QString::number(a["tc"].toInt()))
                    .arg(a["begin_s"].toDouble())
                    .arg(a["end_s"].isNull() ? QStringLiteral("on") : QString::number(a["end_s"].toDouble()))
                    .arg(a["peak"].toDouble());
@@ -59,7 +57,8 @@ class TestReportAlarms : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_tmp.write("dati/logfiles/SY_240305_143207.csv", joined(headerLines() + kRows + footerLines())));
+        QVERIFY(
+            m_tmp.write("dati/logfiles/SY_240305_143207.csv", joined(headerLines() + kRows + footerLines())));
         m_file = m_tmp.path("dati/logfiles/SY_240305_143207.csv");
     }
 
@@ -67,13 +66,14 @@ private slots:
     // alarm still on at the last row has a null end.
     void alarmsJudgedOverTheRecording()
     {
-        const ProgramRun r = report({"--alarm", "high:*:105:3", "--alarm", "range:*:5", "--alarm", "low:3:100,5",
-                                     "--alarm", "deviation:2:3:0:0,5", m_file});
+        const ProgramRun r = report({"--alarm", "high:*:105:3", "--alarm", "range:*:5", "--alarm",
+                                     "low:3:100,5", "--alarm", "deviation:2:3:0:0,5", m_file});
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         const QJsonObject j = r.json();
-        QCOMPARE(spansText(j["alarms"].toArray()),
-                 QStringLiteral("low:3:100,5 3 0..on 100; range:*:5 - 1..2 12.5; high:*:105:3 2 1..2.5 112.5; "
-                                "deviation:2:3:0:0,5 2 1.5..2 6.25"));
+        QCOMPARE(
+            spansText(j["alarms"].toArray()),
+            QStringLiteral("low:3:100,5 3 0..on 100; range:*:5 - 1..2 12.5; high:*:105:3 2 1..2.5 112.5; "
+                           "deviation:2:3:0:0,5 2 1.5..2 6.25"));
         QCOMPARE(j["events"].toArray().size(), 0); // no events file: none
     }
 
@@ -129,7 +129,10 @@ private slots:
         TempProgramFolder dir;
         QByteArray offsets;
         for (int ch = 1; ch <= 16; ++ch)
-            offsets += QStringLiteral("%1=%2\r\n").arg(ch, 2, 10, QLatin1Char('0')).arg(ch == 3 ? "60.0" : "0.0").toLatin1();
+            offsets += QStringLiteral("%1=%2\r\n")
+                           .arg(ch, 2, 10, QLatin1Char('0'))
+                           .arg(ch == 3 ? "60.0" : "0.0")
+                           .toLatin1();
         QVERIFY(dir.write("dati/offset.tcr", offsets));
         SimProcess sim;
         QVERIFY(sim.start(dir.dir.path(), {"--byte-us", "10"}));
@@ -173,7 +176,8 @@ private slots:
         QStringList fromReport;
         for (const QJsonValue &v : r.json()["alarms"].toArray()) {
             const QJsonObject a = v.toObject();
-            const QString key = a["rule"].toString() + " " + (a["tc"].isNull() ? QStringLiteral("-") : QString::number(a["tc"].toInt()));
+            const QString key = a["rule"].toString() + " " +
+                                (a["tc"].isNull() ? QStringLiteral("-") : QString::number(a["tc"].toInt()));
             fromReport << key + " " + QString::number(a["begin_s"].toDouble());
             if (!a["end_s"].isNull())
                 fromReport << key + " ends " + QString::number(a["end_s"].toDouble());

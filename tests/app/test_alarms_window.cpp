@@ -1,22 +1,22 @@
 // The window's alarms: the rules of allarmi.par, the ALLARMI strip and
 // TACITA, the alarmed channel in TABELLA, the marks on ANDAMENTO, the rules'
 // box and NOTA's box.
+#include "../analysis/RecordingText.h"
 #include "RecordingReporter.h"
 #include "TempProgramFolder.h"
 #include "app/AlarmRulesDialog.h"
 #include "app/AlarmStrip.h"
 #include "app/MainWindowAlarms.h"
 #include "app/MainWindowReplay.h"
-#include "../analysis/RecordingText.h"
-#include "views/TrendTab.h"
-#include "trend/view/TrendChart.h"
 #include "app/MainWindowSession.h"
 #include "app/NoteBox.h"
 #include "app/frmMain.h"
 #include "session/SessionEvents.h"
+#include "trend/view/TrendChart.h"
 #include "ui/Frame3D.h"
 #include "views/ReadingPage.h"
 #include "views/TablePanel.h"
+#include "views/TrendTab.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -96,7 +96,8 @@ private slots:
         // Ctrl+T from the keyboard, wherever the focus is in the window.
         QApplication::setActiveWindow(&w);
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_T, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_T,
+                        Qt::ControlModifier);
         QVERIFY(strip->isVisible());
         QVERIFY(!strip->waiting());
         QCOMPARE(stripColor(strip), QColor(235, 160, 20));
@@ -126,9 +127,10 @@ private slots:
         using namespace calorvue::analysis::test;
         TempProgramFolder tmp;
         QVERIFY(tmp.write("allarmi.par", "high:*:105\r\n"));
-        const QList<QByteArray> rows{rowLine("0", {"+0100.0"}), rowLine("1", {"+0110.0"}), rowLine("2", {"+0111.0"}),
-                                     rowLine("3", {"+0100.0"})};
-        QVERIFY(tmp.write("dati/logfiles/SY_240305_143207.csv", joined(headerLines("OPER1", "(nessuna)") + rows + footerLines())));
+        const QList<QByteArray> rows{rowLine("0", {"+0100.0"}), rowLine("1", {"+0110.0"}),
+                                     rowLine("2", {"+0111.0"}), rowLine("3", {"+0100.0"})};
+        QVERIFY(tmp.write("dati/logfiles/SY_240305_143207.csv",
+                          joined(headerLines("OPER1", "(nessuna)") + rows + footerLines())));
         QVERIFY(tmp.write("dati/logfiles/SY_240305_143207_eventi.csv",
                           "TIME [sec],EVENTO,TC,REGOLA,VALORE,LIMITE,TESTO\r\n"
                           "+1,ALLARME,1,high:*:105,+0110.0,+0105.0,\r\n"
@@ -138,9 +140,8 @@ private slots:
         auto *session = new MainWindowSession(w);
         w.show();
         MainWindowReplay *replay = session->replay();
-        replay->setFileChooser([&](const QString &, const QString &) {
-            return tmp.path("dati/logfiles/SY_240305_143207.csv");
-        });
+        replay->setFileChooser(
+            [&](const QString &, const QString &) { return tmp.path("dati/logfiles/SY_240305_143207.csv"); });
         replay->openRecording();
         QVERIFY(replay->active());
         const TrendMarks &marks = replay->trendTab()->panel()->chart()->marks();
@@ -148,7 +149,8 @@ private slots:
         QCOMPARE(marks.marks[0].t, 1.0);
         QCOMPARE(marks.marks[0].kind, TrendMark::Kind::Alarm);
         QCOMPARE(marks.marks[1].kind, TrendMark::Kind::Note);
-        QVERIFY2(marks.marks[1].text.contains(QStringLiteral("porta aperta")), qPrintable(marks.marks[1].text));
+        QVERIFY2(marks.marks[1].text.contains(QStringLiteral("porta aperta")),
+                 qPrintable(marks.marks[1].text));
         QCOMPARE(marks.shades.size(), std::size_t(1));
         QCOMPARE(marks.shades[0].from, 1.0);
         QCOMPARE(marks.shades[0].to, std::optional<double>(3.0));

@@ -72,8 +72,8 @@ private slots:
         RecordOptions o;
         QString message;
         bool helpOnly = false;
-        QVERIFY2(parseRecordOptions({"--alarm", "high:*:250", "--cycles", "2", "--alarm", "range:*:3,5"}, "/x", o,
-                                    &message, &helpOnly),
+        QVERIFY2(parseRecordOptions({"--alarm", "high:*:250", "--cycles", "2", "--alarm", "range:*:3,5"},
+                                    "/x", o, &message, &helpOnly),
                  qPrintable(message));
         QCOMPARE(o.alarms, (QStringList{"high:*:250", "range:*:3,5"}));
     }
@@ -98,8 +98,8 @@ private slots:
         QTest::newRow("bad alarm rule named")
             << QStringList{"--alarm", "high:*:250", "--alarm", "high:17:250"} << false
             << QStringList{"\u00ABhigh:17:250\u00BB", "fuori da 1..16"};
-        QTest::newRow("alarm without its rule") << QStringList{"--alarm"} << false
-                                                << QStringList{"--alarm needs a value"};
+        QTest::newRow("alarm without its rule")
+            << QStringList{"--alarm"} << false << QStringList{"--alarm needs a value"};
         QTest::newRow("version") << QStringList{"--version"} << true << QStringList{"Calorvue 1.0.0\n"};
         QTest::newRow("help") << QStringList{"--help"} << true
                               << QStringList{usage, "--version", "--dir DIR"};

@@ -101,7 +101,11 @@ QStringList summary(const EventsFileContents &c)
 {
     QStringList out;
     for (const RecordingEvent &e : c.events)
-        out << QStringLiteral("%1 %2 %3 %4").arg(e.t).arg(eventKindText(e.kind)).arg(e.tc.value_or(0)).arg(e.value.value_or(0));
+        out << QStringLiteral("%1 %2 %3 %4")
+                   .arg(e.t)
+                   .arg(eventKindText(e.kind))
+                   .arg(e.tc.value_or(0))
+                   .arg(e.value.value_or(0));
     return out;
 }
 
@@ -127,15 +131,15 @@ private slots:
         rig.pass(107); // row +1
         QCOMPARE(rig.events.acknowledge().size(), std::size_t(1));
         QVERIFY(rig.events.note(QStringLiteral("porta aperta, \"lato A\"\nchiusa subito")));
-        rig.pass(99);  // row +2: ends
+        rig.pass(99);        // row +2: ends
         rig.pass(101, true); // row +3: an error neither triggers nor clears
-        rig.pass(102); // row +4: begins again
+        rig.pass(102);       // row +4: begins again
         rig.stopRecording();
 
         const EventsFileContents read = rig.eventsRead();
         QVERIFY2(read.problems.isEmpty(), qPrintable(read.problems.join(';')));
-        QCOMPARE(summary(read), (QStringList{"0 ALLARME 1 106", "1 TACITATO 1 0", "1 NOTA 0 0", "2 RIENTRO 1 99",
-                                             "4 ALLARME 1 102"}));
+        QCOMPARE(summary(read), (QStringList{"0 ALLARME 1 106", "1 TACITATO 1 0", "1 NOTA 0 0",
+                                             "2 RIENTRO 1 99", "4 ALLARME 1 102"}));
         QCOMPARE(read.events[0].rule, QStringLiteral("high:*:100"));
         QCOMPARE(read.events[0].limit, std::optional<double>(100));
         QCOMPARE(read.events[2].text, QStringLiteral("porta aperta, \"lato A\"\nchiusa subito"));
@@ -147,7 +151,8 @@ private slots:
     {
         QByteArray withEvents, without;
         for (bool alarms : {true, false}) {
-            Rig rig(alarms ? std::vector<AlarmRule>{rule("high:*:100"), rule("range:*:5")} : std::vector<AlarmRule>{});
+            Rig rig(alarms ? std::vector<AlarmRule>{rule("high:*:100"), rule("range:*:5")}
+                           : std::vector<AlarmRule>{});
             QVERIFY(rig.startRecording());
             for (double v : {20.0, 150.0, 151.0, 20.0, 150.0})
                 rig.pass(v);
@@ -190,7 +195,8 @@ private slots:
         rig.events.linkFound();
         rig.pass(20);
         rig.stopRecording();
-        QCOMPARE(summary(rig.eventsRead()), (QStringList{"1 COLLEGAMENTO PERSO 0 0", "7 COLLEGAMENTO RIPRISTINATO 0 0"}));
+        QCOMPARE(summary(rig.eventsRead()),
+                 (QStringList{"1 COLLEGAMENTO PERSO 0 0", "7 COLLEGAMENTO RIPRISTINATO 0 0"}));
     }
 
     // An events file that cannot be written is said once; the rows go on.
@@ -198,7 +204,8 @@ private slots:
     {
         Rig rig({rule("high:*:100")});
         QVERIFY(rig.startRecording());
-        QVERIFY(rig.tmp.write(QStringLiteral("dati/logfiles/") + QFileInfo(eventsPathFor(rig.recording.path())).fileName(),
+        QVERIFY(rig.tmp.write(QStringLiteral("dati/logfiles/") +
+                                  QFileInfo(eventsPathFor(rig.recording.path())).fileName(),
                               "non mio"));
         rig.pass(20);
         rig.pass(150);
@@ -207,10 +214,12 @@ private slots:
         rig.stopRecording();
         QCOMPARE(rig.problems.size(), 1);
         QVERIFY2(rig.problems[0].contains(QStringLiteral("_eventi.csv")), qPrintable(rig.problems[0]));
-        QVERIFY2(rig.problems[0].contains(QStringLiteral("La registrazione continua")), qPrintable(rig.problems[0]));
+        QVERIFY2(rig.problems[0].contains(QStringLiteral("La registrazione continua")),
+                 qPrintable(rig.problems[0]));
         QCOMPARE(rig.rows.rowsWritten(), qint64(3));
         QVERIFY(rig.reporter.texts.isEmpty());
-        QCOMPARE(rig.tmp.read(QStringLiteral("dati/logfiles/") + QFileInfo(eventsPathFor(rig.recording.path())).fileName()),
+        QCOMPARE(rig.tmp.read(QStringLiteral("dati/logfiles/") +
+                              QFileInfo(eventsPathFor(rig.recording.path())).fileName()),
                  QByteArray("non mio"));
     }
 
