@@ -24,7 +24,7 @@ TrendSeries::PassValues chartValues(const analysis::AnalysisRow &row)
 } // namespace
 
 bool analyseRecordingFile(const QString &path, const analysis::AnalysisOptions &options, KeepRows keep,
-                          ReportData *data, QString *why)
+                          ReportData *data, QString *why, const std::vector<analysis::AlarmRule> &alarms)
 {
     QFile file(path);
     if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
@@ -35,9 +35,12 @@ bool analyseRecordingFile(const QString &path, const analysis::AnalysisOptions &
     if (!reader.readHeader(why))
         return false;
     analysis::UniformityAnalysis analysis(options);
+    analysis::AlarmEngine engine(alarms);
     analysis::RecordedRow row;
     while (reader.next(&row)) {
         const analysis::RowFigures f = analysis.add(row.row);
+        if (!alarms.empty())
+            engine.judge(row.row);
         if (keep.perRow)
             data->perRow.push_back({row.row.t, f});
         // A row earlier than the one before (a damaged file) is left off the
@@ -58,7 +61,16 @@ bool analyseRecordingFile(const QString &path, const analysis::AnalysisOptions &
     data->badLines = reader.badLines();
     data->badLineCount = reader.badLineCount();
     data->result = analysis.result();
+    data->alarmRules = alarms;
+    data->alarms = engine.spans();
     return true;
+}
+
+void readRecordingEvents(const QString &recordingPath, ReportData *data)
+{
+    EventsFileContents read = readEventsFile(eventsPathFor(recordingPath));
+    data->events = std::move(read.events);
+    data->eventProblems = std::move(read.problems);
 }
 
 } // namespace calorvue::report

@@ -40,6 +40,7 @@ public:
     bool sessionActive() const;
     CsvRecording &recording() { return m_start.recording(); }
     AcquisitionCycle &cycle() { return m_start.cycle(); }
+    SessionEvents &events() { return m_start.events(); }
     // The recording in progress (open false when none is).
     RecordingProgress recordingProgress();
 

@@ -97,10 +97,12 @@ void TrendRenderer::paint(QPainter &p, TrendScene s, QSize size, Lines lines)
         const double xb = v.xOf(double(*s.cursorBMs) / 1000.0);
         p.fillRect(QRectF(std::min(xa, xb), plot.top(), std::abs(xb - xa), plot.height()), QColor(255, 255, 255, 24));
     }
+    paintTrendShades(p, s);
     if (s.reference.drawable())
         paintReference(p, s);
     if (s.series)
         paintLines(p, s, lines);
+    paintTrendMarks(p, s);
     if (s.cursorMs)
         drawCursor(p, s, *s.cursorMs, QString(), Qt::DotLine);
     if (s.cursorAMs)

@@ -1,4 +1,5 @@
 #pragma once
+#include "trend/TrendMarks.h"
 #include "trend/TrendReference.h"
 #include "trend/TrendSeries.h"
 #include "trend/TrendViewport.h"
@@ -30,6 +31,7 @@ struct TrendScene
     std::optional<qint64> cursorMs; // the reading cursor (a pass's time)
     std::optional<qint64> cursorAMs;
     std::optional<qint64> cursorBMs;
+    TrendMarks marks; // events and alarm spans
     QFont font;
 };
 
