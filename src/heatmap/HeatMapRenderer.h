@@ -16,8 +16,11 @@ struct HeatMapLayout
     WaferFrame frame; // the wafer
     QRectF bar;       // the colour bar (hot at the top)
     QRectF legend;    // the line under the wafer: hottest and coldest
+    bool legendOnTwoLines = false; // a narrow map: one note a line
     QFont font;
 };
+// The map's labels are read from a metre away: never smaller than this.
+inline constexpr int kHeatMapMinLabelPixels = 13;
 HeatMapLayout heatMapLayout(const QSize &size);
 
 // Paints the interpolated wafer: the surface in viridis, the outline with its

@@ -4,10 +4,12 @@
 #include "recipe/RecipeEditor.h"
 #include "uniformity/ChannelStatsTable.h"
 #include "uniformity/MapScaleControls.h"
+#include "uniformity/MapWindow.h"
 #include "uniformity/PassFiguresPanel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -42,13 +44,18 @@ UniformityTab::UniformityTab(ProgramFolder folder, QWidget *parent) : QWidget(pa
     m_channels = new ChannelStatsTable;
     m_recipe = new RecipeEditor(std::move(folder));
 
-    // The recipe's status and window summary are what the operator watches:
-    // they stand under the figures, in view whichever detail page is open.
-    QLabel *status = m_recipe->statusLabel();
-    QLabel *summary = m_recipe->summaryLabel();
+    // The recipe's status is what the operator watches: it stands under the
+    // figures, in view whichever detail page is open. The window's summary
+    // stays with the recipe that defines the window.
+    StatusBanner *status = m_recipe->statusBanner();
     m_recipe->layout()->removeWidget(status);
-    m_recipe->layout()->removeWidget(summary);
-    status->setWordWrap(true); // a FAIL names its figure and both numbers
+    status->setParent(this);
+
+    m_openMap = new QPushButton(QStringLiteral("MAPPA IN FINESTRA"), this);
+    m_openMap->setAccessibleDescription(
+        QStringLiteral("Apre la mappa in una finestra propria, ridimensionabile e a schermo intero"));
+    m_scale->addCommand(m_openMap);
+    connect(m_openMap, &QPushButton::clicked, this, &UniformityTab::openMapWindow);
 
     m_details = new QTabWidget(this);
     m_details->setObjectName(QStringLiteral("uniformityDetails"));
@@ -67,7 +74,6 @@ UniformityTab::UniformityTab(ProgramFolder folder, QWidget *parent) : QWidget(pa
     right->setSpacing(4);
     right->addWidget(m_figures);
     right->addWidget(status);
-    right->addWidget(summary);
     right->addWidget(m_details, 1);
 
     auto *layout = new QHBoxLayout(this);
@@ -85,6 +91,19 @@ UniformityTab::UniformityTab(ProgramFolder folder, QWidget *parent) : QWidget(pa
 }
 
 UniformityTab::~UniformityTab() = default;
+
+MapWindow *UniformityTab::openMapWindow()
+{
+    if (!m_mapWindow) {
+        // A window of its own (no parent): the main window's commands stay
+        // reachable beside it; it closes when the tab's map goes.
+        m_mapWindow = new MapWindow(m_map);
+    }
+    m_mapWindow->show();
+    m_mapWindow->raise();
+    m_mapWindow->activateWindow();
+    return m_mapWindow;
+}
 
 QString UniformityTab::loadRecipe()
 {

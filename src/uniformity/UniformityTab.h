@@ -4,8 +4,10 @@
 #include "core/ReadingSink.h"
 #include "core/Records.h"
 
+#include <QPointer>
 #include <QWidget>
 
+class QPushButton;
 class QTabWidget;
 
 namespace calorvue {
@@ -13,6 +15,7 @@ namespace calorvue {
 class ChannelStatsTable;
 class HeatMapView;
 class MapScaleControls;
+class MapWindow;
 class PassFiguresPanel;
 class RecipeEditor;
 
@@ -58,6 +61,10 @@ public:
     ChannelStatsTable *channelStats() const { return m_channels; }
     RecipeEditor *recipeEditor() const { return m_recipe; }
     QTabWidget *detailTabs() const { return m_details; }
+    QPushButton *openMapButton() const { return m_openMap; }
+    // The map in a window of its own (made on first use, then raised).
+    MapWindow *openMapWindow();
+    MapWindow *mapWindow() const { return m_mapWindow; }
 
 signals:
     // A note for the message bar: the recipe file could not be read.
@@ -78,6 +85,8 @@ private:
     ChannelStatsTable *m_channels = nullptr;
     RecipeEditor *m_recipe = nullptr;
     QTabWidget *m_details = nullptr;
+    QPushButton *m_openMap = nullptr;
+    QPointer<MapWindow> m_mapWindow;
 };
 
 } // namespace calorvue
