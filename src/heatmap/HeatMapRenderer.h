@@ -19,8 +19,9 @@ struct HeatMapLayout
     bool legendOnTwoLines = false; // a narrow map: one note a line
     QFont font;
 };
-// The map's labels are read from a metre away: never smaller than this.
-inline constexpr int kHeatMapMinLabelPixels = 13;
+// The map's labels are read from a metre away: their font never smaller than
+// this, so that their digits stand 13 px high.
+inline constexpr int kHeatMapMinLabelPixels = 18;
 HeatMapLayout heatMapLayout(const QSize &size);
 
 // Paints the interpolated wafer: the surface in viridis, the outline with its

@@ -18,7 +18,7 @@ namespace {
 struct FieldCaption
 {
     RecipeField field;
-    const char *label;      // shown beside the box
+    const char *label;      // shown over the box
     const char *accessible; // what a screen reader says
 };
 

@@ -1,8 +1,11 @@
 #include "recipe/StatusBanner.h"
 
+#include "ui/ReadableFont.h"
+
 #include <QFontMetrics>
 #include <QLabel>
-#include <QVBoxLayout>
+#include <QHBoxLayout>
+#include <algorithm>
 
 namespace calorvue {
 
@@ -57,22 +60,23 @@ StatusBanner::StatusBanner(QWidget *parent) : QFrame(parent)
     setAutoFillBackground(true);
 
     m_headline = new QLabel(this);
-    m_headline->setFont(pixelFont(font(), kHeadlinePixels, true));
-    m_headline->setAlignment(Qt::AlignCenter);
+    m_headline->setFont(fontWithGlyphHeight(font(), kHeadlineGlyphPixels, true, QStringLiteral("EFHIT")));
+    m_headline->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_detail = new QLabel(this);
     m_detail->setFont(pixelFont(font(), kDetailPixels, true));
-    m_detail->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_detail->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_detail->setWordWrap(true);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-    layout->setSpacing(0);
+    // One line across the tab: the headline, then the detail beside it.
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(2 * kMargin, kMargin, 2 * kMargin, kMargin);
+    layout->setSpacing(3 * kMargin);
     layout->addWidget(m_headline);
     layout->addWidget(m_detail, 1);
 
     const int headline = QFontMetrics(m_headline->font()).height();
     const int detail = QFontMetrics(m_detail->font()).lineSpacing() * kDetailLines;
-    setFixedHeight(headline + detail + 2 * kMargin);
+    setFixedHeight(std::max(headline, detail) + 2 * kMargin);
     // Hidden when there is nothing to say, its room kept.
     QSizePolicy policy = sizePolicy();
     policy.setRetainSizeWhenHidden(true);
@@ -87,6 +91,7 @@ void StatusBanner::setStatus(const analysis::RecipeStatus &status)
     const QString headline = status.headline.isEmpty() ? status.text : status.headline;
     m_headline->setText(headline);
     m_detail->setText(status.detail());
+    m_headline->adjustSize();
     fitDetail();
     const StatusColours colours = statusColours(status.state);
     QPalette pal = palette();
@@ -106,7 +111,9 @@ void StatusBanner::setStatus(const analysis::RecipeStatus &status)
 
 void StatusBanner::fitDetail()
 {
-    const int width = m_detail->width() > 0 ? m_detail->width() : contentsRect().width() - 2 * kMargin;
+    // The label's width as the layout gives it: what the headline leaves.
+    const int width = contentsRect().width() - 4 * kMargin - 3 * kMargin -
+                      QFontMetrics(m_headline->font()).horizontalAdvance(m_headline->text());
     const int room = QFontMetrics(pixelFont(font(), kDetailPixels, true)).lineSpacing() * kDetailLines;
     QFont f = pixelFont(font(), kDetailPixels, true);
     while (f.pixelSize() > kDetailMinPixels && width > 0) {

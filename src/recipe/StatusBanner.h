@@ -9,7 +9,8 @@ class QLabel;
 namespace calorvue {
 
 // The recipe's live status as the operator reads it from a distance: the
-// state's word(s) large ("NON CONFORME", "FUORI BANDA"), the rest under them
+// state's word(s) large ("NON CONFORME", "FUORI BANDA", capitals
+// kHeadlineGlyphPixels high), the rest beside them in up to two lines
 // ("escursione finestra 5,6 °C > 2,5 °C", "TC 03 ↑, TC 11 ↓"). Its height is
 // fixed whatever it says (and when it says nothing), so that nothing under it
 // moves as the status changes: a long detail takes a smaller type rather than
@@ -28,9 +29,9 @@ public:
     QLabel *headlineLabel() const { return m_headline; }
     QLabel *detailLabel() const { return m_detail; }
 
-    // The headline's type, in pixels: read from a metre away.
-    static constexpr int kHeadlinePixels = 28;
-    static constexpr int kDetailPixels = 15;
+    // How high the headline's capitals stand, in pixels: read from a metre away.
+    static constexpr int kHeadlineGlyphPixels = 28;
+    static constexpr int kDetailPixels = 16;
     static constexpr int kDetailMinPixels = 11;
 
 protected:

@@ -1,6 +1,7 @@
 #include "uniformity/PassFiguresPanel.h"
 
 #include "analysis/RecipeStatus.h"
+#include "ui/ReadableFont.h"
 #include "uniformity/UniformityText.h"
 
 #include <QGridLayout>
@@ -55,14 +56,16 @@ PassFiguresPanel::PassFiguresPanel(QWidget *parent) : QWidget(parent)
     for (int k = 0; k < 4; ++k) {
         const Figure f = keys[k];
         const int row = 2 * (k / 2), column = 3 * (k % 2);
-        grid->addWidget(m_captions[f], row, column, 1, 3);
-        auto *value = new QHBoxLayout;
-        value->setSpacing(4);
-        value->addWidget(m_values[f], 0, Qt::AlignBaseline);
+        // The channel of min and max beside its caption, so the figure has
+        // the cell's width.
+        auto *caption = new QHBoxLayout;
+        caption->setSpacing(6);
+        caption->addWidget(m_captions[f], 0, Qt::AlignBaseline);
         if (m_channels[f])
-            value->addWidget(m_channels[f], 0, Qt::AlignBaseline);
-        value->addStretch(1);
-        grid->addLayout(value, row + 1, column, 1, 3);
+            caption->addWidget(m_channels[f], 0, Qt::AlignBaseline);
+        caption->addStretch(1);
+        grid->addLayout(caption, row, column, 1, 3);
+        grid->addWidget(m_values[f], row + 1, column, 1, 3);
     }
     const Figure spread[] = {Sigma, ThreeSigma, Nonuniformity};
     for (int k = 0; k < 3; ++k) {
@@ -98,7 +101,8 @@ void PassFiguresPanel::addFigure(Figure figure, const QString &caption)
     captionLabel->setPalette(dim);
 
     auto *value = new QLabel(this);
-    value->setFont(pixelFont(font(), key ? kKeyFigurePixels : kSpreadFigurePixels, true));
+    value->setFont(key ? fontWithGlyphHeight(font(), kKeyFigureGlyphPixels, true)
+                       : pixelFont(font(), kSpreadFigurePixels, true));
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
     captionLabel->setBuddy(value);
 

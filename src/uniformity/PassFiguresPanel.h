@@ -31,10 +31,11 @@ public:
     QLabel *captionLabel(Figure figure) const { return m_captions[figure]; }
     QLabel *passLabel() const { return m_pass; }
 
-    static constexpr int kKeyFigurePixels = 28;
-    static constexpr int kSpreadFigurePixels = 20;
+    // How high the key figures' digits stand, in pixels: read from a metre away.
+    static constexpr int kKeyFigureGlyphPixels = 28;
+    static constexpr int kSpreadFigurePixels = 18;
     static constexpr int kChannelPixels = 15;
-    static constexpr int kCaptionPixels = 13;
+    static constexpr int kCaptionPixels = 14;
 
 private:
     void addFigure(Figure figure, const QString &caption);

@@ -44,12 +44,21 @@ UniformityTab::UniformityTab(ProgramFolder folder, QWidget *parent) : QWidget(pa
     m_channels = new ChannelStatsTable;
     m_recipe = new RecipeEditor(std::move(folder));
 
-    // The recipe's status is what the operator watches: it stands under the
-    // figures, in view whichever detail page is open. The window's summary
-    // stays with the recipe that defines the window.
+    // The recipe's status is what the operator watches: a banner across the
+    // top of the tab, in view whichever detail page is open. The window's
+    // figures have a page of their own beside the recipe that defines it.
     StatusBanner *status = m_recipe->statusBanner();
     m_recipe->layout()->removeWidget(status);
     status->setParent(this);
+    QLabel *summary = m_recipe->summaryLabel();
+    m_recipe->layout()->removeWidget(summary);
+    auto *windowPage = new QWidget;
+    auto *windowLayout = new QVBoxLayout(windowPage);
+    windowLayout->setContentsMargins(4, 4, 4, 4);
+    windowLayout->addWidget(summary);
+    windowLayout->addStretch(1);
+    m_windowNote = new QLabel(QStringLiteral("Nessuna finestra da giudicare finora."), windowPage);
+    windowLayout->insertWidget(0, m_windowNote);
 
     m_openMap = new QPushButton(QStringLiteral("MAPPA IN FINESTRA"), this);
     m_openMap->setAccessibleDescription(
@@ -62,8 +71,10 @@ UniformityTab::UniformityTab(ProgramFolder folder, QWidget *parent) : QWidget(pa
     m_details->setDocumentMode(true); // no frame of its own: the table needs the width
     m_details->addTab(m_channels, QStringLiteral("CANALI"));
     m_details->addTab(m_recipe, QStringLiteral("RICETTA"));
+    m_details->addTab(windowPage, QStringLiteral("FINESTRA"));
     m_details->setTabToolTip(0, QStringLiteral("Minimo, massimo e media di ogni termocoppia"));
     m_details->setTabToolTip(1, QStringLiteral("Setpoint, banda, mantenimento e limiti"));
+    m_details->setTabToolTip(2, QStringLiteral("Uniformità della finestra di analisi finora"));
 
     auto *left = new QVBoxLayout;
     left->setSpacing(2);
@@ -73,15 +84,18 @@ UniformityTab::UniformityTab(ProgramFolder folder, QWidget *parent) : QWidget(pa
     auto *right = new QVBoxLayout;
     right->setSpacing(4);
     right->addWidget(m_figures);
-    right->addWidget(status);
     right->addWidget(m_details, 1);
 
-    auto *layout = new QHBoxLayout(this);
+    auto *columns = new QHBoxLayout;
+    columns->setSpacing(6);
+    // The figures take a little more than half: two large ones a row.
+    columns->addLayout(left, 45);
+    columns->addLayout(right, 55);
+    auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->setSpacing(6);
-    // The map takes a little more than half: its legend needs the width.
-    layout->addLayout(left, 53);
-    layout->addLayout(right, 47);
+    layout->setSpacing(4);
+    layout->addWidget(status);
+    layout->addLayout(columns, 1);
 
     connect(m_scale, &MapScaleControls::scaleChanged, m_map, &HeatMapView::setScale);
     connect(m_recipe, &RecipeEditor::recipeSaved, this, &UniformityTab::recipeSaved);
@@ -173,6 +187,7 @@ void UniformityTab::recipeSaved(const analysis::RecipeSettings &settings)
 void UniformityTab::showStatus()
 {
     m_recipe->setStatus(m_monitor.status());
+    m_windowNote->setVisible(m_monitor.status().summary.isEmpty());
 }
 
 } // namespace calorvue

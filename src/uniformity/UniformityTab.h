@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class QLabel;
 class QPushButton;
 class QTabWidget;
 
@@ -86,6 +87,7 @@ private:
     RecipeEditor *m_recipe = nullptr;
     QTabWidget *m_details = nullptr;
     QPushButton *m_openMap = nullptr;
+    QLabel *m_windowNote = nullptr; // on the FINESTRA page while there is no window
     QPointer<MapWindow> m_mapWindow;
 };
 

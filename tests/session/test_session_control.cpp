@@ -6,6 +6,7 @@
 #include "RecordingReporter.h"
 #include "TempProgramFolder.h"
 #include "acquisition/CommError.h"
+#include "core/SessionMessages.h"
 #include "files/CsvRecording.h"
 #include "session/SessionControl.h"
 

@@ -11,6 +11,7 @@
 #include "heatmap/view/HeatMapView.h"
 #include "recipe/RecipeBox.h"
 #include "recipe/RecipeEditor.h"
+#include "ui/ReadableFont.h"
 #include "ui/Twips.h"
 #include "uniformity/ChannelStatsTable.h"
 #include "uniformity/MapScaleBox.h"
@@ -500,6 +501,7 @@ private slots:
         QTest::addColumn<int>("detailPage");
         QTest::newRow("CANALI") << 0;
         QTest::newRow("RICETTA") << 1;
+        QTest::newRow("FINESTRA") << 2;
     }
     void layoutFitsTheReadingPage()
     {
@@ -568,7 +570,7 @@ private slots:
         Fixture f(formatRecipe(RecipeSettings{150, 2, 0, 0.5, std::nullopt}));
         QVERIFY(f.showActive());
         f.feed({"0: 149.2 150.3 151.0 148.9", "1: 149.2 150.3 151.0 148.9"});
-        f.tab->detailTabs()->setCurrentWidget(f.tab->recipeEditor());
+        f.tab->detailTabs()->setCurrentIndex(2); // FINESTRA: the window's figures
         MapScaleControls *c = f.tab->scaleControls();
         c->automaticBox()->setChecked(false);
         c->maxBox()->setText(QStringLiteral("100"));
@@ -587,8 +589,8 @@ private slots:
             QVERIFY2(read.contains(l->text()),
                      qPrintable(QStringLiteral("«%1» read as «%2»").arg(l->text(), read)));
         }
-        // The seven figures, both channels, the pass line, the window's
-        // summary and the scale's problem at least.
+        // The seven figures, both channels, the pass line, the banner's
+        // detail and the window's summary at least.
         QVERIFY2(numbers >= 12, qPrintable(QString::number(numbers)));
 
         QLabel *mean = f.tab->figures()->valueLabel(PassFiguresPanel::Mean);
@@ -621,24 +623,28 @@ private slots:
         Fixture f(formatRecipe(RecipeSettings{150, 2, 60, std::nullopt, std::nullopt}));
         QVERIFY(f.showActive());
         f.feed({"0: 20 20 20"});
+        // Heights of the glyphs as drawn, not the fonts' nominal sizes.
         for (Figure key : {PassFiguresPanel::Mean, PassFiguresPanel::Min, PassFiguresPanel::Max,
                            PassFiguresPanel::Range}) {
-            const QFontInfo font(f.tab->figures()->valueLabel(key)->font());
-            QVERIFY2(font.pixelSize() >= 28, qPrintable(QString::number(font.pixelSize())));
+            QLabel *value = f.tab->figures()->valueLabel(key);
+            const int digits = glyphHeight(value->font(), QStringLiteral("0123456789"));
+            QVERIFY2(digits >= 28, qPrintable(QString::number(digits)));
+            QVERIFY(value->width() >= value->fontMetrics().horizontalAdvance(QStringLiteral("-999,99")));
         }
         for (int i = 0; i < PassFiguresPanel::FigureCount; ++i)
-            QVERIFY(QFontInfo(f.tab->figures()->captionLabel(Figure(i))->font()).pixelSize() >= 13);
+            QVERIFY(glyphHeight(f.tab->figures()->captionLabel(Figure(i))->font(), QStringLiteral("EFHIT")) >= 9);
         StatusBanner *banner = f.tab->recipeEditor()->statusBanner();
         QVERIFY(banner->isVisible());
-        QVERIFY(QFontInfo(banner->headlineLabel()->font()).pixelSize() >= 28);
+        QVERIFY(glyphHeight(banner->headlineLabel()->font(), QStringLiteral("EFHIT")) >= 28);
         // The headline is never cut: the longest word the banner can show fits.
         banner->setStatus({RecipeState::Cooling, QStringLiteral("RAFFREDDAMENTO"), {}, QStringLiteral("RAFFREDDAMENTO")});
         QVERIFY2(banner->headlineLabel()->width() >= banner->headlineLabel()->sizeHint().width(),
                  qPrintable(QStringLiteral("%1 < %2")
                                 .arg(banner->headlineLabel()->width())
                                 .arg(banner->headlineLabel()->sizeHint().width())));
-        QVERIFY(heatMapLayout(f.tab->heatMap()->size()).font.pixelSize() >= kHeatMapMinLabelPixels);
-        QCOMPARE(kHeatMapMinLabelPixels, 13);
+        const QFont mapFont = heatMapLayout(f.tab->heatMap()->size()).font;
+        QVERIFY2(glyphHeight(mapFont, QStringLiteral("0123456789")) >= 13,
+                 qPrintable(QString::number(glyphHeight(mapFont, QStringLiteral("0123456789")))));
     }
 
     // Nothing a person is about to click moves: not the recipe's boxes nor

@@ -3,8 +3,8 @@
 // on show and a recording open, and saves PNGs of the window in the given
 // folder: the start of the run (RISCALDAMENTO), a stable wafer (STABILE), two
 // thermocouples settling out of a narrow band (FUORI BANDA), a recipe whose
-// escursione limit the wafer fails (NON CONFORME, recipe page open with the
-// window's summary), and the map in a window of its own.
+// escursione limit the wafer fails (NON CONFORME, the window's figures on
+// show), and the map in a window of its own.
 #include "analysis/RecipeFile.h"
 #include "app/ItalianTexts.h"
 #include "app/MainWindowSession.h"
@@ -97,7 +97,7 @@ struct Shot
     analysis::RecipeSettings recipe;
     qint64 passes;
     double coldSpot;
-    int detailPage;          // 0 CANALI, 1 RICETTA
+    int detailPage;          // 0 CANALI, 1 RICETTA, 2 FINESTRA
     const char *mapWindow;   // also the map's own window, into this file
 };
 
@@ -176,7 +176,7 @@ int main(int argc, char **argv)
         {"uniformita-start.png", {150, 1.5, 60, none, none}, 40, 0.0, 0, nullptr},
         {"uniformita-stabile.png", {150, 1.5, 60, none, none}, 260, 0.0, 0, "uniformita-finestra.png"},
         {"uniformita-fuori-banda.png", {150, 1.5, 60, none, none}, 260, 2.2, 0, nullptr},
-        {"uniformita-fail.png", {150, 5, 60, 2.5, none}, 260, 2.2, 1, nullptr},
+        {"uniformita-fail.png", {150, 5, 60, 2.5, none}, 260, 2.2, 2, nullptr},
     };
     for (const Shot &shot : shots)
         if (!takeShot(shot, outDir))
