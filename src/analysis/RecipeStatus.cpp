@@ -120,19 +120,32 @@ RecipeStatus stated(RecipeState state, const QString &headline, const QString &d
 
 // The pass not all in band: the phase before the band, past it, or the
 // channels out named.
+constexpr int kChannelsOutListedOneByOne = 6;
 RecipeStatus outOfBand(const BandPicture &band)
 {
-    QStringList out;
+    QStringList out, outAbove, outBelow;
     bool below = false, above = false, in = false;
     for (int ch = 1; ch <= kChannelCount; ++ch) {
         const BandSide side = band.sides[ch];
         below = below || side == BandSide::Below;
         above = above || side == BandSide::Above;
         in = in || side == BandSide::In;
-        if (side == BandSide::Below || side == BandSide::Above)
-            out << QStringLiteral("TC %1 %2")
-                       .arg(ch, 2, 10, QLatin1Char('0'))
-                       .arg(side == BandSide::Above ? QChar(0x2191) : QChar(0x2193));
+        if (side == BandSide::Below || side == BandSide::Above) {
+            const QString number = QStringLiteral("%1").arg(ch, 2, 10, QLatin1Char('0'));
+            out << QStringLiteral("TC %1 %2").arg(number).arg(side == BandSide::Above ? QChar(0x2191)
+                                                                                     : QChar(0x2193));
+            (side == BandSide::Above ? outAbove : outBelow) << number;
+        }
+    }
+    // Many channels out: by side, each channel named once ("↑ TC 01, 02, 05 ·
+    // ↓ TC 11"), so the list stays short enough to read at a glance.
+    if (out.size() > kChannelsOutListedOneByOne) {
+        QStringList sides;
+        if (!outAbove.isEmpty())
+            sides << QStringLiteral("\u2191 TC ") + outAbove.join(QStringLiteral(", "));
+        if (!outBelow.isEmpty())
+            sides << QStringLiteral("\u2193 TC ") + outBelow.join(QStringLiteral(", "));
+        out = QStringList{sides.join(QStringLiteral(" \u00B7 "))};
     }
     const bool heating = band.heating.value_or(true);
     if (!in && below && !above)

@@ -2,6 +2,7 @@
 
 #include "ui/ReadableFont.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QHBoxLayout>
@@ -13,7 +14,7 @@ using analysis::RecipeState;
 
 namespace {
 
-constexpr int kMargin = 4;
+constexpr int kMargin = 3;
 constexpr int kDetailLines = 2;
 
 QFont pixelFont(const QFont &base, int pixels, bool bold)
@@ -60,7 +61,6 @@ StatusBanner::StatusBanner(QWidget *parent) : QFrame(parent)
     setAutoFillBackground(true);
 
     m_headline = new QLabel(this);
-    m_headline->setFont(fontWithGlyphHeight(font(), kHeadlineGlyphPixels, true, QStringLiteral("EFHIT")));
     m_headline->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_detail = new QLabel(this);
     m_detail->setFont(pixelFont(font(), kDetailPixels, true));
@@ -74,14 +74,30 @@ StatusBanner::StatusBanner(QWidget *parent) : QFrame(parent)
     layout->addWidget(m_headline);
     layout->addWidget(m_detail, 1);
 
-    const int headline = QFontMetrics(m_headline->font()).height();
-    const int detail = QFontMetrics(m_detail->font()).lineSpacing() * kDetailLines;
-    setFixedHeight(std::max(headline, detail) + 2 * kMargin);
+    sizeToFont();
     // Hidden when there is nothing to say, its room kept.
     QSizePolicy policy = sizePolicy();
     policy.setRetainSizeWhenHidden(true);
     setSizePolicy(policy);
     setStatus({});
+}
+
+void StatusBanner::sizeToFont()
+{
+    // The capitals' height depends on the family the page hands down.
+    m_headline->setFont(fontWithGlyphHeight(font(), kHeadlineGlyphPixels, true, QStringLiteral("EFHIT")));
+    const int headline = QFontMetrics(m_headline->font()).height();
+    const int detail = QFontMetrics(pixelFont(font(), kDetailPixels, true)).lineSpacing() * kDetailLines;
+    setFixedHeight(std::max(headline, detail) + 2 * kMargin);
+}
+
+void StatusBanner::changeEvent(QEvent *event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        sizeToFont();
+        fitDetail();
+    }
 }
 
 void StatusBanner::setStatus(const analysis::RecipeStatus &status)

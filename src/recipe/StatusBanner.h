@@ -36,9 +36,11 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void fitDetail();
+    void sizeToFont();
 
     QString m_text;
     analysis::RecipeState m_state = analysis::RecipeState::None;

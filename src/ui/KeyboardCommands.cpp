@@ -62,14 +62,23 @@ bool EnterPressesCommand::eventFilter(QObject *watched, QEvent *event)
 void FocusRingStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                                    const QWidget *widget) const
 {
-    // Push and tool buttons, check boxes and tabs ask for this where their
-    // focus goes: the ring replaces the style's own thin line.
+    // Check boxes, tool buttons and tabs ask for this where their focus goes:
+    // the ring replaces the style's own thin line. A push button wears its
+    // ring at its edge (below).
     if (element == PE_FrameFocusRect) {
-        if (focused(option))
+        if (focused(option) && !qobject_cast<const QPushButton *>(widget))
             paintRing(painter, option->rect);
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void FocusRingStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                                 const QWidget *widget) const
+{
+    QProxyStyle::drawControl(element, option, painter, widget);
+    if (element == CE_PushButton && focused(option))
+        paintRing(painter, option->rect.adjusted(2, 2, -2, -2));
 }
 
 void FocusRingStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,

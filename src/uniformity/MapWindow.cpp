@@ -19,13 +19,13 @@ MapWindow::MapWindow(const HeatMapView *source, QWidget *parent) : QWidget(paren
     m_map = new HeatMapView(this);
     m_fullScreen = new QPushButton(this);
     connect(m_fullScreen, &QPushButton::clicked, this, &MapWindow::toggleFullScreen);
-    auto *close = new QPushButton(QStringLiteral("CHIUDI"), this);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    auto *closeButton = new QPushButton(QStringLiteral("CHIUDI"), this);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 
     auto *commands = new QHBoxLayout;
     commands->addStretch(1);
     commands->addWidget(m_fullScreen);
-    commands->addWidget(close);
+    commands->addWidget(closeButton);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(m_map, 1);

@@ -4,6 +4,7 @@
 #include "ui/ReadableFont.h"
 #include "uniformity/UniformityText.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -113,6 +114,16 @@ void PassFiguresPanel::addFigure(Figure figure, const QString &caption)
         channel->setFont(pixelFont(font(), kChannelPixels, true));
         m_channels[figure] = channel;
     }
+}
+
+void PassFiguresPanel::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The digits' height depends on the family the page hands down: measured
+    // again with it.
+    if (event->type() == QEvent::FontChange)
+        for (Figure key : {Mean, Min, Max, Range})
+            m_values[key]->setFont(fontWithGlyphHeight(font(), kKeyFigureGlyphPixels, true));
 }
 
 void PassFiguresPanel::setValue(Figure figure, const QString &text)

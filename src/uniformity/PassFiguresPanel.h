@@ -33,9 +33,12 @@ public:
 
     // How high the key figures' digits stand, in pixels: read from a metre away.
     static constexpr int kKeyFigureGlyphPixels = 28;
-    static constexpr int kSpreadFigurePixels = 18;
+    static constexpr int kSpreadFigurePixels = 16;
     static constexpr int kChannelPixels = 15;
-    static constexpr int kCaptionPixels = 14;
+    static constexpr int kCaptionPixels = 13;
+
+protected:
+    void changeEvent(QEvent *event) override;
 
 private:
     void addFigure(Figure figure, const QString &caption);

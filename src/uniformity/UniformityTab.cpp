@@ -78,11 +78,16 @@ UniformityTab::UniformityTab(ProgramFolder folder, QWidget *parent) : QWidget(pa
 
     auto *left = new QVBoxLayout;
     left->setSpacing(2);
+    // When the pass was taken stands over the map that shows it, leaving the
+    // figures' column to the figures.
+    QLabel *passLine = m_figures->passLabel();
+    m_figures->layout()->removeWidget(passLine);
+    left->addWidget(passLine);
     left->addWidget(m_map, 1);
     left->addWidget(m_scale);
 
     auto *right = new QVBoxLayout;
-    right->setSpacing(4);
+    right->setSpacing(2);
     right->addWidget(m_figures);
     right->addWidget(m_details, 1);
 
@@ -105,6 +110,11 @@ UniformityTab::UniformityTab(ProgramFolder folder, QWidget *parent) : QWidget(pa
 }
 
 UniformityTab::~UniformityTab() = default;
+
+MapWindow *UniformityTab::mapWindow() const
+{
+    return m_mapWindow.data();
+}
 
 MapWindow *UniformityTab::openMapWindow()
 {

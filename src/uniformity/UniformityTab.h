@@ -65,7 +65,7 @@ public:
     QPushButton *openMapButton() const { return m_openMap; }
     // The map in a window of its own (made on first use, then raised).
     MapWindow *openMapWindow();
-    MapWindow *mapWindow() const { return m_mapWindow; }
+    MapWindow *mapWindow() const; // null while none is open
 
 signals:
     // A note for the message bar: the recipe file could not be read.

@@ -75,6 +75,13 @@ private slots:
                            "30: 120 140 130"}
             << QStringList{"RISCALDAMENTO", "FUORI BANDA: TC 02 ↑, TC 11 ↓", "FUORI BANDA: TC 02 ↑, TC 11 ↓",
                            "FUORI BANDA: TC 01 ↓, TC 02 ↑"};
+        QTest::newRow("many channels out: listed by side, each once")
+            << recipe(150, 1, 60)
+            << QStringList{"0: 20 20",
+                           "10: 149 150 152 152 152 152 152 152 148 148 150 150 150 150 150 150",
+                           "20: 149 150 152 152 152 152 152 152 152 148 150 150 150 150 150 150"}
+            << QStringList{"RISCALDAMENTO", "FUORI BANDA: ↑ TC 03, 04, 05, 06, 07, 08 · ↓ TC 09, 10",
+                           "FUORI BANDA: ↑ TC 03, 04, 05, 06, 07, 08, 09 · ↓ TC 10"};
         QTest::newRow("band edges count as in band; hold 0 is stable at once")
             << recipe(150, 1) << QStringList{"0: 148.9 150", "1: 149 151", "62.5: 149 151", "63: 151.1 150"}
             << QStringList{"FUORI BANDA: TC 01 ↓", "STABILE da 0:00:01 (0:00)", "STABILE da 0:00:01 (1:01)",

@@ -235,14 +235,14 @@ private slots:
     // nor a taller banner.
     void longDetailFitsTwoLines()
     {
+        // The banner as wide as the UNIFORMITÀ tab.
         Fixture f;
-        f.editor.resize(330, 400);
+        f.editor.resize(640, 400);
         QVERIFY(f.showActive());
         StatusBanner *banner = f.editor.statusBanner();
-        QStringList out;
-        for (int ch = 1; ch <= 16; ++ch)
-            out << QStringLiteral("TC %1 %2").arg(ch, 2, 10, QLatin1Char('0')).arg(ch % 2 ? u'↑' : u'↓');
-        f.editor.setStatus({RecipeState::OutOfBand, QStringLiteral("FUORI BANDA: ") + out.join(QStringLiteral(", ")),
+        f.editor.setStatus({RecipeState::OutOfBand,
+                            QStringLiteral("FUORI BANDA: ↑ TC 01, 03, 05, 07, 09, 11, 13, 15 · "
+                                           "↓ TC 02, 04, 06, 08, 10, 12, 14, 16"),
                             {}, QStringLiteral("FUORI BANDA")});
         QCoreApplication::processEvents();
         QLabel *detail = banner->detailLabel();

@@ -546,7 +546,10 @@ private slots:
 
         ChannelStatsTable *t = f.tab->channelStats();
         if (detailPage == 0) {
-            QVERIFY(t->viewport()->height() >= t->rowViewportPosition(7) + t->rowHeight(7));
+            QVERIFY2(t->viewport()->height() >= t->rowViewportPosition(7) + t->rowHeight(7),
+                     qPrintable(QStringLiteral("rows need %1, the table shows %2")
+                                    .arg(t->rowViewportPosition(7) + t->rowHeight(7))
+                                    .arg(t->viewport()->height())));
             for (int col = 0; col < t->columnCount(); ++col)
                 for (int row = 0; row < t->rowCount(); ++row) {
                     // The style's margin on either side of a cell's text.
@@ -738,7 +741,7 @@ private slots:
         QVERIFY(sameMap(*w->map(), *f.tab->heatMap()));
 
         // Resizable, and its labels grow with it.
-        const int smallFont = heatMapLayout(w->map()->size()).font.pixelSize();
+        const int smallFont = heatMapLayout(f.tab->heatMap()->size()).font.pixelSize();
         w->resize(1100, 1000);
         QTRY_COMPARE(w->size(), QSize(1100, 1000));
         QTRY_VERIFY(w->map()->width() > f.tab->heatMap()->width() * 2);
