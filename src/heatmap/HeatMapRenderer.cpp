@@ -17,7 +17,7 @@ HeatMapLayout heatMapLayout(const QSize &size)
     const int side = std::min(size.width(), size.height());
     l.font = QFont(QStringLiteral("DejaVu Sans"));
     l.font.setStyleHint(QFont::SansSerif);
-    l.font.setPixelSize(std::clamp(int(std::lround(side / 20.0)), kHeatMapMinLabelPixels, 26));
+    l.font.setPixelSize(std::clamp(int(std::lround(side / 26.0)), kHeatMapMinLabelPixels, 24));
     const QFontMetricsF fm(l.font);
     const double margin = std::round(fm.height() * 0.5);
     const double barWidth = std::round(fm.height());

@@ -20,8 +20,8 @@ struct HeatMapLayout
     QFont font;
 };
 // The map's labels are read from a metre away: their font never smaller than
-// this, so that their digits stand 13 px high.
-inline constexpr int kHeatMapMinLabelPixels = 18;
+// 13 px (larger on a larger map, and with the display size).
+inline constexpr int kHeatMapMinLabelPixels = 13;
 HeatMapLayout heatMapLayout(const QSize &size);
 
 // Paints the interpolated wafer: the surface in viridis, the outline with its

@@ -92,6 +92,9 @@ RecipeEditor::RecipeEditor(ProgramFolder folder, QWidget *parent)
     m_status = new StatusBanner(this);
 
     m_summary = new QLabel(this);
+    QFont summaryFont = m_summary->font();
+    summaryFont.setPixelSize(13);
+    m_summary->setFont(summaryFont);
     m_summary->setWordWrap(true);
     m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_summary->setAlignment(Qt::AlignLeft | Qt::AlignTop);

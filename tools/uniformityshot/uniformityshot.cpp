@@ -13,6 +13,7 @@
 #include "core/SessionMessages.h"
 #include "recipe/RecipeEditor.h"
 #include "ui/KeyboardCommands.h"
+#include "uniformity/MapWindow.h"
 #include "uniformity/UniformityTab.h"
 #include "views/ReadingPage.h"
 
