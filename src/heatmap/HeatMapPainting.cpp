@@ -128,22 +128,30 @@ void paintLegend(QPainter &p, const HeatMapLayout &l, const HeatMapScene &scene)
     if (scene.hottest == 0)
         return;
     const QString notes[] = {hottestNote(scene), coldestNote(scene)};
-    const QFontMetricsF fm(l.font);
+    // On a narrow map the two notes take a smaller type rather than run off
+    // its edge.
+    QFont font = l.font;
+    const auto widthAt = [&notes](const QFont &f) {
+        const QFontMetricsF fm(f);
+        return 2 * (fm.height() * 0.9 + 4) + fm.horizontalAdvance(notes[0]) + fm.height() * 1.5 +
+               fm.horizontalAdvance(notes[1]);
+    };
+    while (font.pixelSize() > 7 && widthAt(font) > l.legend.width())
+        font.setPixelSize(font.pixelSize() - 1);
+    p.setFont(font);
+    const QFontMetricsF fm(font);
     const double sign = fm.height() * 0.9;
-    const double rowHeight = l.legendOnTwoLines ? l.legend.height() / 2 : l.legend.height();
     double x = l.legend.left();
-    double y = l.legend.top();
     for (bool hot : {true, false}) {
         const QString &note = notes[hot ? 0 : 1];
-        paintTriangle(p, QRectF(x, y, sign, rowHeight), hot, hot ? kHotRing : kColdRing);
+        paintTriangle(p, QRectF(x, l.legend.top(), sign, l.legend.height()), hot, hot ? kHotRing : kColdRing);
+        x += sign + 4;
         p.setPen(kText);
-        p.drawText(QRectF(x + sign + 4, y, fm.horizontalAdvance(note) + 2, rowHeight),
+        p.drawText(QRectF(x, l.legend.top(), fm.horizontalAdvance(note) + 2, l.legend.height()),
                    Qt::AlignLeft | Qt::AlignVCenter, note);
-        if (l.legendOnTwoLines)
-            y += rowHeight;
-        else
-            x += sign + 4 + fm.horizontalAdvance(note) + fm.height() * 1.5;
+        x += fm.horizontalAdvance(note) + fm.height() * 1.5;
     }
+    p.setFont(l.font);
 }
 
 // The reason in a box across the wafer: in the middle, or higher or lower

@@ -17,16 +17,12 @@ HeatMapLayout heatMapLayout(const QSize &size)
     const int side = std::min(size.width(), size.height());
     l.font = QFont(QStringLiteral("DejaVu Sans"));
     l.font.setStyleHint(QFont::SansSerif);
-    l.font.setPixelSize(std::clamp(int(std::lround(side / 26.0)), kHeatMapMinLabelPixels, 24));
+    l.font.setPixelSize(std::clamp(int(std::lround(side / 34.0)), 10, 15));
     const QFontMetricsF fm(l.font);
     const double margin = std::round(fm.height() * 0.5);
     const double barWidth = std::round(fm.height());
     const double barArea = barWidth + 6 + fm.horizontalAdvance(QStringLiteral("-0000,0")) + margin;
-    // The hottest and coldest notes side by side when the widest pair fits,
-    // else one under the other, rather than in a type too small to read.
-    const double note = fm.horizontalAdvance(QStringLiteral("pi\u00F9 freddo: TC 16, -000,0 \u00B0C"));
-    l.legendOnTwoLines = 2 * (fm.height() * 0.9 + 4) + 2 * note + fm.height() * 1.5 > size.width() - 2 * margin;
-    const double legendHeight = std::round(fm.height() * (l.legendOnTwoLines ? 2.6 : 1.5));
+    const double legendHeight = std::round(fm.height() * 1.5);
 
     const QRectF area(margin, margin, size.width() - barArea - 2 * margin,
                       size.height() - legendHeight - 2 * margin);

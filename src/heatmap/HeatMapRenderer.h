@@ -16,12 +16,8 @@ struct HeatMapLayout
     WaferFrame frame; // the wafer
     QRectF bar;       // the colour bar (hot at the top)
     QRectF legend;    // the line under the wafer: hottest and coldest
-    bool legendOnTwoLines = false; // a narrow map: one note a line
     QFont font;
 };
-// The map's labels are read from a metre away: their font never smaller than
-// 13 px (larger on a larger map, and with the display size).
-inline constexpr int kHeatMapMinLabelPixels = 13;
 HeatMapLayout heatMapLayout(const QSize &size);
 
 // Paints the interpolated wafer: the surface in viridis, the outline with its

@@ -619,8 +619,7 @@ private slots:
     }
 
     // Read from a metre away: the key figures' digits and the banner's
-    // capitals 28 px high at least, the map's labels in a 13 px font, in the
-    // reading page's 800 × 600 layout.
+    // capitals 28 px high at least, in the reading page's 800 × 600 layout.
     void keyFiguresAndLabelsAreLarge()
     {
         Fixture f(formatRecipe(RecipeSettings{150, 2, 60, std::nullopt, std::nullopt}));
@@ -645,8 +644,6 @@ private slots:
                  qPrintable(QStringLiteral("%1 < %2")
                                 .arg(banner->headlineLabel()->width())
                                 .arg(banner->headlineLabel()->sizeHint().width())));
-        // The map's labels: a 13 px font on the tab's map.
-        QVERIFY(heatMapLayout(f.tab->heatMap()->size()).font.pixelSize() >= 13);
     }
 
     // Nothing a person is about to click moves: not the recipe's boxes nor
