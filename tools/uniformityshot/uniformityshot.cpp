@@ -175,7 +175,7 @@ int main(int argc, char **argv)
     const auto none = std::nullopt;
     const Shot shots[] = {
         {"uniformita-start.png", {150, 1.5, 60, none, none}, 40, 0.0, 0, nullptr},
-        {"uniformita-stabile.png", {150, 1.5, 60, none, none}, 260, 0.0, 0, "uniformita-finestra.png"},
+        {"uniformita-stabile.png", {150, 1.5, 60, none, none}, 260, 0.0, 1, "uniformita-finestra.png"},
         {"uniformita-fuori-banda.png", {150, 1.5, 60, none, none}, 260, 2.2, 0, nullptr},
         {"uniformita-fail.png", {150, 5, 60, 2.5, none}, 260, 2.2, 2, nullptr},
     };
