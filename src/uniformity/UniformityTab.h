@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -45,6 +46,12 @@ public:
     // No session: as a new one, without a period.
     void reset();
 
+    // Run at each session's start before the figures start again: whoever
+    // wires the tab gives it there the configuration the session lays out.
+    void setSessionSetup(std::function<void()> setup) { m_sessionSetup = std::move(setup); }
+
+    // ReadingSink: the session setup, then startSession(periodMs).
+    void sessionStarted(qint32 periodMs) override;
     void passEnded(const PassRecord &pass) override;
 
     // Reads the recipe file again; returns the note for the message bar
@@ -89,6 +96,7 @@ private:
     QPushButton *m_openMap = nullptr;
     QLabel *m_windowNote = nullptr; // on the FINESTRA page while there is no window
     QPointer<MapWindow> m_mapWindow;
+    std::function<void()> m_sessionSetup;
 };
 
 } // namespace calorvue
