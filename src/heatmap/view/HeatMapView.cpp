@@ -45,6 +45,15 @@ void HeatMapView::setScale(const HeatMapScale &scale)
     rebuild();
 }
 
+void HeatMapView::showSameAs(const HeatMapView &other)
+{
+    m_cfg = other.m_cfg;
+    m_values = other.m_values;
+    m_havePass = other.m_havePass;
+    m_scale = other.m_scale;
+    rebuild();
+}
+
 void HeatMapView::rebuild()
 {
     m_scene = buildHeatMapScene(m_cfg, m_values, m_scale, m_havePass);
@@ -53,6 +62,7 @@ void HeatMapView::rebuild()
         setAccessibleDescription(description);
     m_stale = true;
     update();
+    emit sceneChanged();
 }
 
 void HeatMapView::paintEvent(QPaintEvent *)
