@@ -246,7 +246,7 @@ int runArchive(const QStringList &args, const QString &defaultDir, const std::fu
     const std::optional<ArchiveLocation> location = parseArchiveUrl(url, &message);
     if (!location) {
         err(QStringLiteral("archivio ") + withoutPassword(url) + QStringLiteral(": ") + message);
-        return ArchiveUsage;
+        return ArchiveUnavailable;
     }
     const std::unique_ptr<Archive> archive = Archive::open(*location, &message);
     if (!archive) {

@@ -31,6 +31,12 @@ QVariant optionalBool(const std::optional<bool> &v)
     return v ? QVariant(int(*v)) : QVariant();
 }
 
+// A text column's value: "" stays "" (a null QString would bind as NULL).
+QVariant text(const QString &s)
+{
+    return s.isNull() ? QVariant(QString::fromLatin1("", 0)) : QVariant(s);
+}
+
 QString sha256Of(const QByteArray &bytes)
 {
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
@@ -148,15 +154,15 @@ ImportOutcome importRecording(Archive &archive, const QString &path, const analy
                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
                 "ON CONFLICT (sha256) DO NOTHING"),
             {out.sha256,
-             out.file,
-             QFileInfo(path).absoluteFilePath(),
-             out.start,
-             data.header.date,
-             data.header.start,
-             data.header.end ? QVariant(*data.header.end) : QVariant(),
-             data.header.operatorName,
-             data.header.equipment,
-             data.header.configuration,
+             text(out.file),
+             text(QFileInfo(path).absoluteFilePath()),
+             text(out.start),
+             text(data.header.date),
+             text(data.header.start),
+             data.header.end ? text(*data.header.end) : QVariant(),
+             text(data.header.operatorName),
+             text(data.header.equipment),
+             text(data.header.configuration),
              data.header.periodMs ? QVariant(*data.header.periodMs) : QVariant(),
              r.rows,
              optionalDouble(r.durationS),
@@ -170,10 +176,10 @@ ImportOutcome importRecording(Archive &archive, const QString &path, const analy
              optionalDouble(r.uniformity.threeSigmaMax),
              optionalDouble(r.uniformity.rangeMax),
              QString::fromUtf8(report::reportJson(data)).trimmed(),
-             details.wafer,
-             details.station,
-             details.lot,
-             details.comment,
+             text(details.wafer),
+             text(details.station),
+             text(details.lot),
+             text(details.comment),
              QVariant(),
              QDateTime::currentDateTime().toString(Qt::ISODate)},
             &why))
@@ -192,7 +198,7 @@ ImportOutcome importRecording(Archive &archive, const QString &path, const analy
     auto keep = [&](const QString &kind, const QString &name, const QByteArray &b) {
         return archive.run(q,
                            QStringLiteral("INSERT INTO run_files (sha256, kind, name, size, data) VALUES (?, ?, ?, ?, ?)"),
-                           {out.sha256, kind, name, qint64(b.size()), qCompress(b, kCompressionLevel)}, &why);
+                           {out.sha256, kind, text(name), qint64(b.size()), qCompress(b, kCompressionLevel)}, &why);
     };
     if (!keep(kRecordingKind, out.file, bytes))
         return failed(why);
@@ -348,7 +354,7 @@ std::optional<std::vector<FigurePoint>> figureSeries(Archive &archive, const QSt
     QString sql = QStringLiteral(
         "SELECT r.file, r.start, r.sha256, f.value FROM runs r JOIN run_figures f ON f.sha256 = r.sha256 "
         "WHERE r.equipment = ? AND f.figure = ? AND r.excluded_reason IS NULL AND r.start >= ?");
-    QVariantList values{equipment, figure, startFrom};
+    QVariantList values{text(equipment), text(figure), text(startFrom)};
     if (configuration) {
         sql += QStringLiteral(" AND r.configuration = ?");
         values << *configuration;
@@ -444,7 +450,7 @@ bool setDetails(Archive &archive, const QString &sha256, const RunDetails &d, QS
     int changed = 0;
     if (!writeOne(archive,
                   QStringLiteral("UPDATE runs SET wafer = ?, station = ?, lot = ?, comment_text = ? WHERE sha256 = ?"),
-                  {d.wafer, d.station, d.lot, d.comment, sha256}, &changed, why))
+                  {text(d.wafer), text(d.station), text(d.lot), text(d.comment), sha256}, &changed, why))
         return false;
     if (changed == 0) {
         *why = unknownRun(sha256);
