@@ -112,7 +112,8 @@ QImage driftChartImage(const DriftChartPicture &picture, QSize size)
     else
         mrValues.push_back(0.0);
     const Axis ia = axisFor(iValues, iPlot);
-    const Axis ma = axisFor(mrValues, mrPlot);
+    Axis ma = axisFor(mrValues, mrPlot);
+    ma.lo = 0; // ranges are never negative
 
     // The baseline's points, shaded behind everything.
     if (c.baselineUsed > 0 && n > 0) {
@@ -144,7 +145,7 @@ QImage driftChartImage(const DriftChartPicture &picture, QSize size)
     }
     // Value ticks at the ends of each axis.
     p.setPen(Qt::black);
-    for (const Axis *a : {&ia, &ma}) {
+    for (const Axis *a : {&ia, static_cast<const Axis *>(&ma)}) {
         p.drawText(QRectF(0, a->plot.top() - 8, left - 6, 16), Qt::AlignRight | Qt::AlignVCenter, number(a->hi));
         p.drawText(QRectF(0, a->plot.bottom() - 8, left - 6, 16), Qt::AlignRight | Qt::AlignVCenter, number(a->lo));
     }
