@@ -18,8 +18,9 @@ namespace {
 constexpr qint64 kSchemaLockKey = 0x43414C4F;
 
 // How long a connection may take, and how long SQLite waits for a lock that
-// another program holds, before the archive is said to be unavailable.
-constexpr int kConnectSeconds = 5;
+// another program holds, before the archive is said to be unavailable: the
+// user hears of an archive out of reach within 5 s of asking.
+constexpr int kConnectSeconds = 4;
 
 QString driverText(const QSqlError &e)
 {

@@ -1,6 +1,7 @@
 #include "archive/ArchiveRuns.h"
 
 #include "archive/RunFigures.h"
+#include "files/EventsFile.h"
 #include "report/ReportData.h"
 #include "report/ReportJson.h"
 
@@ -64,14 +65,6 @@ std::optional<double> optDouble(const QVariant &v)
 
 } // namespace
 
-QString eventsFileOf(const QString &recordingPath)
-{
-    QString path = recordingPath;
-    if (path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
-        path.chop(4);
-    return path + QStringLiteral("_eventi.csv");
-}
-
 QStringList recordingsIn(const QString &path)
 {
     if (!QFileInfo(path).isDir())
@@ -80,7 +73,7 @@ QStringList recordingsIn(const QString &path)
     QDirIterator it(path, {QStringLiteral("SY_*.csv")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString p = it.next();
-        if (!p.endsWith(QLatin1String("_eventi.csv")))
+        if (!isEventsFileName(QFileInfo(p).fileName()))
             found << p;
     }
     std::sort(found.begin(), found.end(), [](const QString &a, const QString &b) {
@@ -120,7 +113,7 @@ ImportOutcome importRecording(Archive &archive, const QString &path, const analy
     out.start = isoStart(data.header);
 
     QByteArray events;
-    const QString eventsPath = eventsFileOf(path);
+    const QString eventsPath = eventsPathFor(path);
     const bool hasEvents = QFileInfo(eventsPath).isFile();
     if (hasEvents && !readWhole(eventsPath, &events, &out.reason)) {
         out.reason = QFileInfo(eventsPath).fileName() + QStringLiteral(": ") + out.reason;

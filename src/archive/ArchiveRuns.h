@@ -29,8 +29,8 @@ struct ImportOutcome
 };
 
 // Reads, analyses (with options, as calorvue-report does) and archives one
-// recording with its events file (<name>_eventi.csv beside it, when there is
-// one), both compressed, in one transaction. The same bytes again add nothing
+// recording with its events file (files/EventsFile.h: eventsPathFor, when there
+// is one), both compressed, in one transaction. The same bytes again add nothing
 // (Already); a file that is not a recording is Refused with its reason; an
 // archive that refused the write is Failed.
 ImportOutcome importRecording(Archive &archive, const QString &path, const analysis::AnalysisOptions &options,
@@ -39,9 +39,6 @@ ImportOutcome importRecording(Archive &archive, const QString &path, const analy
 // The recordings a path stands for: the file itself, or the SY_*.csv files of a
 // folder and its subfolders (events files left out), in name order.
 QStringList recordingsIn(const QString &path);
-
-// The events file that belongs to a recording path.
-QString eventsFileOf(const QString &recordingPath);
 
 // One run as the list shows it.
 struct RunSummary

@@ -8,6 +8,7 @@
 #include "PgServer.h"
 #include "TempProgramFolder.h"
 #include "archive/Archive.h"
+#include "archive/ArchiveCommand.h"
 #include "archive/ArchiveRuns.h"
 
 #include <QCryptographicHash>
@@ -636,6 +637,72 @@ private slots:
         QVERIFY(readFile(lines[0]).contains("ORA FINE")); // complete
         QVERIFY2(lines[1].startsWith("calorvue-record: registrazione non archiviata: archivio sqlite:" + unreachable),
                  qPrintable(lines[1]));
+    }
+
+    // The run details are edited after the import (ARCHIVIO does it), and
+    // only the run's own.
+    void detailsEditedLater_data() { engines(); }
+    void detailsEditedLater()
+    {
+        ARCHIVE_OF_ENGINE(url);
+        const QString dir = newFolder();
+        QVERIFY(writeFile(dir + "/SY_261201_100000.csv", recordingBytes("01 12 2026", "10.00.00", "F", 100, 1.0)));
+        QVERIFY(writeFile(dir + "/SY_261202_100000.csv", recordingBytes("02 12 2026", "10.00.00", "F", 100, 2.0)));
+        QCOMPARE(archiveRun(url, {"import", "--comment", "prima", dir}).exitCode, 0);
+        const QString sha = sha256Of(readFile(dir + "/SY_261202_100000.csv"));
+        {
+            QString why;
+            const auto archive = Archive::open(*parseArchiveUrl(url, &why), &why);
+            QVERIFY2(archive, qPrintable(why));
+            QVERIFY2(setDetails(*archive, sha, {"W9", "S1", "L3", "dopo la manutenzione"}, &why), qPrintable(why));
+            QVERIFY(!setDetails(*archive, QString(64, QLatin1Char('c')), {}, &why));
+            QVERIFY(why.contains(QString(64, QLatin1Char('c'))));
+        }
+        const QJsonArray runs = archiveRun(url, {"list"}).json()["runs"].toArray();
+        QCOMPARE(runs[0].toObject()["details"].toObject()["comment"].toString(), QStringLiteral("prima"));
+        const QJsonObject d = runs[1].toObject()["details"].toObject();
+        QCOMPARE(d["wafer"].toString(), QStringLiteral("W9"));
+        QCOMPARE(d["station"].toString(), QStringLiteral("S1"));
+        QCOMPARE(d["lot"].toString(), QStringLiteral("L3"));
+        QCOMPARE(d["comment"].toString(), QStringLiteral("dopo la manutenzione"));
+    }
+
+    // A recorder's archiving judges by ricetta.par; a damaged one judges by
+    // nothing rather than by half a recipe, and says so.
+    void closedRecordingTakesTheRecipe_data()
+    {
+        QTest::addColumn<QByteArray>("recipe");
+        QTest::addColumn<bool>("judged");
+        QTest::addColumn<bool>("noted");
+        QTest::newRow("recipe") << QByteArray("SETPOINT=100\r\nBANDA=5\r\nMANTENIMENTO=0\r\nESCURSIONE_MAX=1.5\r\n"
+                                              "TRE_SIGMA_MAX=\r\n")
+                                << true << false;
+        QTest::newRow("no recipe file") << QByteArray() << false << false;
+        QTest::newRow("damaged recipe") << QByteArray("SETPOINT=cento\r\n") << false << true;
+    }
+    void closedRecordingTakesTheRecipe()
+    {
+        QFETCH(QByteArray, recipe);
+        QFETCH(bool, judged);
+        QFETCH(bool, noted);
+        TempProgramFolder dir;
+        if (!recipe.isEmpty())
+            QVERIFY(dir.write("ricetta.par", recipe));
+        const QString path = dir.path("dati/logfiles/SY_261201_100000.csv");
+        const QByteArray bytes = recordingBytes("01 12 2026", "10.00.00", "F", 100, 1.0);
+        QVERIFY(writeFile(path, bytes));
+        QVERIFY(QDir().mkpath(dir.path("dati")));
+        const QString note = archiveClosedRecording(dir.folder, QString(), path);
+        QCOMPARE(note.contains(QStringLiteral("senza ricetta")), noted);
+        if (!noted)
+            QVERIFY2(note.isEmpty(), qPrintable(note));
+        const ProgramRun r = archiveRun("sqlite:" + dir.path("dati/archivio.sqlite"), {"list"});
+        const QJsonArray runs = r.json()["runs"].toArray();
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs[0].toObject()["verdict_pass"].isBool(), judged);
+        if (judged)
+            QCOMPARE(runs[0].toObject()["verdict_pass"].toBool(), true);
+        QCOMPARE(readFile(path), bytes);
     }
 
     // The location's forms, and that a password is never shown.
