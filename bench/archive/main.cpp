@@ -86,14 +86,15 @@ bool fillRuns(archive::Archive &a, int count)
                               QStringLiteral("T%1:00:00").arg(8 + (i % 4) * 3, 2, 10, QLatin1Char('0'));
         const double range = 1.0 + 0.05 * std::sin(i * 0.7) + (i % 97 == 0 ? 0.5 : 0);
         if (!a.run(q,
-                   QStringLiteral("INSERT INTO runs (sha256, file, path, start, rec_date, rec_start, operator_name, "
-                                  "equipment, configuration, row_count, complete, range_max, report, wafer, station, "
-                                  "lot, comment_text, imported_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                  "?, ?, ?)"),
+                   QStringLiteral(
+                       "INSERT INTO runs (sha256, file, path, start, rec_date, rec_start, operator_name, "
+                       "equipment, configuration, row_count, complete, range_max, report, wafer, station, "
+                       "lot, comment_text, imported_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                       "?, ?, ?)"),
                    {sha, QStringLiteral("SY_%1.csv").arg(i), QStringLiteral("/x"), start, QStringLiteral("-"),
-                    QStringLiteral("-"), QStringLiteral("OPER1"), QStringLiteral("Forno 3"), QStringLiteral("FORNO_A"),
-                    7200, 1, range, QStringLiteral("{}"), QStringLiteral("-"), QStringLiteral("-"),
-                    QStringLiteral("-"), QStringLiteral("-"), start},
+                    QStringLiteral("-"), QStringLiteral("OPER1"), QStringLiteral("Forno 3"),
+                    QStringLiteral("FORNO_A"), 7200, 1, range, QStringLiteral("{}"), QStringLiteral("-"),
+                    QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-"), start},
                    &why) ||
             !a.run(q, QStringLiteral("INSERT INTO run_figures (sha256, figure, value) VALUES (?, ?, ?)"),
                    {sha, QStringLiteral("range_max"), range}, &why)) {
@@ -134,10 +135,13 @@ int main(int argc, char *argv[])
     QStringList paths;
     qint64 bytes = 0;
     for (int i = 0; i < files; ++i) {
-        QByteArray b = bench::recordingBytes(analysis::test::syntheticSession(kRowsPerRun, 500, quint32(i + 1)));
+        QByteArray b =
+            bench::recordingBytes(analysis::test::syntheticSession(kRowsPerRun, 500, quint32(i + 1)));
         const QDate day = QDate(2021, 1, 1).addDays(i);
-        b.replace("DATA,[05 03 2024]", "DATA,[" + day.toString(QStringLiteral("dd MM yyyy")).toLatin1() + "]");
-        paths << QDir(folder).filePath(QStringLiteral("SY_%1_080000.csv").arg(day.toString(QStringLiteral("yyMMdd"))));
+        b.replace("DATA,[05 03 2024]",
+                  "DATA,[" + day.toString(QStringLiteral("dd MM yyyy")).toLatin1() + "]");
+        paths << QDir(folder).filePath(
+            QStringLiteral("SY_%1_080000.csv").arg(day.toString(QStringLiteral("yyMMdd"))));
         QFile f(paths.back());
         if (!f.open(QIODevice::WriteOnly) || f.write(b) != b.size())
             return 1;
@@ -147,7 +151,8 @@ int main(int argc, char *argv[])
     QString why;
     const bool havePg = !PgServer::binDir().isEmpty() && pg.start(&why);
     if (!havePg)
-        std::printf("PostgreSQL: not measured (%s)\n", qPrintable(why.isEmpty() ? QStringLiteral("not installed") : why));
+        std::printf("PostgreSQL: not measured (%s)\n",
+                    qPrintable(why.isEmpty() ? QStringLiteral("not installed") : why));
 
     std::printf("1. import of %d one-hour recordings at 0.5 s (%d rows, %.2f MB each)\n", files, kRowsPerRun,
                 double(bytes) / files / 1e6);
@@ -158,14 +163,17 @@ int main(int argc, char *argv[])
     const double reportPerRun = since(t0) / files;
     const QString sqliteUrl = QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("import.sqlite"));
     t0 = Clock::now();
-    ok = runProgram(archiveProgram, {QStringLiteral("--db"), sqliteUrl, QStringLiteral("import"), folder}) && ok;
+    ok = runProgram(archiveProgram, {QStringLiteral("--db"), sqliteUrl, QStringLiteral("import"), folder}) &&
+         ok;
     const double importPerRun = since(t0) / files;
     double pgImportPerRun = -1;
     QString pgImportUrl;
     if (havePg) {
         pgImportUrl = pg.newDatabase(&why);
         t0 = Clock::now();
-        ok = runProgram(archiveProgram, {QStringLiteral("--db"), pgImportUrl, QStringLiteral("import"), folder}) && ok;
+        ok = runProgram(archiveProgram,
+                        {QStringLiteral("--db"), pgImportUrl, QStringLiteral("import"), folder}) &&
+             ok;
         pgImportPerRun = since(t0) / files;
     }
 
@@ -189,7 +197,9 @@ int main(int argc, char *argv[])
         }
         t0 = Clock::now();
         for (int i = 0; i < inProcess; ++i)
-            ok = archive::importRecording(*a, paths[i], {}, {}).kind == archive::ImportOutcome::Kind::Imported && ok;
+            ok = archive::importRecording(*a, paths[i], {}, {}).kind ==
+                     archive::ImportOutcome::Kind::Imported &&
+                 ok;
         archiveInProcess = since(t0) / inProcess;
         QSqlQuery q(a->db());
         ok = a->run(q, QStringLiteral("SELECT sum(length(data)) FROM run_files"), {}, &why) && q.next() && ok;
@@ -200,14 +210,17 @@ int main(int argc, char *argv[])
         return 1;
     }
     const double overhead = importPerRun / reportPerRun - 1;
-    std::printf("\n| per run                                           |      ms | ratio to calorvue-report |\n");
-    std::printf("|---------------------------------------------------|--------:|-------------------------:|\n");
-    std::printf("| reference: calorvue-report FILE, once per file    | %7.1f | %24s |\n", reportPerRun * 1e3, "1.00");
-    std::printf("| calorvue-archive import FOLDER, SQLite            | %7.1f | %24.2f |\n", importPerRun * 1e3,
-                importPerRun / reportPerRun);
+    std::printf(
+        "\n| per run                                           |      ms | ratio to calorvue-report |\n");
+    std::printf(
+        "|---------------------------------------------------|--------:|-------------------------:|\n");
+    std::printf("| reference: calorvue-report FILE, once per file    | %7.1f | %24s |\n", reportPerRun * 1e3,
+                "1.00");
+    std::printf("| calorvue-archive import FOLDER, SQLite            | %7.1f | %24.2f |\n",
+                importPerRun * 1e3, importPerRun / reportPerRun);
     if (havePg)
-        std::printf("| calorvue-archive import FOLDER, PostgreSQL        | %7.1f | %24.2f |\n", pgImportPerRun * 1e3,
-                    pgImportPerRun / reportPerRun);
+        std::printf("| calorvue-archive import FOLDER, PostgreSQL        | %7.1f | %24.2f |\n",
+                    pgImportPerRun * 1e3, pgImportPerRun / reportPerRun);
     std::printf("\nin one process, %d runs: analysis alone %.1f ms, import (analysis, SHA-256, compression, "
                 "SQLite transaction) %.1f ms\n",
                 inProcess, analysisPerRun * 1e3, archiveInProcess * 1e3);
@@ -216,22 +229,23 @@ int main(int argc, char *argv[])
                 overhead * 100, kImportOverheadTarget * 100, verdict(importMet));
     std::printf("(in one process the archive's own work, mostly the compression, is %.1fx the analysis)\n",
                 archiveInProcess / analysisPerRun - 1);
-    std::printf("kept bytes of a one-hour recording, compressed: %.0f kB (of %.0f kB)\n", double(keptBytes) / 1e3,
-                double(bytes) / files / 1e3);
+    std::printf("kept bytes of a one-hour recording, compressed: %.0f kB (of %.0f kB)\n",
+                double(keptBytes) / 1e3, double(bytes) / files / 1e3);
 
     // 2. spc over 10,000 runs.
-    std::printf("\n2. calorvue-archive spc over %d runs of one equipment, start to exit, median of %d\n", kSpcRuns,
-                runs);
+    std::printf("\n2. calorvue-archive spc over %d runs of one equipment, start to exit, median of %d\n",
+                kSpcRuns, runs);
     struct Engine
     {
         const char *name;
         QString url;
     };
-    std::vector<Engine> engines{{"SQLite", QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("spc.sqlite"))}};
+    std::vector<Engine> engines{
+        {"SQLite", QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("spc.sqlite"))}};
     if (havePg)
         engines.push_back({"PostgreSQL", pg.newDatabase(&why)});
-    std::printf("\n| engine     | spc, %d runs (ms) | reference: spc, no runs (ms) | target <= %.0f ms |\n", kSpcRuns,
-                kSpcTargetS * 1e3);
+    std::printf("\n| engine     | spc, %d runs (ms) | reference: spc, no runs (ms) | target <= %.0f ms |\n",
+                kSpcRuns, kSpcTargetS * 1e3);
     std::printf("|------------|------------------:|-----------------------------:|------------------|\n");
     bool spcMet = true;
     QStringList insideLines;
@@ -244,13 +258,17 @@ int main(int argc, char *argv[])
                 return 1;
             }
         }
-        const QStringList spc{QStringLiteral("--db"), e.url, QStringLiteral("spc"), QStringLiteral("--equipment"),
-                              QStringLiteral("Forno 3"), QStringLiteral("--figure"), QStringLiteral("range_max")};
+        const QStringList spc{QStringLiteral("--db"),     e.url,
+                              QStringLiteral("spc"),      QStringLiteral("--equipment"),
+                              QStringLiteral("Forno 3"),  QStringLiteral("--figure"),
+                              QStringLiteral("range_max")};
         QStringList none = spc;
         none[4] = QStringLiteral("Forno 9");
         runProgram(archiveProgram, spc); // warm the file cache
-        const double full = medianOf(runs, [&] { return runProgram(archiveProgram, spc); }, &ok);
-        const double empty = medianOf(runs, [&] { return runProgram(archiveProgram, none); }, &ok);
+        const double full = medianOf(
+            runs, [&] { return runProgram(archiveProgram, spc); }, &ok);
+        const double empty = medianOf(
+            runs, [&] { return runProgram(archiveProgram, none); }, &ok);
         const bool met = ok && full <= kSpcTargetS;
         spcMet = spcMet && met;
         std::printf("| %-10s | %17.1f | %28.1f | %-16s |\n", e.name, full * 1e3, empty * 1e3, verdict(met));

@@ -71,8 +71,10 @@ std::unique_ptr<Archive> Archive::open(const ArchiveLocation &location, QString 
     const bool pg = location.engine == ArchiveLocation::Engine::Postgres;
     const QString driver = pg ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE");
     if (!QSqlDatabase::isDriverAvailable(driver)) {
-        *why = QStringLiteral("archivio ") + location.shown() + QStringLiteral(": manca il driver ") + driver +
-               (pg ? QStringLiteral(" (pacchetto libqt6sql6-psql)") : QStringLiteral(" (pacchetto libqt6sql6-sqlite)"));
+        *why = QStringLiteral("archivio ") + location.shown() + QStringLiteral(": manca il driver ") +
+               driver +
+               (pg ? QStringLiteral(" (pacchetto libqt6sql6-psql)")
+                   : QStringLiteral(" (pacchetto libqt6sql6-sqlite)"));
         return nullptr;
     }
     std::unique_ptr<Archive> a(
@@ -97,7 +99,8 @@ std::unique_ptr<Archive> Archive::open(const ArchiveLocation &location, QString 
     } else {
         const QFileInfo file(location.path);
         if (!file.absoluteDir().exists()) {
-            *why = a->message(QStringLiteral("la cartella ") + file.absolutePath() + QStringLiteral(" non esiste"));
+            *why = a->message(QStringLiteral("la cartella ") + file.absolutePath() +
+                              QStringLiteral(" non esiste"));
             return nullptr;
         }
         if (file.isDir()) {
@@ -178,10 +181,11 @@ bool Archive::prepareSchema(QString *why, OpenError *error)
     const int mine = programSchemaVersion();
     auto newer = [&](int theirs) {
         *error = OpenError::Newer;
-        *why = message(QStringLiteral("\u00E8 stato fatto da un programma pi\u00F9 recente (schema versione %1; "
-                                      "questo programma conosce fino alla versione %2); non viene toccato")
-                           .arg(theirs)
-                           .arg(mine));
+        *why =
+            message(QStringLiteral("\u00E8 stato fatto da un programma pi\u00F9 recente (schema versione %1; "
+                                   "questo programma conosce fino alla versione %2); non viene toccato")
+                        .arg(theirs)
+                        .arg(mine));
         return false;
     };
     QString reason;
@@ -214,8 +218,8 @@ bool Archive::prepareSchema(QString *why, OpenError *error)
     if (isPostgres() &&
         !run(q, QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(kSchemaLockKey), {}, &reason))
         return fail(reason);
-    if (!run(q, QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (version INTEGER NOT NULL)").arg(kVersionTable), {},
-             &reason))
+    if (!run(q, QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (version INTEGER NOT NULL)").arg(kVersionTable),
+             {}, &reason))
         return fail(reason);
     // Read again under the lock: another program may have made the schema meanwhile.
     const std::optional<int> v = storedVersion(*this, &reason);
@@ -230,12 +234,14 @@ bool Archive::prepareSchema(QString *why, OpenError *error)
         for (QString sql : migrations()[std::size_t(step)]) {
             sql.replace(QStringLiteral("%BLOB%"), blob);
             if (!run(q, sql, {}, &reason))
-                return fail(QStringLiteral("aggiornamento dello schema alla versione %1: ").arg(step + 1) + reason);
+                return fail(QStringLiteral("aggiornamento dello schema alla versione %1: ").arg(step + 1) +
+                            reason);
         }
     }
     if (*v < mine &&
         (!run(q, QStringLiteral("DELETE FROM ") + kVersionTable, {}, &reason) ||
-         !run(q, QStringLiteral("INSERT INTO %1 (version) VALUES (%2)").arg(kVersionTable).arg(mine), {}, &reason)))
+         !run(q, QStringLiteral("INSERT INTO %1 (version) VALUES (%2)").arg(kVersionTable).arg(mine), {},
+              &reason)))
         return fail(reason);
     q.finish();
     if (!commit(&reason)) {

@@ -61,7 +61,12 @@ int import(Context &x)
     int status = ArchiveDone;
     for (const QString &given : x.c.paths) {
         if (!QFileInfo::exists(given)) {
-            refused.beginObject().key("path").value(given).key("reason").value(QStringLiteral("non esiste")).endObject();
+            refused.beginObject()
+                .key("path")
+                .value(given)
+                .key("reason")
+                .value(QStringLiteral("non esiste"))
+                .endObject();
             continue;
         }
         for (const QString &path : recordingsIn(given)) {
@@ -93,8 +98,8 @@ int import(Context &x)
     }
     for (JsonWriter *w : {&imported, &already, &refused})
         w->endArray();
-    x.out("{\"imported\":" + imported.text() + ",\"already\":" + already.text() + ",\"refused\":" + refused.text() +
-          "}\n");
+    x.out("{\"imported\":" + imported.text() + ",\"already\":" + already.text() +
+          ",\"refused\":" + refused.text() + "}\n");
     return status;
 }
 
@@ -156,7 +161,8 @@ int spc(Context &x)
     x.out(finished(w));
     if (!x.c.chartPng.isEmpty()) {
         DriftChartPicture picture;
-        picture.title = x.c.equipment + (x.c.configuration ? QStringLiteral(" / ") + *x.c.configuration : QString()) +
+        picture.title = x.c.equipment +
+                        (x.c.configuration ? QStringLiteral(" / ") + *x.c.configuration : QString()) +
                         QStringLiteral(" \u2014 ") + x.c.figure;
         for (const FigurePoint &p : *points)
             picture.labels << p.start.left(10);
@@ -180,7 +186,8 @@ int change(Context &x)
         ok = deleteRun(x.archive, x.c.sha256, &why);
     else
         ok = setExcluded(x.archive, x.c.sha256,
-                         cmd == QLatin1String("exclude") ? std::optional<QString>(x.c.reason) : std::nullopt, &why);
+                         cmd == QLatin1String("exclude") ? std::optional<QString>(x.c.reason) : std::nullopt,
+                         &why);
     if (!ok) {
         x.err(why);
         return why.startsWith(QStringLiteral("archivio ")) ? ArchiveUnavailable : ArchiveUsage;
@@ -191,7 +198,8 @@ int change(Context &x)
         w.key("deleted").value(x.c.sha256);
     } else {
         w.key("sha256").value(x.c.sha256);
-        w.key("excluded").value(cmd == QLatin1String("exclude") ? std::optional<QString>(x.c.reason) : std::nullopt);
+        w.key("excluded")
+            .value(cmd == QLatin1String("exclude") ? std::optional<QString>(x.c.reason) : std::nullopt);
     }
     w.endObject();
     x.out(finished(w));
@@ -225,11 +233,14 @@ QString archiveUrl(const ProgramFolder &folder, const QString &given)
 
 } // namespace
 
-int runArchive(const QStringList &args, const QString &defaultDir, const std::function<void(const QByteArray &)> &out,
+int runArchive(const QStringList &args, const QString &defaultDir,
+               const std::function<void(const QByteArray &)> &out,
                const std::function<void(const QString &)> &errIn)
 {
     const QString me = QStringLiteral("calorvue-archive: ");
-    const std::function<void(const QString &)> err = [&](const QString &text) { errIn(me + text + QLatin1Char('\n')); };
+    const std::function<void(const QString &)> err = [&](const QString &text) {
+        errIn(me + text + QLatin1Char('\n'));
+    };
     ArchiveCommandLine c;
     QString message;
     bool helpOnly = false;
@@ -280,7 +291,8 @@ QString archiveClosedRecording(const ProgramFolder &folder, const QString &url, 
     if (!archive)
         return QStringLiteral("registrazione non archiviata: ") + why;
     const ImportOutcome o = importRecording(*archive, recordingPath, recipe.settings.options(), details);
-    QString note = recipe.note.isEmpty() ? QString() : recipe.note + QStringLiteral("; archiviata senza ricetta");
+    QString note =
+        recipe.note.isEmpty() ? QString() : recipe.note + QStringLiteral("; archiviata senza ricetta");
     switch (o.kind) {
     case ImportOutcome::Kind::Imported:
     case ImportOutcome::Kind::Already:

@@ -42,11 +42,13 @@ QString archiveUsage();
 
 // Parses the arguments (without the program name). On false, *message says why
 // (or holds the help text when *helpOnly is set).
-bool parseArchiveCommandLine(const QStringList &args, ArchiveCommandLine &c, QString *message, bool *helpOnly);
+bool parseArchiveCommandLine(const QStringList &args, ArchiveCommandLine &c, QString *message,
+                             bool *helpOnly);
 
 // calorvue-archive without its process: the JSON to out, messages to err;
 // defaultDir is the program folder when --dir is not given. Returns the exit status.
-int runArchive(const QStringList &args, const QString &defaultDir, const std::function<void(const QByteArray &)> &out,
+int runArchive(const QStringList &args, const QString &defaultDir,
+               const std::function<void(const QByteArray &)> &out,
                const std::function<void(const QString &)> &err);
 
 // Archives a recording just closed by a recorder (calorvue-record, the window):

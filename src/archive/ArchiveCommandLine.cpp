@@ -41,7 +41,8 @@ bool validDay(const QString &text)
 
 } // namespace
 
-bool parseArchiveCommandLine(const QStringList &argsIn, ArchiveCommandLine &c, QString *message, bool *helpOnly)
+bool parseArchiveCommandLine(const QStringList &argsIn, ArchiveCommandLine &c, QString *message,
+                             bool *helpOnly)
 {
     *helpOnly = false;
     QStringList args;
@@ -81,8 +82,9 @@ bool parseArchiveCommandLine(const QStringList &argsIn, ArchiveCommandLine &c, Q
             ok = text(&c.db);
         } else if (a == QLatin1String("--dir")) {
             ok = text(&c.dir);
-        } else if (a == QLatin1String("--setpoint") || a == QLatin1String("--band") || a == QLatin1String("--hold") ||
-                   a == QLatin1String("--max-range") || a == QLatin1String("--max-3sigma")) {
+        } else if (a == QLatin1String("--setpoint") || a == QLatin1String("--band") ||
+                   a == QLatin1String("--hold") || a == QLatin1String("--max-range") ||
+                   a == QLatin1String("--max-3sigma")) {
             QString v;
             ok = text(&v);
             analysisArgs << a << v;
@@ -161,7 +163,8 @@ bool parseArchiveCommandLine(const QStringList &argsIn, ArchiveCommandLine &c, Q
         c.paths = positional;
         report::ReportOptions ro;
         bool help = false;
-        if (!report::parseReportOptions(analysisArgs + QStringList{QStringLiteral("x.csv")}, ro, message, &help))
+        if (!report::parseReportOptions(analysisArgs + QStringList{QStringLiteral("x.csv")}, ro, message,
+                                        &help))
             return false;
         c.analysis = ro.analysis;
     } else if (cmd == QLatin1String("list")) {
@@ -190,7 +193,8 @@ bool parseArchiveCommandLine(const QStringList &argsIn, ArchiveCommandLine &c, Q
             *message = QStringLiteral("spc: cifra sconosciuta: ") + c.figure;
             return false;
         }
-    } else if (cmd == QLatin1String("exclude") || cmd == QLatin1String("include") || cmd == QLatin1String("delete")) {
+    } else if (cmd == QLatin1String("exclude") || cmd == QLatin1String("include") ||
+               cmd == QLatin1String("delete")) {
         if (!needs(1, QStringLiteral("lo SHA-256 della prova")))
             return false;
         c.sha256 = positional.front();

@@ -30,7 +30,8 @@ QString withoutPassword(const QString &url)
 {
     // "scheme://user:secret@host" -> "scheme://user@host", and a password=
     // parameter's value, however malformed the rest is.
-    static const QRegularExpression inAuthority(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*://[^/:@]*):[^@/]*@"));
+    static const QRegularExpression inAuthority(
+        QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*://[^/:@]*):[^@/]*@"));
     static const QRegularExpression inQuery(QStringLiteral("(password=)[^&]*"),
                                             QRegularExpression::CaseInsensitiveOption);
     QString text = url;
@@ -55,7 +56,8 @@ std::optional<ArchiveLocation> parseArchiveUrl(const QString &text, QString *why
         return l;
     }
     if (!text.startsWith(QLatin1String("postgresql://")) && !text.startsWith(QLatin1String("postgres://"))) {
-        *why = QStringLiteral("indirizzo non riconosciuto (sqlite:PERCORSO o postgresql://UTENTE@HOST:PORTA/DATABASE)");
+        *why = QStringLiteral(
+            "indirizzo non riconosciuto (sqlite:PERCORSO o postgresql://UTENTE@HOST:PORTA/DATABASE)");
         return std::nullopt;
     }
     const QUrl url(text, QUrl::StrictMode);

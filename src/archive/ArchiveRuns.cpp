@@ -11,8 +11,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlQuery>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <algorithm>
 
 namespace calorvue::archive {
@@ -144,7 +144,8 @@ ImportOutcome importRecording(Archive &archive, const QString &path, const analy
                 "equipment, configuration, period_ms, row_count, duration_s, complete, recipe_setpoint, "
                 "recipe_band, recipe_hold, limit_range, limit_three_sigma, verdict_pass, three_sigma_max, "
                 "range_max, report, wafer, station, lot, comment_text, excluded_reason, imported_at) "
-                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                "?) "
                 "ON CONFLICT (sha256) DO NOTHING"),
             {out.sha256,
              text(out.file),
@@ -184,14 +185,16 @@ ImportOutcome importRecording(Archive &archive, const QString &path, const analy
         return out;
     }
     for (const auto &[name, value] : runFigures(r)) {
-        if (!archive.run(q, QStringLiteral("INSERT INTO run_figures (sha256, figure, value) VALUES (?, ?, ?)"),
+        if (!archive.run(q,
+                         QStringLiteral("INSERT INTO run_figures (sha256, figure, value) VALUES (?, ?, ?)"),
                          {out.sha256, name, value}, &why))
             return failed(why);
     }
     auto keep = [&](const QString &kind, const QString &name, const QByteArray &b) {
-        return archive.run(q,
-                           QStringLiteral("INSERT INTO run_files (sha256, kind, name, size, data) VALUES (?, ?, ?, ?, ?)"),
-                           {out.sha256, kind, text(name), qint64(b.size()), qCompress(b, kCompressionLevel)}, &why);
+        return archive.run(
+            q,
+            QStringLiteral("INSERT INTO run_files (sha256, kind, name, size, data) VALUES (?, ?, ?, ?, ?)"),
+            {out.sha256, kind, text(name), qint64(b.size()), qCompress(b, kCompressionLevel)}, &why);
     };
     if (!keep(kRecordingKind, out.file, bytes))
         return failed(why);
@@ -209,9 +212,10 @@ ImportOutcome importRecording(Archive &archive, const QString &path, const analy
 
 namespace {
 
-const QString kSummaryColumns = QStringLiteral(
-    "file, sha256, start, operator_name, equipment, configuration, period_ms, row_count, complete, verdict_pass, "
-    "three_sigma_max, range_max, wafer, station, lot, comment_text, excluded_reason, path");
+const QString kSummaryColumns =
+    QStringLiteral("file, sha256, start, operator_name, equipment, configuration, period_ms, row_count, "
+                   "complete, verdict_pass, "
+                   "three_sigma_max, range_max, wafer, station, lot, comment_text, excluded_reason, path");
 
 RunSummary summaryOf(const QSqlQuery &q)
 {
@@ -230,7 +234,8 @@ RunSummary summaryOf(const QSqlQuery &q)
         s.verdictPass = q.value(9).toInt() != 0;
     s.threeSigmaMax = optDouble(q.value(10));
     s.rangeMax = optDouble(q.value(11));
-    s.details = {q.value(12).toString(), q.value(13).toString(), q.value(14).toString(), q.value(15).toString()};
+    s.details = {q.value(12).toString(), q.value(13).toString(), q.value(14).toString(),
+                 q.value(15).toString()};
     if (!q.value(16).isNull())
         s.excluded = q.value(16).toString();
     s.path = q.value(17).toString();
@@ -302,8 +307,9 @@ std::optional<RunSummary> findRun(Archive &archive, const QString &sha256, QStri
 {
     why->clear();
     QSqlQuery q(archive.db());
-    if (!archive.run(q, QStringLiteral("SELECT ") + kSummaryColumns + QStringLiteral(" FROM runs WHERE sha256 = ?"),
-                     {sha256}, why)) {
+    if (!archive.run(
+            q, QStringLiteral("SELECT ") + kSummaryColumns + QStringLiteral(" FROM runs WHERE sha256 = ?"),
+            {sha256}, why)) {
         *why = archive.message(*why);
         return std::nullopt;
     }
@@ -316,7 +322,8 @@ std::optional<QString> baselineOf(Archive &archive, const QString &equipment, QS
 {
     why->clear();
     QSqlQuery q(archive.db());
-    if (!archive.run(q, QStringLiteral("SELECT sha256 FROM baselines WHERE equipment = ?"), {equipment}, why)) {
+    if (!archive.run(q, QStringLiteral("SELECT sha256 FROM baselines WHERE equipment = ?"), {equipment},
+                     why)) {
         *why = archive.message(*why);
         return std::nullopt;
     }
@@ -365,7 +372,8 @@ std::optional<std::vector<FigurePoint>> figureSeries(Archive &archive, const QSt
     }
     std::vector<FigurePoint> points;
     while (q.next())
-        points.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toDouble()});
+        points.push_back(
+            {q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toDouble()});
     return points;
 }
 
@@ -403,12 +411,13 @@ QString unknownRun(const QString &sha256)
 
 } // namespace
 
-bool setBaseline(Archive &archive, const QString &equipment, const std::optional<QString> &sha256, QString *why)
+bool setBaseline(Archive &archive, const QString &equipment, const std::optional<QString> &sha256,
+                 QString *why)
 {
     int changed = 0;
     if (!sha256)
-        return writeOne(archive, QStringLiteral("DELETE FROM baselines WHERE equipment = ?"), {equipment}, &changed,
-                        why);
+        return writeOne(archive, QStringLiteral("DELETE FROM baselines WHERE equipment = ?"), {equipment},
+                        &changed, why);
     const std::optional<RunSummary> run = findRun(archive, *sha256, why);
     if (!run) {
         if (why->isEmpty())
@@ -416,7 +425,8 @@ bool setBaseline(Archive &archive, const QString &equipment, const std::optional
         return false;
     }
     if (run->equipment != equipment) {
-        *why = QStringLiteral("la prova ") + *sha256 + QStringLiteral(" non \u00E8 dell'apparecchiatura ") + equipment;
+        *why = QStringLiteral("la prova ") + *sha256 + QStringLiteral(" non \u00E8 dell'apparecchiatura ") +
+               equipment;
         return false;
     }
     return writeOne(archive,
@@ -442,7 +452,8 @@ bool setDetails(Archive &archive, const QString &sha256, const RunDetails &d, QS
 {
     int changed = 0;
     if (!writeOne(archive,
-                  QStringLiteral("UPDATE runs SET wafer = ?, station = ?, lot = ?, comment_text = ? WHERE sha256 = ?"),
+                  QStringLiteral(
+                      "UPDATE runs SET wafer = ?, station = ?, lot = ?, comment_text = ? WHERE sha256 = ?"),
                   {text(d.wafer), text(d.station), text(d.lot), text(d.comment), sha256}, &changed, why))
         return false;
     if (changed == 0) {
@@ -460,8 +471,9 @@ bool deleteRun(Archive &archive, const QString &sha256, QString *why)
     }
     QSqlQuery q(archive.db());
     int removed = 0;
-    for (const char *sql : {"DELETE FROM run_figures WHERE sha256 = ?", "DELETE FROM run_files WHERE sha256 = ?",
-                            "DELETE FROM baselines WHERE sha256 = ?", "DELETE FROM runs WHERE sha256 = ?"}) {
+    for (const char *sql :
+         {"DELETE FROM run_figures WHERE sha256 = ?", "DELETE FROM run_files WHERE sha256 = ?",
+          "DELETE FROM baselines WHERE sha256 = ?", "DELETE FROM runs WHERE sha256 = ?"}) {
         if (!archive.run(q, QString::fromLatin1(sql), {sha256}, why)) {
             q.finish();
             archive.rollback();
@@ -486,7 +498,9 @@ bool deleteRun(Archive &archive, const QString &sha256, QString *why)
 std::optional<std::vector<KeptFile>> keptFiles(Archive &archive, const QString &sha256, QString *why)
 {
     QSqlQuery q(archive.db());
-    if (!archive.run(q, QStringLiteral("SELECT kind, name, size, data FROM run_files WHERE sha256 = ? ORDER BY kind DESC"),
+    if (!archive.run(q,
+                     QStringLiteral(
+                         "SELECT kind, name, size, data FROM run_files WHERE sha256 = ? ORDER BY kind DESC"),
                      {sha256}, why)) {
         *why = archive.message(*why);
         return std::nullopt;
@@ -496,7 +510,8 @@ std::optional<std::vector<KeptFile>> keptFiles(Archive &archive, const QString &
         KeptFile f{q.value(0).toString(), q.value(1).toString(), qUncompress(q.value(3).toByteArray())};
         if (f.bytes.size() != q.value(2).toLongLong() ||
             (f.kind == kRecordingKind && sha256Of(f.bytes) != sha256)) {
-            *why = archive.message(QStringLiteral("la copia di ") + f.name + QStringLiteral(" \u00E8 danneggiata"));
+            *why = archive.message(QStringLiteral("la copia di ") + f.name +
+                                   QStringLiteral(" \u00E8 danneggiata"));
             return std::nullopt;
         }
         files.push_back(std::move(f));
@@ -508,7 +523,8 @@ std::optional<std::vector<KeptFile>> keptFiles(Archive &archive, const QString &
     return files;
 }
 
-std::optional<QStringList> exportRun(Archive &archive, const QString &sha256, const QString &folder, QString *why)
+std::optional<QStringList> exportRun(Archive &archive, const QString &sha256, const QString &folder,
+                                     QString *why)
 {
     const std::optional<std::vector<KeptFile>> files = keptFiles(archive, sha256, why);
     if (!files)

@@ -78,14 +78,14 @@ struct FigurePoint
 // order then file. The baseline start is baselineFrom's run when given, else
 // the run kept as the equipment's new baseline, else the first run.
 // std::nullopt with *why when the archive failed or baselineFrom is unknown.
-std::optional<std::vector<FigurePoint>> figureSeries(Archive &archive, const QString &equipment,
-                                                     const std::optional<QString> &configuration,
-                                                     const QString &figure,
-                                                     const std::optional<QString> &baselineFrom, QString *why);
+std::optional<std::vector<FigurePoint>>
+figureSeries(Archive &archive, const QString &equipment, const std::optional<QString> &configuration,
+             const QString &figure, const std::optional<QString> &baselineFrom, QString *why);
 
 // The run the equipment's drift charts start from (after maintenance); none
 // clears it. False with *why (an unknown run, an archive error).
-bool setBaseline(Archive &archive, const QString &equipment, const std::optional<QString> &sha256, QString *why);
+bool setBaseline(Archive &archive, const QString &equipment, const std::optional<QString> &sha256,
+                 QString *why);
 std::optional<QString> baselineOf(Archive &archive, const QString &equipment, QString *why);
 
 // Leaves a run out of the drift charts with a reason, or (reason none) takes
@@ -108,6 +108,7 @@ std::optional<std::vector<KeptFile>> keptFiles(Archive &archive, const QString &
 // Writes the run's files into folder under their own names. An existing file
 // of that name is never replaced: nothing is written then. Returns the paths
 // written; std::nullopt with *why.
-std::optional<QStringList> exportRun(Archive &archive, const QString &sha256, const QString &folder, QString *why);
+std::optional<QStringList> exportRun(Archive &archive, const QString &sha256, const QString &folder,
+                                     QString *why);
 
 } // namespace calorvue::archive

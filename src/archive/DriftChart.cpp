@@ -23,7 +23,9 @@ bool beyond(const std::vector<double> &x, std::size_t i, std::size_t window, std
 {
     if (i + 1 < window)
         return false;
-    auto out = [&](double v) { return above ? v > center + offset + kTolerance : v < center - offset - kTolerance; };
+    auto out = [&](double v) {
+        return above ? v > center + offset + kTolerance : v < center - offset - kTolerance;
+    };
     if (!out(x[i]))
         return false;
     std::size_t n = 0;

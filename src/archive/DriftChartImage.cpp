@@ -118,7 +118,9 @@ QImage driftChartImage(const DriftChartPicture &picture, QSize size)
     // The baseline's points, shaded behind everything.
     if (c.baselineUsed > 0 && n > 0) {
         for (const QRectF &plot : {iPlot, mrPlot}) {
-            const double x1 = c.baselineUsed >= n ? plot.right() : (x(c.baselineUsed - 1, plot) + x(c.baselineUsed, plot)) / 2;
+            const double x1 = c.baselineUsed >= n
+                                  ? plot.right()
+                                  : (x(c.baselineUsed - 1, plot) + x(c.baselineUsed, plot)) / 2;
             p.fillRect(QRectF(plot.left(), plot.top(), x1 - plot.left(), plot.height()), kBaselineShade);
         }
         p.setPen(Qt::darkGray);
@@ -146,17 +148,21 @@ QImage driftChartImage(const DriftChartPicture &picture, QSize size)
     // Value ticks at the ends of each axis.
     p.setPen(Qt::black);
     for (const Axis *a : {&ia, static_cast<const Axis *>(&ma)}) {
-        p.drawText(QRectF(0, a->plot.top() - 8, left - 6, 16), Qt::AlignRight | Qt::AlignVCenter, number(a->hi));
-        p.drawText(QRectF(0, a->plot.bottom() - 8, left - 6, 16), Qt::AlignRight | Qt::AlignVCenter, number(a->lo));
+        p.drawText(QRectF(0, a->plot.top() - 8, left - 6, 16), Qt::AlignRight | Qt::AlignVCenter,
+                   number(a->hi));
+        p.drawText(QRectF(0, a->plot.bottom() - 8, left - 6, 16), Qt::AlignRight | Qt::AlignVCenter,
+                   number(a->lo));
     }
     p.drawText(QRectF(left, mrPlot.top() - 22, 300, 18), Qt::AlignLeft, QStringLiteral("Escursione mobile"));
 
     // The series, then the points, red with their rules' numbers where a rule breaks.
     p.setPen(QPen(kLineColor, 1.3));
     for (int i = 1; i < n; ++i)
-        p.drawLine(QPointF(x(i - 1, iPlot), ia.y(c.points[i - 1].value)), QPointF(x(i, iPlot), ia.y(c.points[i].value)));
+        p.drawLine(QPointF(x(i - 1, iPlot), ia.y(c.points[i - 1].value)),
+                   QPointF(x(i, iPlot), ia.y(c.points[i].value)));
     for (int i = 2; i < n; ++i)
-        p.drawLine(QPointF(x(i - 1, mrPlot), ma.y(*c.points[i - 1].mr)), QPointF(x(i, mrPlot), ma.y(*c.points[i].mr)));
+        p.drawLine(QPointF(x(i - 1, mrPlot), ma.y(*c.points[i - 1].mr)),
+                   QPointF(x(i, mrPlot), ma.y(*c.points[i].mr)));
     for (int i = 0; i < n; ++i) {
         const DriftChart::Point &pt = c.points[i];
         const bool broken = !pt.rules.empty();
@@ -170,7 +176,8 @@ QImage driftChartImage(const DriftChartPicture &picture, QSize size)
                 rules << QString::number(r);
             p.setPen(kRuleColor);
             const double dy = pt.above ? -22 : 6;
-            p.drawText(QRectF(at.x() - 30, at.y() + dy, 60, 16), Qt::AlignCenter, rules.join(QLatin1Char(',')));
+            p.drawText(QRectF(at.x() - 30, at.y() + dy, 60, 16), Qt::AlignCenter,
+                       rules.join(QLatin1Char(',')));
         }
         if (pt.mr) {
             p.setPen(Qt::NoPen);
@@ -183,7 +190,8 @@ QImage driftChartImage(const DriftChartPicture &picture, QSize size)
     p.setPen(Qt::black);
     const int step = std::max(1, n / 8);
     for (int i = 0; i < n && i < picture.labels.size(); i += step)
-        p.drawText(QRectF(x(i, mrPlot) - 50, mrPlot.bottom() + 4, 100, 18), Qt::AlignCenter, picture.labels[i]);
+        p.drawText(QRectF(x(i, mrPlot) - 50, mrPlot.bottom() + 4, 100, 18), Qt::AlignCenter,
+                   picture.labels[i]);
     if (n == 0)
         p.drawText(iPlot, Qt::AlignCenter, QStringLiteral("nessuna prova con questa cifra"));
     return image;

@@ -40,10 +40,14 @@ std::vector<std::pair<QString, double>> runFigures(const analysis::AnalysisResul
 
 QStringList figureNames()
 {
-    return {QStringLiteral("three_sigma_max"),   QStringLiteral("range_max"),
-            QStringLiteral("nonuniformity_pct_max"), QStringLiteral("mean"),
-            QStringLiteral("mean_offset"),       QStringLiteral("stable_from_s"),
-            QStringLiteral("overshoot"),         QStringLiteral("max_ramp_c_per_min"),
+    return {QStringLiteral("three_sigma_max"),
+            QStringLiteral("range_max"),
+            QStringLiteral("nonuniformity_pct_max"),
+            QStringLiteral("mean"),
+            QStringLiteral("mean_offset"),
+            QStringLiteral("stable_from_s"),
+            QStringLiteral("overshoot"),
+            QStringLiteral("max_ramp_c_per_min"),
             QStringLiteral("channel_offset:N")};
 }
 
@@ -64,7 +68,8 @@ QString isoStart(const analysis::RecordingHeader &header)
     const QTime time = QTime::fromString(header.start, QStringLiteral("hh.mm.ss"));
     if (!date.isValid() || !time.isValid())
         return QString();
-    return date.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('T') + time.toString(QStringLiteral("hh:mm:ss"));
+    return date.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('T') +
+           time.toString(QStringLiteral("hh:mm:ss"));
 }
 
 } // namespace calorvue::archive

@@ -165,7 +165,8 @@ int HeadlessRecorder::run()
     // Archived once the footer is on disk; a failure is said and changes
     // nothing of the recording or of the exit status.
     if (closed)
-        if (const QString note = archive::archiveClosedRecording(folder, m_options.db, recording.path()); !note.isEmpty())
+        if (const QString note = archive::archiveClosedRecording(folder, m_options.db, recording.path());
+            !note.isEmpty())
             printErr(QStringLiteral("calorvue-record: ") + note + QLatin1Char('\n'));
     switch (cycle.lastEnd()) {
     case SessionEnd::RecordingFailed:

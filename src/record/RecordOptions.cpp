@@ -39,8 +39,8 @@ const char kHelp[] = "\n"
 // The options that take a value.
 bool takesValue(const QString &opt)
 {
-    static const char *const kOptions[] = {"--dir",    "--port",   "--period",
-                                           "--config", "--cycles", "--seconds", "--db"};
+    static const char *const kOptions[] = {"--dir",    "--port",    "--period", "--config",
+                                           "--cycles", "--seconds", "--db"};
     for (const char *known : kOptions)
         if (opt == QLatin1String(known))
             return true;

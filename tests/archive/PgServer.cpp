@@ -46,7 +46,8 @@ QString PgServer::binDir()
             return dir;
     }
     QDir versions(QStringLiteral("/usr/lib/postgresql"));
-    const QStringList found = versions.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::Reversed);
+    const QStringList found =
+        versions.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::Reversed);
     for (const QString &v : found)
         if (usable(versions.filePath(v + QStringLiteral("/bin"))))
             return versions.filePath(v + QStringLiteral("/bin"));
@@ -60,8 +61,9 @@ bool PgServer::runTool(const QString &tool, const QStringList &args, QString *ou
     p.setWorkingDirectory(m_dir->path());
     const QString program = m_bin + QLatin1Char('/') + tool;
     if (m_asPostgres)
-        p.start(QStringLiteral("runuser"), QStringList{QStringLiteral("-u"), QStringLiteral("postgres"),
-                                                       QStringLiteral("--"), program} + args);
+        p.start(QStringLiteral("runuser"),
+                QStringList{QStringLiteral("-u"), QStringLiteral("postgres"), QStringLiteral("--"), program} +
+                    args);
     else
         p.start(program, args);
     const bool ended = p.waitForStarted(10000) && p.waitForFinished(timeoutMs);
@@ -98,9 +100,9 @@ bool PgServer::start(QString *why)
     const QString data = m_dir->filePath(QStringLiteral("data"));
     QString out;
     if (!runTool(QStringLiteral("initdb"),
-                 {QStringLiteral("-D"), data, QStringLiteral("-U"), QStringLiteral("postgres"), QStringLiteral("-A"),
-                  QStringLiteral("trust"), QStringLiteral("-E"), QStringLiteral("UTF8"), QStringLiteral("--locale=C"),
-                  QStringLiteral("--no-sync")},
+                 {QStringLiteral("-D"), data, QStringLiteral("-U"), QStringLiteral("postgres"),
+                  QStringLiteral("-A"), QStringLiteral("trust"), QStringLiteral("-E"), QStringLiteral("UTF8"),
+                  QStringLiteral("--locale=C"), QStringLiteral("--no-sync")},
                  &out)) {
         *why = QStringLiteral("initdb failed: ") + out;
         return false;
@@ -144,7 +146,8 @@ QString PgServer::newDatabase(QString *why)
 {
     const QString name = QStringLiteral("archive_%1").arg(++m_databases);
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("pgserver-admin"));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("pgserver-admin"));
         db.setHostName(QStringLiteral("127.0.0.1"));
         db.setPort(m_port);
         db.setUserName(QStringLiteral("postgres"));

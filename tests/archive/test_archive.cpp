@@ -113,13 +113,13 @@ private:
         QTest::newRow("postgresql") << QStringLiteral("postgresql");
     }
 
-#define ARCHIVE_OF_ENGINE(url)                                                                                         \
-    QFETCH(QString, engine);                                                                                           \
-    const QString url = newArchive(engine);                                                                            \
-    if (url.isEmpty()) {                                                                                               \
-        if (!m_pgInstalled)                                                                                            \
-            QSKIP("PostgreSQL is not installed");                                                                      \
-        QFAIL(qPrintable(m_pgWhy));                                                                                    \
+#define ARCHIVE_OF_ENGINE(url)                                                                               \
+    QFETCH(QString, engine);                                                                                 \
+    const QString url = newArchive(engine);                                                                  \
+    if (url.isEmpty()) {                                                                                     \
+        if (!m_pgInstalled)                                                                                  \
+            QSKIP("PostgreSQL is not installed");                                                            \
+        QFAIL(qPrintable(m_pgWhy));                                                                          \
     }
 
 private slots:
@@ -131,7 +131,10 @@ private slots:
             qWarning("%s", qPrintable(m_pgWhy));
     }
 
-    void importListAndAlready_data() { engines(); }
+    void importListAndAlready_data()
+    {
+        engines();
+    }
     void importListAndAlready()
     {
         ARCHIVE_OF_ENGINE(url);
@@ -192,9 +195,9 @@ private slots:
         QCOMPARE(details["station"].toString(), QString());
         QCOMPARE(details["comment"].toString(), QString());
         QCOMPARE(QStringList(run.keys()),
-                 QStringList({"complete", "configuration", "details", "equipment", "excluded", "file", "operator",
-                              "period_ms", "range_max", "rows", "sha256", "start", "three_sigma_max",
-                              "verdict_pass"}));
+                 QStringList({"complete", "configuration", "details", "equipment", "excluded", "file",
+                              "operator", "period_ms", "range_max", "rows", "sha256", "start",
+                              "three_sigma_max", "verdict_pass"}));
 
         // Filters.
         const std::vector<std::pair<QStringList, QStringList>> filters{
@@ -213,14 +216,20 @@ private slots:
         }
     }
 
-    void recipeJudgesAndOffsets_data() { engines(); }
+    void recipeJudgesAndOffsets_data()
+    {
+        engines();
+    }
     void recipeJudgesAndOffsets()
     {
         ARCHIVE_OF_ENGINE(url);
         const QString dir = newFolder();
-        QVERIFY(writeFile(dir + "/SY_261201_100000.csv", recordingBytes("01 12 2026", "10.00.00", "F", 100, 1.0)));
-        QVERIFY(writeFile(dir + "/SY_261202_100000.csv", recordingBytes("02 12 2026", "10.00.00", "F", 100, 2.0)));
-        ProgramRun r = archiveRun(url, {"import", "--setpoint", "101", "--band", "5", "--max-range", "1.5", dir});
+        QVERIFY(writeFile(dir + "/SY_261201_100000.csv",
+                          recordingBytes("01 12 2026", "10.00.00", "F", 100, 1.0)));
+        QVERIFY(writeFile(dir + "/SY_261202_100000.csv",
+                          recordingBytes("02 12 2026", "10.00.00", "F", 100, 2.0)));
+        ProgramRun r =
+            archiveRun(url, {"import", "--setpoint", "101", "--band", "5", "--max-range", "1.5", dir});
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         r = archiveRun(url, {"list", "--verdict", "pass"});
         QCOMPARE(field(r.json()["runs"].toArray(), "file"), QStringList{"SY_261201_100000.csv"});
@@ -245,7 +254,10 @@ private slots:
         QVERIFY(r.json()["center"].isNull());
     }
 
-    void spcDriftChart_data() { engines(); }
+    void spcDriftChart_data()
+    {
+        engines();
+    }
     void spcDriftChart()
     {
         ARCHIVE_OF_ENGINE(url);
@@ -254,7 +266,8 @@ private slots:
         QVERIFY2(archiveRun(url, {"import", dir}).exitCode == 0, "import");
 
         const QString png = dir + "/chart.png";
-        ProgramRun r = archiveRun(url, {"spc", "--equipment", "Forno 3", "--figure", "range_max", "--chart-png", png});
+        ProgramRun r =
+            archiveRun(url, {"spc", "--equipment", "Forno 3", "--figure", "range_max", "--chart-png", png});
         QVERIFY2(r.exitCode == 3, qPrintable(r.err)); // the last point breaks rule 1
         QJsonObject j = r.json();
         QCOMPARE(j["equipment"].toString(), QStringLiteral("Forno 3"));
@@ -272,11 +285,14 @@ private slots:
         for (int i = 0; i < 22; ++i) {
             const QJsonObject p = points[i].toObject();
             QVERIFY2(near(p["value"], s.spreads[std::size_t(i)]), qPrintable(QString::number(i)));
-            QVERIFY(i == 0 ? p["mr"].isNull() : near(p["mr"], std::fabs(s.spreads[std::size_t(i)] - s.spreads[std::size_t(i - 1)])));
+            QVERIFY(
+                i == 0 ? p["mr"].isNull()
+                       : near(p["mr"], std::fabs(s.spreads[std::size_t(i)] - s.spreads[std::size_t(i - 1)])));
             QCOMPARE(p["rules"].toArray(), i == 21 ? QJsonArray{1} : QJsonArray{});
         }
         QCOMPARE(points[0].toObject()["start"].toString(), QStringLiteral("2026-11-01T10:00:00"));
-        QCOMPARE(QStringList(points[0].toObject().keys()), QStringList({"file", "mr", "rules", "start", "value"}));
+        QCOMPARE(QStringList(points[0].toObject().keys()),
+                 QStringList({"file", "mr", "rules", "start", "value"}));
 
         // The picture: its size, and the rule's point in red.
         const QImage image(png);
@@ -294,9 +310,11 @@ private slots:
         QCOMPARE(r.json()["baseline"].toInt(), 5);
         QVERIFY(near(r.json()["center"], (1.0 + 1.2 + 1.0 + 1.2 + 1.0) / 5));
         // From a chosen run on.
-        r = archiveRun(url, {"spc", "--equipment", "Forno 3", "--figure", "range_max", "--baseline-from", s.shas[2]});
+        r = archiveRun(
+            url, {"spc", "--equipment", "Forno 3", "--figure", "range_max", "--baseline-from", s.shas[2]});
         QCOMPARE(r.json()["points"].toArray().size(), 20);
-        QCOMPARE(r.json()["points"].toArray()[0].toObject()["file"].toString(), QFileInfo(s.paths[2]).fileName());
+        QCOMPARE(r.json()["points"].toArray()[0].toObject()["file"].toString(),
+                 QFileInfo(s.paths[2]).fileName());
         r = archiveRun(url, {"spc", "--equipment", "Forno 3", "--figure", "range_max", "--baseline-from",
                              QString(64, QLatin1Char('0'))});
         QCOMPARE(r.exitCode, 1);
@@ -308,7 +326,8 @@ private slots:
             QString why;
             const auto archive = Archive::open(*parseArchiveUrl(url, &why), &why);
             QVERIFY2(archive, qPrintable(why));
-            QVERIFY(!setBaseline(*archive, QStringLiteral("Forno 7"), s.shas[4], &why)); // another equipment's run
+            QVERIFY(!setBaseline(*archive, QStringLiteral("Forno 7"), s.shas[4],
+                                 &why)); // another equipment's run
             QVERIFY2(setBaseline(*archive, QStringLiteral("Forno 3"), s.shas[4], &why), qPrintable(why));
         }
         r = archiveRun(url, {"spc", "--equipment", "Forno 3", "--figure", "range_max"});
@@ -317,14 +336,18 @@ private slots:
             QString why;
             const auto archive = Archive::open(*parseArchiveUrl(url, &why), &why);
             QVERIFY2(archive, qPrintable(why));
-            QCOMPARE(baselineOf(*archive, QStringLiteral("Forno 3"), &why), std::optional<QString>(s.shas[4]));
+            QCOMPARE(baselineOf(*archive, QStringLiteral("Forno 3"), &why),
+                     std::optional<QString>(s.shas[4]));
             QVERIFY2(setBaseline(*archive, QStringLiteral("Forno 3"), std::nullopt, &why), qPrintable(why));
         }
         r = archiveRun(url, {"spc", "--equipment", "Forno 3", "--figure", "range_max"});
         QCOMPARE(r.json()["points"].toArray().size(), 22);
     }
 
-    void excludeIncludeDelete_data() { engines(); }
+    void excludeIncludeDelete_data()
+    {
+        engines();
+    }
     void excludeIncludeDelete()
     {
         ARCHIVE_OF_ENGINE(url);
@@ -336,7 +359,8 @@ private slots:
         ProgramRun r = archiveRun(url, {"exclude", s.shas[21], "--reason", "sonda rotta"});
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         r = archiveRun(url, {"list", "--equipment", "Forno 3"});
-        QCOMPARE(r.json()["runs"].toArray()[21].toObject()["excluded"].toString(), QStringLiteral("sonda rotta"));
+        QCOMPARE(r.json()["runs"].toArray()[21].toObject()["excluded"].toString(),
+                 QStringLiteral("sonda rotta"));
         r = archiveRun(url, spc);
         QCOMPARE(r.exitCode, 0); // the run that broke the rule is left out
         QCOMPARE(r.json()["points"].toArray().size(), 21);
@@ -361,7 +385,10 @@ private slots:
         QCOMPARE(r.json()["imported"].toArray().size(), 1);
     }
 
-    void exportByteForByte_data() { engines(); }
+    void exportByteForByte_data()
+    {
+        engines();
+    }
     void exportByteForByte()
     {
         ARCHIVE_OF_ENGINE(url);
@@ -432,7 +459,10 @@ private slots:
         }
     }
 
-    void newerArchiveRefusedUntouched_data() { engines(); }
+    void newerArchiveRefusedUntouched_data()
+    {
+        engines();
+    }
     void newerArchiveRefusedUntouched()
     {
         ARCHIVE_OF_ENGINE(url);
@@ -448,10 +478,12 @@ private slots:
         const QString path = url.mid(7);
         const QByteArray before = engine == QLatin1String("sqlite") ? readFile(path) : QByteArray();
         const QString dir = newFolder();
-        QVERIFY(writeFile(dir + "/SY_261201_100000.csv", recordingBytes("01 12 2026", "10.00.00", "F", 100, 1.0)));
+        QVERIFY(writeFile(dir + "/SY_261201_100000.csv",
+                          recordingBytes("01 12 2026", "10.00.00", "F", 100, 1.0)));
         const ProgramRun r = archiveRun(url, {"import", dir});
         QCOMPARE(r.exitCode, 2);
-        QVERIFY2(r.err.contains(QString::number(newer)) && r.err.contains(QString::number(programSchemaVersion())),
+        QVERIFY2(r.err.contains(QString::number(newer)) &&
+                     r.err.contains(QString::number(programSchemaVersion())),
                  qPrintable(r.err));
         QVERIFY(r.out.isEmpty());
         QString why;
@@ -500,9 +532,10 @@ private slots:
         QTest::newRow("postgresql: password as a parameter")
             << "postgresql://postgres@127.0.0.1:" + free + "/site?password=s3cret"
             << "postgresql://postgres@127.0.0.1:" + free + "/site";
-        QTest::newRow("postgresql: no database") << "postgresql://postgres:s3cret@127.0.0.1:" + free
-                                                 << "postgresql://postgres@127.0.0.1:" + free;
-        QTest::newRow("unknown kind") << "mysql://u:s3cret@h/db" << "mysql://u@h/db";
+        QTest::newRow("postgresql: no database")
+            << "postgresql://postgres:s3cret@127.0.0.1:" + free << "postgresql://postgres@127.0.0.1:" + free;
+        QTest::newRow("unknown kind") << "mysql://u:s3cret@h/db"
+                                      << "mysql://u@h/db";
     }
     void archiveThatCannotBeOpened()
     {
@@ -536,7 +569,8 @@ private slots:
         const QString url = newArchive(QStringLiteral("sqlite"));
         QCOMPARE(archiveRun(url, {"list"}).exitCode, 0);
         const QString dir = newFolder();
-        QVERIFY(writeFile(dir + "/SY_261201_100000.csv", recordingBytes("01 12 2026", "10.00.00", "F", 100, 1.0)));
+        QVERIFY(writeFile(dir + "/SY_261201_100000.csv",
+                          recordingBytes("01 12 2026", "10.00.00", "F", 100, 1.0)));
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("locker"));
         db.setDatabaseName(url.mid(7));
         QVERIFY(db.open());
@@ -570,7 +604,10 @@ private slots:
 
     // Two importers of one folder at once into one empty archive (two PCs of
     // a site): both make the schema, and every run is there exactly once.
-    void twoImportersAtOnce_data() { engines(); }
+    void twoImportersAtOnce_data()
+    {
+        engines();
+    }
     void twoImportersAtOnce()
     {
         ARCHIVE_OF_ENGINE(url);
@@ -615,8 +652,9 @@ private slots:
         QVERIFY(dir.write("calorvue.ini", "[archive]\nurl=sqlite:" + site.toUtf8() + "\n"));
         SimProcess sim;
         QVERIFY(sim.start(dir.dir.path()));
-        ProgramRun rec = runProgram(QStringLiteral("calorvue-record"),
-                                    {"--dir", dir.dir.path(), "--port", "1", "--period", "1", "--cycles", "4"});
+        ProgramRun rec =
+            runProgram(QStringLiteral("calorvue-record"),
+                       {"--dir", dir.dir.path(), "--port", "1", "--period", "1", "--cycles", "4"});
         QVERIFY2(rec.exitCode == 0, qPrintable(rec.err));
         const QString path = rec.err.trimmed(); // nothing but the recording's path
         QVERIFY2(QFileInfo::exists(path), qPrintable(rec.err));
@@ -629,32 +667,40 @@ private slots:
         QVERIFY(runs[0].toObject()["verdict_pass"].isBool()); // judged by the recipe
 
         const QString unreachable = dir.path("no/such/folder/a.sqlite");
-        rec = runProgram(QStringLiteral("calorvue-record"), {"--dir", dir.dir.path(), "--port", "1", "--period", "1",
-                                                             "--cycles", "4", "--db", "sqlite:" + unreachable});
+        rec = runProgram(QStringLiteral("calorvue-record"),
+                         {"--dir", dir.dir.path(), "--port", "1", "--period", "1", "--cycles", "4", "--db",
+                          "sqlite:" + unreachable});
         QCOMPARE(rec.exitCode, 0);
         const QStringList lines = rec.err.trimmed().split('\n');
         QCOMPARE(lines.size(), 2);
         QVERIFY(readFile(lines[0]).contains("ORA FINE")); // complete
-        QVERIFY2(lines[1].startsWith("calorvue-record: registrazione non archiviata: archivio sqlite:" + unreachable),
+        QVERIFY2(lines[1].startsWith("calorvue-record: registrazione non archiviata: archivio sqlite:" +
+                                     unreachable),
                  qPrintable(lines[1]));
     }
 
     // The run details are edited after the import (ARCHIVIO does it), and
     // only the run's own.
-    void detailsEditedLater_data() { engines(); }
+    void detailsEditedLater_data()
+    {
+        engines();
+    }
     void detailsEditedLater()
     {
         ARCHIVE_OF_ENGINE(url);
         const QString dir = newFolder();
-        QVERIFY(writeFile(dir + "/SY_261201_100000.csv", recordingBytes("01 12 2026", "10.00.00", "F", 100, 1.0)));
-        QVERIFY(writeFile(dir + "/SY_261202_100000.csv", recordingBytes("02 12 2026", "10.00.00", "F", 100, 2.0)));
+        QVERIFY(writeFile(dir + "/SY_261201_100000.csv",
+                          recordingBytes("01 12 2026", "10.00.00", "F", 100, 1.0)));
+        QVERIFY(writeFile(dir + "/SY_261202_100000.csv",
+                          recordingBytes("02 12 2026", "10.00.00", "F", 100, 2.0)));
         QCOMPARE(archiveRun(url, {"import", "--comment", "prima", dir}).exitCode, 0);
         const QString sha = sha256Of(readFile(dir + "/SY_261202_100000.csv"));
         {
             QString why;
             const auto archive = Archive::open(*parseArchiveUrl(url, &why), &why);
             QVERIFY2(archive, qPrintable(why));
-            QVERIFY2(setDetails(*archive, sha, {"W9", "S1", "L3", "dopo la manutenzione"}, &why), qPrintable(why));
+            QVERIFY2(setDetails(*archive, sha, {"W9", "S1", "L3", "dopo la manutenzione"}, &why),
+                     qPrintable(why));
             QVERIFY(!setDetails(*archive, QString(64, QLatin1Char('c')), {}, &why));
             QVERIFY(why.contains(QString(64, QLatin1Char('c'))));
         }
@@ -674,8 +720,9 @@ private slots:
         QTest::addColumn<QByteArray>("recipe");
         QTest::addColumn<bool>("judged");
         QTest::addColumn<bool>("noted");
-        QTest::newRow("recipe") << QByteArray("SETPOINT=100\r\nBANDA=5\r\nMANTENIMENTO=0\r\nESCURSIONE_MAX=1.5\r\n"
-                                              "TRE_SIGMA_MAX=\r\n")
+        QTest::newRow("recipe") << QByteArray(
+                                       "SETPOINT=100\r\nBANDA=5\r\nMANTENIMENTO=0\r\nESCURSIONE_MAX=1.5\r\n"
+                                       "TRE_SIGMA_MAX=\r\n")
                                 << true << false;
         QTest::newRow("no recipe file") << QByteArray() << false << false;
         QTest::newRow("damaged recipe") << QByteArray("SETPOINT=cento\r\n") << false << true;
@@ -716,10 +763,10 @@ private slots:
         QTest::newRow("sqlite empty") << "sqlite:" << false << "";
         QTest::newRow("postgresql") << "postgresql://qual@db.site:5433/calorvue" << true
                                     << "postgresql://qual@db.site:5433/calorvue";
-        QTest::newRow("postgres alias, default port") << "postgres://qual@db.site/calorvue" << true
-                                                      << "postgresql://qual@db.site/calorvue";
-        QTest::newRow("password dropped") << "postgresql://qual:pw@db.site/calorvue" << true
-                                          << "postgresql://qual@db.site/calorvue";
+        QTest::newRow("postgres alias, default port")
+            << "postgres://qual@db.site/calorvue" << true << "postgresql://qual@db.site/calorvue";
+        QTest::newRow("password dropped")
+            << "postgresql://qual:pw@db.site/calorvue" << true << "postgresql://qual@db.site/calorvue";
         QTest::newRow("parameters kept, password not")
             << "postgresql://qual@db.site/calorvue?sslmode=require&password=pw" << true
             << "postgresql://qual@db.site/calorvue?sslmode=require";
@@ -742,7 +789,10 @@ private slots:
         QVERIFY(!withoutPassword(url).contains(QStringLiteral("password=pw")));
     }
 
-    void cleanupTestCase() { m_pg.stop(); }
+    void cleanupTestCase()
+    {
+        m_pg.stop();
+    }
 };
 
 QTEST_GUILESS_MAIN(TestArchive)

@@ -51,14 +51,17 @@ private slots:
         QTest::newRow("baseline alone breaks nothing") << kB4 << 4 << "-,-,-,-";
         QTest::newRow("rule 1 above") << kB4 + std::vector<double>{13.2} << 4 << "-,-,-,-,1";
         QTest::newRow("rule 1 below") << kB4 + std::vector<double>{6.8} << 4 << "-,-,-,-,1";
-        QTest::newRow("rule 1: on the limit is inside") << kB4 + std::vector<double>{13.0, 7.0} << 4 << "-,-,-,-,-,-";
-        QTest::newRow("rule 1: just beyond the tolerance") << kB4 + std::vector<double>{13.00001} << 4 << "-,-,-,-,1";
-        QTest::newRow("rule 2 above, two of three") << kB4 + std::vector<double>{12.5, 11, 12.5} << 4
-                                                    << "-,-,-,-,-,-,2";
+        QTest::newRow("rule 1: on the limit is inside")
+            << kB4 + std::vector<double>{13.0, 7.0} << 4 << "-,-,-,-,-,-";
+        QTest::newRow("rule 1: just beyond the tolerance")
+            << kB4 + std::vector<double>{13.00001} << 4 << "-,-,-,-,1";
+        QTest::newRow("rule 2 above, two of three")
+            << kB4 + std::vector<double>{12.5, 11, 12.5} << 4 << "-,-,-,-,-,-,2";
         QTest::newRow("rule 2 below") << kB4 + std::vector<double>{7.5, 7.5} << 4 << "-,-,-,-,-,2";
         QTest::newRow("rule 2: the last point must be one of them")
             << kB4 + std::vector<double>{12.5, 12.5, 10} << 4 << "-,-,-,-,-,2,-";
-        QTest::newRow("rule 2: two sides do not add up") << kB4 + std::vector<double>{12.5, 7.5} << 4 << "-,-,-,-,-,-";
+        QTest::newRow("rule 2: two sides do not add up")
+            << kB4 + std::vector<double>{12.5, 7.5} << 4 << "-,-,-,-,-,-";
         QTest::newRow("rule 3 above") << kB4 + times(4, 11.5) << 4 << "-,-,-,-,-,-,-,3";
         QTest::newRow("rule 3 below") << kB4 + times(4, 8.5) << 4 << "-,-,-,-,-,-,-,3";
         QTest::newRow("rule 3: four of five with one inside")
@@ -75,7 +78,8 @@ private slots:
                                     << "-,-,1,12,12,123,123,123,123,1234";
         QTest::newRow("sigma zero: within the tolerance is on the centre")
             << std::vector<double>{5, 5, 5 + 1e-12, 5 - 1e-12, 4.99} << 2 << "-,-,-,-,1";
-        QTest::newRow("one baseline point: no limits, no rules") << std::vector<double>{5, 50, -50} << 1 << "-,-,-";
+        QTest::newRow("one baseline point: no limits, no rules")
+            << std::vector<double>{5, 50, -50} << 1 << "-,-,-";
         QTest::newRow("a single point") << std::vector<double>{5} << 20 << "-";
         QTest::newRow("no points") << std::vector<double>{} << 20 << "";
     }
@@ -98,7 +102,8 @@ private slots:
         QTest::addColumn<double>("mrBar");
         QTest::newRow("four points") << kB4 << 4 << 4 << 10.0 << 1.128;
         // Later points never move the limits.
-        QTest::newRow("frozen after the baseline") << kB4 + std::vector<double>{100, -100} << 4 << 4 << 10.0 << 1.128;
+        QTest::newRow("frozen after the baseline")
+            << kB4 + std::vector<double>{100, -100} << 4 << 4 << 10.0 << 1.128;
         QTest::newRow("default baseline larger than the series") << kB4 << 20 << 4 << 10.0 << 1.128;
         QTest::newRow("baseline of two") << std::vector<double>{9, 11, 40} << 2 << 2 << 10.0 << 2.0;
         QTest::newRow("flat") << std::vector<double>{3, 3, 3, 9} << 3 << 3 << 3.0 << 0.0;
