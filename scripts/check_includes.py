@@ -25,6 +25,7 @@ LEVELS = {
     "report": 2,        # a recording's report: JSON, PDF, pictures (calorvue-report, RAPPORTO)
     "acquisition": 2,   # serial link, protocol, the cycle (a reading source)
     "session": 3,       # the session starter and the window's session control
+    "archive": 3,       # the qualification archive, drift charts, calorvue-archive
     "ui": 3,            # Frame3D and window helpers
     "views/graph": 4,   # the Graph control
     "heatmap/view": 4,

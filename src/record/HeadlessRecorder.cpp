@@ -2,6 +2,7 @@
 
 #include "acquisition/QtSerialLink.h"
 #include "analysis/AlarmRulesFile.h"
+#include "archive/ArchiveCommand.h"
 #include "core/QtEventPump.h"
 #include "core/SamplingPeriod.h"
 #include "files/BenchFlagsFile.h"
@@ -192,6 +193,12 @@ int HeadlessRecorder::run()
 
     const bool closed = recording.CloseRecording();
     s.IsRecording = false;
+    // Archived once the footer is on disk; a failure is said and changes
+    // nothing of the recording or of the exit status.
+    if (closed)
+        if (const QString note = archive::archiveClosedRecording(folder, m_options.db, recording.path());
+            !note.isEmpty())
+            printErr(QStringLiteral("calorvue-record: ") + note + QLatin1Char('\n'));
     switch (cycle.lastEnd()) {
     case SessionEnd::RecordingFailed:
         return ExitRecordingFailed;

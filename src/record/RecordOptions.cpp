@@ -9,7 +9,7 @@ namespace calorvue {
 namespace {
 const char kUsage[] =
     "Usage: calorvue-record [--dir DIR] [--port N|PATH] [--period INDEX] [--config NAME]\n"
-    "                       [--cycles N] [--seconds S] [--alarm RULE]... [--help] [--version]\n";
+    "                       [--cycles N] [--seconds S] [--alarm RULE]... [--db URL] [--help] [--version]\n";
 const char kHelp[] = "\n"
                      "Reads the Termodisco instrument and records every cycle into a new CSV file in\n"
                      "DIR/dati/logfiles, printing each line of the recording to standard output and\n"
@@ -30,6 +30,9 @@ const char kHelp[] = "\n"
                      "                  it, the rules of DIR/allarmi.par. Alarms and their ends go to\n"
                      "                  standard error as they happen and into the recording's events\n"
                      "                  file (SY_..._eventi.csv beside it)\n"
+                     "  --db URL        the archive the finished recording goes into (sqlite:PATH or\n"
+                     "                  postgresql://USER@HOST:PORT/DBNAME; default: the settings' archive,\n"
+                     "                  else DIR/dati/archivio.sqlite), judged by DIR/ricetta.par\n"
                      "  --help          show this text; --version: show the version\n"
                      "At periods of 1 s and more recording starts with the second reading (the first\n"
                      "comes at once, the second two periods later), so TIME tells the real intervals.\n"
@@ -44,7 +47,8 @@ const char kHelp[] = "\n"
 bool takesValue(const QString &opt)
 {
     static const char *const kOptions[] = {"--dir",    "--port",    "--period", "--config",
-                                           "--cycles", "--seconds", "--alarm"};
+    static const char *const kOptions[] = {"--dir",    "--port",    "--period", "--config",
+                                           "--cycles", "--seconds", "--alarm",  "--db"};
     for (const char *known : kOptions)
         if (opt == QLatin1String(known))
             return true;
@@ -102,6 +106,9 @@ bool parseRecordOptions(const QStringList &args, const QString &defaultDir, Reco
         } else if (opt == QLatin1String("--cycles")) {
             o.cycles = v.toLongLong(&ok);
             ok = ok && o.cycles >= 1;
+        } else if (opt == QLatin1String("--db")) {
+            ok = !v.isEmpty();
+            o.db = v;
         } else if (opt == QLatin1String("--seconds")) {
             o.seconds = v.toDouble(&ok);
             ok = ok && o.seconds > 0;

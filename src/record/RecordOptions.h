@@ -25,6 +25,7 @@ struct RecordOptions
     qint64 cycles = 0;              // 0: no limit
     double seconds = 0;             // 0: no limit
     QStringList alarms;             // --alarm RULE, each checked; none given: allarmi.par's
+    QString db;                     // --db URL: the archive; empty: the settings' one
 };
 
 // Parses the arguments (without the program name). Paths (--dir, --port PATH

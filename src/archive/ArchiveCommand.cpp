@@ -1,0 +1,307 @@
+#include "archive/ArchiveCommand.h"
+
+#include "analysis/RecipeFile.h"
+#include "archive/DriftChart.h"
+#include "archive/DriftChartImage.h"
+#include "report/JsonWriter.h"
+
+#include <QFileInfo>
+
+namespace calorvue::archive {
+
+namespace {
+
+using report::JsonWriter;
+
+QByteArray finished(JsonWriter &w)
+{
+    QByteArray text = w.text();
+    text += '\n';
+    return text;
+}
+
+void writeRun(JsonWriter &w, const RunSummary &r)
+{
+    w.beginObject();
+    w.key("file").value(r.file);
+    w.key("sha256").value(r.sha256);
+    w.key("start").value(r.start);
+    w.key("operator").value(r.operatorName);
+    w.key("equipment").value(r.equipment);
+    w.key("configuration").value(r.configuration);
+    w.key("period_ms").value(r.periodMs);
+    w.key("rows").value(r.rows);
+    w.key("complete").value(r.complete);
+    w.key("verdict_pass").value(r.verdictPass);
+    w.key("three_sigma_max").value(r.threeSigmaMax);
+    w.key("range_max").value(r.rangeMax);
+    w.key("details").beginObject();
+    w.key("wafer").value(r.details.wafer);
+    w.key("station").value(r.details.station);
+    w.key("lot").value(r.details.lot);
+    w.key("comment").value(r.details.comment);
+    w.endObject();
+    w.key("excluded").value(r.excluded);
+    w.endObject();
+}
+
+struct Context
+{
+    const ArchiveCommandLine &c;
+    Archive &archive;
+    const std::function<void(const QByteArray &)> &out;
+    const std::function<void(const QString &)> &err;
+};
+
+int import(Context &x)
+{
+    JsonWriter imported, already, refused;
+    for (JsonWriter *w : {&imported, &already, &refused})
+        w->beginArray();
+    int status = ArchiveDone;
+    for (const QString &given : x.c.paths) {
+        if (!QFileInfo::exists(given)) {
+            refused.beginObject()
+                .key("path")
+                .value(given)
+                .key("reason")
+                .value(QStringLiteral("non esiste"))
+                .endObject();
+            continue;
+        }
+        for (const QString &path : recordingsIn(given)) {
+            const ImportOutcome o = importRecording(x.archive, path, x.c.analysis, x.c.details);
+            switch (o.kind) {
+            case ImportOutcome::Kind::Imported:
+                imported.beginObject();
+                imported.key("file").value(o.file).key("sha256").value(o.sha256);
+                imported.key("equipment").value(o.equipment).key("start").value(o.start);
+                imported.endObject();
+                break;
+            case ImportOutcome::Kind::Already:
+                already.beginObject().key("file").value(o.file).key("sha256").value(o.sha256).endObject();
+                break;
+            case ImportOutcome::Kind::Refused:
+                refused.beginObject().key("path").value(o.path).key("reason").value(o.reason).endObject();
+                break;
+            case ImportOutcome::Kind::Failed:
+                // The archive itself failed: what was done is said, the rest is not tried.
+                x.err(o.path + QStringLiteral(": ") + o.reason);
+                status = ArchiveUnavailable;
+                break;
+            }
+            if (status != ArchiveDone)
+                break;
+        }
+        if (status != ArchiveDone)
+            break;
+    }
+    for (JsonWriter *w : {&imported, &already, &refused})
+        w->endArray();
+    x.out("{\"imported\":" + imported.text() + ",\"already\":" + already.text() +
+          ",\"refused\":" + refused.text() + "}\n");
+    return status;
+}
+
+int list(Context &x)
+{
+    QString why;
+    const std::optional<std::vector<RunSummary>> runs = listRuns(x.archive, x.c.filter, &why);
+    if (!runs) {
+        x.err(why);
+        return ArchiveUnavailable;
+    }
+    JsonWriter w;
+    w.beginObject().key("runs").beginArray();
+    for (const RunSummary &r : *runs)
+        writeRun(w, r);
+    w.endArray().endObject();
+    x.out(finished(w));
+    return ArchiveDone;
+}
+
+int spc(Context &x)
+{
+    QString why;
+    const std::optional<std::vector<FigurePoint>> points =
+        figureSeries(x.archive, x.c.equipment, x.c.configuration, x.c.figure, x.c.baselineFrom, &why);
+    if (!points) {
+        x.err(why);
+        return why.startsWith(QStringLiteral("archivio ")) ? ArchiveUnavailable : ArchiveUsage;
+    }
+    std::vector<double> values;
+    for (const FigurePoint &p : *points)
+        values.push_back(p.value);
+    const DriftChart chart = driftChart(values, x.c.baseline);
+    JsonWriter w;
+    w.beginObject();
+    w.key("equipment").value(x.c.equipment);
+    w.key("figure").value(x.c.figure);
+    w.key("baseline").value(chart.baselineUsed);
+    w.key("center").value(chart.center);
+    w.key("mr_bar").value(chart.mrBar);
+    w.key("sigma").value(chart.sigma);
+    w.key("ucl").value(chart.ucl);
+    w.key("lcl").value(chart.lcl);
+    w.key("points").beginArray();
+    for (std::size_t i = 0; i < points->size(); ++i) {
+        const DriftChart::Point &p = chart.points[i];
+        w.beginObject();
+        w.key("file").value((*points)[i].file);
+        w.key("start").value((*points)[i].start);
+        w.key("value").value(p.value);
+        w.key("mr").value(p.mr);
+        w.key("rules").beginArray();
+        for (int r : p.rules)
+            w.value(r);
+        w.endArray();
+        w.endObject();
+    }
+    w.endArray().endObject();
+    x.out(finished(w));
+    if (!x.c.chartPng.isEmpty()) {
+        DriftChartPicture picture;
+        picture.title = x.c.equipment +
+                        (x.c.configuration ? QStringLiteral(" / ") + *x.c.configuration : QString()) +
+                        QStringLiteral(" \u2014 ") + x.c.figure;
+        for (const FigurePoint &p : *points)
+            picture.labels << p.start.left(10);
+        picture.chart = &chart;
+        if (!writeDriftChartPng(picture, x.c.chartPng, &why)) {
+            x.err(QStringLiteral("--chart-png ") + x.c.chartPng + QStringLiteral(": ") + why);
+            return ArchiveUsage;
+        }
+    }
+    return chart.anyRuleBroken() ? ArchiveRuleBroken : ArchiveDone;
+}
+
+// exclude, include, delete: an unknown run is a usage error, the archive's own
+// failure an unavailable archive.
+int change(Context &x)
+{
+    QString why;
+    const QString &cmd = x.c.command;
+    bool ok;
+    if (cmd == QLatin1String("delete"))
+        ok = deleteRun(x.archive, x.c.sha256, &why);
+    else
+        ok = setExcluded(x.archive, x.c.sha256,
+                         cmd == QLatin1String("exclude") ? std::optional<QString>(x.c.reason) : std::nullopt,
+                         &why);
+    if (!ok) {
+        x.err(why);
+        return why.startsWith(QStringLiteral("archivio ")) ? ArchiveUnavailable : ArchiveUsage;
+    }
+    JsonWriter w;
+    w.beginObject();
+    if (cmd == QLatin1String("delete")) {
+        w.key("deleted").value(x.c.sha256);
+    } else {
+        w.key("sha256").value(x.c.sha256);
+        w.key("excluded")
+            .value(cmd == QLatin1String("exclude") ? std::optional<QString>(x.c.reason) : std::nullopt);
+    }
+    w.endObject();
+    x.out(finished(w));
+    return ArchiveDone;
+}
+
+int exportCommand(Context &x)
+{
+    QString why;
+    const std::optional<QStringList> files = exportRun(x.archive, x.c.sha256, x.c.folder, &why);
+    if (!files) {
+        x.err(why);
+        return why.startsWith(QStringLiteral("archivio ")) && !why.contains(QStringLiteral("nessuna prova"))
+                   ? ArchiveUnavailable
+                   : ArchiveUsage;
+    }
+    JsonWriter w;
+    w.beginObject().key("files").beginArray();
+    for (const QString &f : *files)
+        w.value(f);
+    w.endArray().endObject();
+    x.out(finished(w));
+    return ArchiveDone;
+}
+
+// The archive a command line (or a recorder) means.
+QString archiveUrl(const ProgramFolder &folder, const QString &given)
+{
+    return given.isEmpty() ? settingsArchiveUrl(folder) : given;
+}
+
+} // namespace
+
+int runArchive(const QStringList &args, const QString &defaultDir,
+               const std::function<void(const QByteArray &)> &out,
+               const std::function<void(const QString &)> &errIn)
+{
+    const QString me = QStringLiteral("calorvue-archive: ");
+    const std::function<void(const QString &)> err = [&](const QString &text) {
+        errIn(me + text + QLatin1Char('\n'));
+    };
+    ArchiveCommandLine c;
+    QString message;
+    bool helpOnly = false;
+    if (!parseArchiveCommandLine(args, c, &message, &helpOnly)) {
+        if (helpOnly) {
+            out(message.toUtf8());
+            return ArchiveDone;
+        }
+        errIn(me + message + QLatin1Char('\n') + archiveUsage());
+        return ArchiveUsage;
+    }
+    const ProgramFolder folder(c.dir.isEmpty() ? defaultDir : absolutePath(c.dir));
+    const QString url = archiveUrl(folder, c.db);
+    const std::optional<ArchiveLocation> location = parseArchiveUrl(url, &message);
+    if (!location) {
+        err(QStringLiteral("archivio ") + withoutPassword(url) + QStringLiteral(": ") + message);
+        return ArchiveUnavailable;
+    }
+    const std::unique_ptr<Archive> archive = Archive::open(*location, &message);
+    if (!archive) {
+        err(message);
+        return ArchiveUnavailable;
+    }
+    Context x{c, *archive, out, err};
+    if (c.command == QLatin1String("import"))
+        return import(x);
+    if (c.command == QLatin1String("list"))
+        return list(x);
+    if (c.command == QLatin1String("spc"))
+        return spc(x);
+    if (c.command == QLatin1String("export"))
+        return exportCommand(x);
+    return change(x);
+}
+
+QString archiveClosedRecording(const ProgramFolder &folder, const QString &url, const QString &recordingPath,
+                               const RunDetails &details)
+{
+    const QString given = archiveUrl(folder, url);
+    QString why;
+    const std::optional<ArchiveLocation> location = parseArchiveUrl(given, &why);
+    if (!location)
+        return QStringLiteral("archivio ") + withoutPassword(given) + QStringLiteral(": ") + why;
+    // The recipe in force, as UNIFORMITÀ saved it; a damaged file judges nothing
+    // rather than judging by half a recipe, and says so.
+    const analysis::RecipeLoad recipe = analysis::loadRecipe(folder);
+    const std::unique_ptr<Archive> archive = Archive::open(*location, &why);
+    if (!archive)
+        return QStringLiteral("registrazione non archiviata: ") + why;
+    const ImportOutcome o = importRecording(*archive, recordingPath, recipe.settings.options(), details);
+    QString note =
+        recipe.note.isEmpty() ? QString() : recipe.note + QStringLiteral("; archiviata senza ricetta");
+    switch (o.kind) {
+    case ImportOutcome::Kind::Imported:
+    case ImportOutcome::Kind::Already:
+        return note;
+    case ImportOutcome::Kind::Refused:
+    case ImportOutcome::Kind::Failed:
+        break;
+    }
+    return QStringLiteral("registrazione non archiviata: ") + o.reason;
+}
+
+} // namespace calorvue::archive

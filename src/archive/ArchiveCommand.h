@@ -1,0 +1,61 @@
+#pragma once
+#include "analysis/AnalysisOptions.h"
+#include "archive/ArchiveRuns.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace calorvue::archive {
+
+// Exit statuses of calorvue-archive.
+enum ArchiveExit {
+    ArchiveDone = 0,
+    ArchiveUsage = 1,       // bad command line, an unknown run, an output not written
+    ArchiveUnavailable = 2, // the archive cannot be opened, is newer, or failed
+    ArchiveRuleBroken = 3,  // spc done, and a point breaks a rule
+};
+
+struct ArchiveCommandLine
+{
+    QString db;  // --db URL; empty: the settings' archive, else the default
+    QString dir; // --dir DIR; empty: the program's own folder
+    QString command;
+    // import
+    analysis::AnalysisOptions analysis;
+    RunDetails details;
+    QStringList paths;
+    // list
+    RunFilter filter;
+    // spc
+    QString equipment, figure;
+    int baseline = 20;
+    std::optional<QString> configuration, baselineFrom;
+    QString chartPng;
+    // exclude, include, delete, export
+    QString sha256, reason, folder;
+};
+
+QString archiveUsage();
+
+// Parses the arguments (without the program name). On false, *message says why
+// (or holds the help text when *helpOnly is set).
+bool parseArchiveCommandLine(const QStringList &args, ArchiveCommandLine &c, QString *message,
+                             bool *helpOnly);
+
+// calorvue-archive without its process: the JSON to out, messages to err;
+// defaultDir is the program folder when --dir is not given. Returns the exit status.
+int runArchive(const QStringList &args, const QString &defaultDir,
+               const std::function<void(const QByteArray &)> &out,
+               const std::function<void(const QString &)> &err);
+
+// Archives a recording just closed by a recorder (calorvue-record, the window):
+// into url (empty: the settings' archive, else the default), with the recipe
+// of the folder's ricetta.par. Returns an empty text when it was archived (or
+// already was), else what to tell the user; the recording is never touched.
+QString archiveClosedRecording(const ProgramFolder &folder, const QString &url, const QString &recordingPath,
+                               const RunDetails &details = {});
+
+} // namespace calorvue::archive

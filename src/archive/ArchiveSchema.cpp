@@ -1,0 +1,63 @@
+#include "archive/ArchiveSchema.h"
+
+namespace calorvue::archive {
+
+const std::vector<QStringList> &migrations()
+{
+    // Version 1. Dates are ISO 8601 text (local time, as the recording's
+    // header gives it), which sorts in time order on both engines. Flags are
+    // 0/1 integers. A run's figures are one row each in run_figures, so that
+    // a drift chart is one indexed lookup however many figures there are.
+    static const std::vector<QStringList> steps{
+        {QStringLiteral("CREATE TABLE runs ("
+                        " sha256 TEXT PRIMARY KEY,"
+                        " file TEXT NOT NULL,"
+                        " path TEXT NOT NULL,"
+                        " start TEXT NOT NULL,"
+                        " rec_date TEXT NOT NULL,"
+                        " rec_start TEXT NOT NULL,"
+                        " rec_end TEXT,"
+                        " operator_name TEXT NOT NULL,"
+                        " equipment TEXT NOT NULL,"
+                        " configuration TEXT NOT NULL,"
+                        " period_ms BIGINT,"
+                        " row_count BIGINT NOT NULL,"
+                        " duration_s DOUBLE PRECISION,"
+                        " complete INTEGER NOT NULL,"
+                        " recipe_setpoint DOUBLE PRECISION,"
+                        " recipe_band DOUBLE PRECISION,"
+                        " recipe_hold DOUBLE PRECISION,"
+                        " limit_range DOUBLE PRECISION,"
+                        " limit_three_sigma DOUBLE PRECISION,"
+                        " verdict_pass INTEGER,"
+                        " three_sigma_max DOUBLE PRECISION,"
+                        " range_max DOUBLE PRECISION,"
+                        " report TEXT NOT NULL,"
+                        " wafer TEXT NOT NULL,"
+                        " station TEXT NOT NULL,"
+                        " lot TEXT NOT NULL,"
+                        " comment_text TEXT NOT NULL,"
+                        " excluded_reason TEXT,"
+                        " imported_at TEXT NOT NULL)"),
+         QStringLiteral("CREATE INDEX runs_by_equipment ON runs (equipment, configuration, start, file)"),
+         QStringLiteral("CREATE INDEX runs_by_start ON runs (start, file)"),
+         QStringLiteral("CREATE TABLE run_figures ("
+                        " sha256 TEXT NOT NULL,"
+                        " figure TEXT NOT NULL,"
+                        " value DOUBLE PRECISION NOT NULL,"
+                        " PRIMARY KEY (sha256, figure))"),
+         QStringLiteral("CREATE TABLE run_files ("
+                        " sha256 TEXT NOT NULL,"
+                        " kind TEXT NOT NULL,"
+                        " name TEXT NOT NULL,"
+                        " size BIGINT NOT NULL,"
+                        " data %BLOB% NOT NULL,"
+                        " PRIMARY KEY (sha256, kind))"),
+         QStringLiteral("CREATE TABLE baselines ("
+                        " equipment TEXT PRIMARY KEY,"
+                        " sha256 TEXT NOT NULL)")},
+    };
+    return steps;
+}
+
+} // namespace calorvue::archive

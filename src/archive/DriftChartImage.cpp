@@ -1,0 +1,219 @@
+#include "archive/DriftChartImage.h"
+
+#include <QFileInfo>
+#include <QPainter>
+#include <QSaveFile>
+#include <algorithm>
+#include <cmath>
+
+namespace calorvue::archive {
+
+namespace {
+
+const QColor kRuleColor(200, 30, 30);
+const QColor kLineColor(40, 70, 150);
+const QColor kZone1(220, 238, 220); // within ±1σ
+const QColor kZone2(245, 245, 215); // ±1σ..±2σ
+const QColor kZone3(250, 232, 225); // ±2σ..±3σ
+const QColor kBaselineShade(0, 0, 0, 18);
+
+struct Axis
+{
+    double lo = 0, hi = 1;
+    QRectF plot;
+    double y(double v) const { return plot.bottom() - (v - lo) / (hi - lo) * plot.height(); }
+};
+
+// The value span with a margin; a flat series gets a span of its own.
+Axis axisFor(std::vector<double> values, const QRectF &plot)
+{
+    Axis a;
+    a.plot = plot;
+    values.erase(std::remove_if(values.begin(), values.end(), [](double v) { return !std::isfinite(v); }),
+                 values.end());
+    if (values.empty())
+        return a;
+    a.lo = *std::min_element(values.begin(), values.end());
+    a.hi = *std::max_element(values.begin(), values.end());
+    if (a.hi - a.lo < 1e-9) {
+        const double pad = std::max(std::fabs(a.lo) * 0.05, 0.5);
+        a.lo -= pad;
+        a.hi += pad;
+    }
+    const double margin = (a.hi - a.lo) * 0.08;
+    a.lo -= margin;
+    a.hi += margin;
+    return a;
+}
+
+QString number(double v)
+{
+    return QString::number(v, 'g', 5).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+void hLine(QPainter &p, const Axis &a, double v, const QPen &pen, const QString &label)
+{
+    const double y = a.y(v);
+    p.setPen(pen);
+    p.drawLine(QPointF(a.plot.left(), y), QPointF(a.plot.right(), y));
+    p.setPen(Qt::black);
+    p.drawText(QRectF(a.plot.right() + 6, y - 10, 110, 20), Qt::AlignLeft | Qt::AlignVCenter,
+               label + QLatin1Char(' ') + number(v));
+}
+
+void band(QPainter &p, const Axis &a, double from, double to, const QColor &color)
+{
+    const double y0 = std::clamp(a.y(to), a.plot.top(), a.plot.bottom());
+    const double y1 = std::clamp(a.y(from), a.plot.top(), a.plot.bottom());
+    if (y1 > y0)
+        p.fillRect(QRectF(a.plot.left(), y0, a.plot.width(), y1 - y0), color);
+}
+
+} // namespace
+
+QImage driftChartImage(const DriftChartPicture &picture, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(13);
+    p.setFont(font);
+    const DriftChart &c = *picture.chart;
+    const int n = int(c.points.size());
+
+    QFont titleFont = font;
+    titleFont.setPixelSize(17);
+    titleFont.setBold(true);
+    p.setFont(titleFont);
+    p.drawText(QRectF(0, 6, size.width(), 26), Qt::AlignCenter, picture.title);
+    p.setFont(font);
+
+    const double left = 70, right = size.width() - 130.0;
+    const double h = size.height();
+    const QRectF iPlot(left, 44, right - left, h * 0.58 - 44);
+    const QRectF mrPlot(left, h * 0.58 + 40, right - left, h - 40 - (h * 0.58 + 40));
+    auto x = [&](int i, const QRectF &plot) {
+        return n <= 1 ? plot.center().x() : plot.left() + 12 + (plot.width() - 24) * i / double(n - 1);
+    };
+
+    std::vector<double> iValues, mrValues;
+    for (const DriftChart::Point &pt : c.points) {
+        iValues.push_back(pt.value);
+        if (pt.mr)
+            mrValues.push_back(*pt.mr);
+    }
+    if (c.ucl)
+        iValues.insert(iValues.end(), {*c.ucl, *c.lcl});
+    if (c.mrBar)
+        mrValues.insert(mrValues.end(), {0.0, kD4 * *c.mrBar});
+    else
+        mrValues.push_back(0.0);
+    const Axis ia = axisFor(iValues, iPlot);
+    Axis ma = axisFor(mrValues, mrPlot);
+    ma.lo = 0; // ranges are never negative
+
+    // The baseline's points, shaded behind everything.
+    if (c.baselineUsed > 0 && n > 0) {
+        for (const QRectF &plot : {iPlot, mrPlot}) {
+            const double x1 = c.baselineUsed >= n
+                                  ? plot.right()
+                                  : (x(c.baselineUsed - 1, plot) + x(c.baselineUsed, plot)) / 2;
+            p.fillRect(QRectF(plot.left(), plot.top(), x1 - plot.left(), plot.height()), kBaselineShade);
+        }
+        p.setPen(Qt::darkGray);
+        p.drawText(QRectF(iPlot.left() + 4, iPlot.top() + 2, 200, 18), Qt::AlignLeft,
+                   QStringLiteral("base: %1 prove").arg(c.baselineUsed));
+    }
+    if (c.center && *c.sigma > 0) {
+        const double m = *c.center, s = *c.sigma;
+        band(p, ia, m + 2 * s, m + 3 * s, kZone3);
+        band(p, ia, m - 3 * s, m - 2 * s, kZone3);
+        band(p, ia, m + s, m + 2 * s, kZone2);
+        band(p, ia, m - 2 * s, m - s, kZone2);
+        band(p, ia, m - s, m + s, kZone1);
+    }
+    p.setPen(Qt::gray);
+    p.drawRect(iPlot);
+    p.drawRect(mrPlot);
+    if (c.center) {
+        hLine(p, ia, *c.center, QPen(Qt::darkGreen, 1.5), QStringLiteral("LC"));
+        hLine(p, ia, *c.ucl, QPen(kRuleColor, 1.5, Qt::DashLine), QStringLiteral("LSC"));
+        hLine(p, ia, *c.lcl, QPen(kRuleColor, 1.5, Qt::DashLine), QStringLiteral("LIC"));
+        hLine(p, ma, *c.mrBar, QPen(Qt::darkGreen, 1.5), QStringLiteral("MR"));
+        hLine(p, ma, kD4 * *c.mrBar, QPen(kRuleColor, 1.5, Qt::DashLine), QStringLiteral("LSC"));
+    }
+    // Value ticks at the ends of each axis.
+    p.setPen(Qt::black);
+    for (const Axis *a : {&ia, static_cast<const Axis *>(&ma)}) {
+        p.drawText(QRectF(0, a->plot.top() - 8, left - 6, 16), Qt::AlignRight | Qt::AlignVCenter,
+                   number(a->hi));
+        p.drawText(QRectF(0, a->plot.bottom() - 8, left - 6, 16), Qt::AlignRight | Qt::AlignVCenter,
+                   number(a->lo));
+    }
+    p.drawText(QRectF(left, mrPlot.top() - 22, 300, 18), Qt::AlignLeft, QStringLiteral("Escursione mobile"));
+
+    // The series, then the points, red with their rules' numbers where a rule breaks.
+    p.setPen(QPen(kLineColor, 1.3));
+    for (int i = 1; i < n; ++i)
+        p.drawLine(QPointF(x(i - 1, iPlot), ia.y(c.points[i - 1].value)),
+                   QPointF(x(i, iPlot), ia.y(c.points[i].value)));
+    for (int i = 2; i < n; ++i)
+        p.drawLine(QPointF(x(i - 1, mrPlot), ma.y(*c.points[i - 1].mr)),
+                   QPointF(x(i, mrPlot), ma.y(*c.points[i].mr)));
+    for (int i = 0; i < n; ++i) {
+        const DriftChart::Point &pt = c.points[i];
+        const bool broken = !pt.rules.empty();
+        const QPointF at(x(i, iPlot), ia.y(pt.value));
+        p.setPen(Qt::NoPen);
+        p.setBrush(broken ? kRuleColor : kLineColor);
+        p.drawEllipse(at, broken ? 5.0 : 3.5, broken ? 5.0 : 3.5);
+        if (broken) {
+            QStringList rules;
+            for (int r : pt.rules)
+                rules << QString::number(r);
+            p.setPen(kRuleColor);
+            const double dy = pt.above ? -22 : 6;
+            p.drawText(QRectF(at.x() - 30, at.y() + dy, 60, 16), Qt::AlignCenter,
+                       rules.join(QLatin1Char(',')));
+        }
+        if (pt.mr) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(kLineColor);
+            p.drawEllipse(QPointF(x(i, mrPlot), ma.y(*pt.mr)), 3.0, 3.0);
+        }
+    }
+    p.setBrush(Qt::NoBrush);
+    // A few dates along the bottom.
+    p.setPen(Qt::black);
+    const int step = std::max(1, n / 8);
+    for (int i = 0; i < n && i < picture.labels.size(); i += step)
+        p.drawText(QRectF(x(i, mrPlot) - 50, mrPlot.bottom() + 4, 100, 18), Qt::AlignCenter,
+                   picture.labels[i]);
+    if (n == 0)
+        p.drawText(iPlot, Qt::AlignCenter, QStringLiteral("nessuna prova con questa cifra"));
+    return image;
+}
+
+bool writeDriftChartPng(const DriftChartPicture &picture, const QString &path, QString *why)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *why = file.errorString();
+        return false;
+    }
+    if (!driftChartImage(picture).save(&file, "PNG")) {
+        file.cancelWriting();
+        *why = QStringLiteral("immagine non scritta");
+        return false;
+    }
+    if (!file.commit()) {
+        *why = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace calorvue::archive

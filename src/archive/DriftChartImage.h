@@ -1,0 +1,28 @@
+#pragma once
+#include "archive/DriftChart.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+namespace calorvue::archive {
+
+// What the drift chart's picture shows: the chart, a title, a label per point.
+struct DriftChartPicture
+{
+    const DriftChart *chart = nullptr;
+    QString title;
+    QStringList labels; // one per point (the run's date)
+};
+
+inline constexpr QSize kDriftPictureSize(1200, 800);
+
+// Individuals above (points over time, centre line, LSC/LIC, the ±1σ/±2σ zones
+// drawn lightly, the baseline shaded, points breaking a rule in red with the
+// rules' numbers), moving ranges below (their mean and D4 limit). Qt Gui only:
+// needs a QGuiApplication for its fonts.
+QImage driftChartImage(const DriftChartPicture &picture, QSize size = kDriftPictureSize);
+bool writeDriftChartPng(const DriftChartPicture &picture, const QString &path, QString *why);
+
+} // namespace calorvue::archive

@@ -1,0 +1,799 @@
+// The archive through calorvue-archive and its library, the same tests on an
+// SQLite file and on a real PostgreSQL server started here: import, list,
+// drift charts, exclusion, deletion, export byte for byte, a newer schema,
+// archives that cannot be opened, two importers at once, and calorvue-record
+// archiving what it recorded.
+#include "../e2e/ProgramRun.h"
+#include "ArchiveFixture.h"
+#include "PgServer.h"
+#include "TempProgramFolder.h"
+#include "archive/Archive.h"
+#include "archive/ArchiveCommand.h"
+#include "archive/ArchiveRuns.h"
+
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace calorvue;
+using namespace calorvue::archive;
+using namespace calorvue::archive::test;
+using namespace calorvue::test;
+
+namespace {
+
+ProgramRun archiveRun(const QString &url, const QStringList &args)
+{
+    return runProgram(QStringLiteral("calorvue-archive"), QStringList{QStringLiteral("--db"), url} + args);
+}
+
+QString sha256Of(const QByteArray &bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+QStringList field(const QJsonArray &a, const char *key)
+{
+    QStringList out;
+    for (const QJsonValue &v : a)
+        out << v.toObject()[QLatin1String(key)].toString();
+    return out;
+}
+
+bool near(const QJsonValue &v, double expected)
+{
+    return v.isDouble() && std::fabs(v.toDouble() - expected) < 1e-9;
+}
+
+// Twenty runs of Forno 3 alternating 1.0 and 1.2 of range (centre 1.1, moving
+// range 0.2), then 1.1, then 2.0 beyond the upper limit 1.1 + 3 * 0.2 / 1.128;
+// and one run of Forno 7 that no chart of Forno 3 shows.
+struct SpcSeries
+{
+    QStringList paths, shas;
+    std::vector<double> spreads;
+};
+
+SpcSeries writeSpcSeries(const QString &folder)
+{
+    SpcSeries s;
+    for (int i = 0; i < 22; ++i) {
+        const double spread = i < 20 ? (i % 2 ? 1.2 : 1.0) : (i == 20 ? 1.1 : 2.0);
+        const QByteArray day = QByteArray::number(i + 1).rightJustified(2, '0') + " 11 2026";
+        const QByteArray name = "SY_2611" + QByteArray::number(i + 1).rightJustified(2, '0') + "_100000.csv";
+        const QByteArray bytes = recordingBytes(day, "10.00.00", "Forno 3", 100, spread);
+        s.paths << folder + QLatin1Char('/') + QString::fromLatin1(name);
+        s.shas << sha256Of(bytes);
+        s.spreads.push_back(spread);
+        writeFile(s.paths.back(), bytes);
+    }
+    writeFile(folder + QStringLiteral("/SY_261105_120000.csv"),
+              recordingBytes("05 11 2026", "12.00.00", "Forno 7", 80, 3.0));
+    return s;
+}
+
+} // namespace
+
+class TestArchive : public QObject
+{
+    Q_OBJECT
+private:
+    PgServer m_pg;
+    bool m_pgInstalled = false;
+    QString m_pgWhy;
+    QTemporaryDir m_tmp;
+    int m_files = 0;
+
+    // A new empty archive of the engine: "" when there is none to be had.
+    QString newArchive(const QString &engine)
+    {
+        if (engine == QLatin1String("sqlite"))
+            return QStringLiteral("sqlite:") + m_tmp.filePath(QStringLiteral("a%1.sqlite").arg(++m_files));
+        if (!m_pg.running())
+            return QString();
+        return m_pg.newDatabase(&m_pgWhy);
+    }
+    QString newFolder()
+    {
+        const QString path = m_tmp.filePath(QStringLiteral("d%1").arg(++m_files));
+        QDir().mkpath(path);
+        return path;
+    }
+    void engines()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::newRow("sqlite") << QStringLiteral("sqlite");
+        QTest::newRow("postgresql") << QStringLiteral("postgresql");
+    }
+
+#define ARCHIVE_OF_ENGINE(url)                                                                               \
+    QFETCH(QString, engine);                                                                                 \
+    const QString url = newArchive(engine);                                                                  \
+    if (url.isEmpty()) {                                                                                     \
+        if (!m_pgInstalled)                                                                                  \
+            QSKIP("PostgreSQL is not installed");                                                            \
+        QFAIL(qPrintable(m_pgWhy));                                                                          \
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_tmp.isValid());
+        m_pgInstalled = !PgServer::binDir().isEmpty();
+        if (m_pgInstalled && !m_pg.start(&m_pgWhy))
+            qWarning("%s", qPrintable(m_pgWhy));
+    }
+
+    void importListAndAlready_data()
+    {
+        engines();
+    }
+    void importListAndAlready()
+    {
+        ARCHIVE_OF_ENGINE(url);
+        const QString dir = newFolder();
+        const QByteArray a = recordingBytes("30 11 2026", "09.00.00", "Forno 3", 100, 0.5);
+        const QByteArray b = recordingBytes("01 12 2026", "10.00.00", "Forno 3", 100, 1.0);
+        const QByteArray c = recordingBytes("02 12 2026", "08.00.00", "Forno 7", 100, 2.0);
+        QVERIFY(writeFile(dir + "/sub/SY_261130_090000.csv", a));
+        QVERIFY(writeFile(dir + "/SY_261201_100000.csv", b));
+        QVERIFY(writeFile(dir + "/SY_261201_100000_eventi.csv", "events\r\n"));
+        QVERIFY(writeFile(dir + "/SY_261202_080000.csv", c));
+        QVERIFY(writeFile(dir + "/SY_999999_000000.csv", "not a recording\r\n"));
+
+        ProgramRun r = archiveRun(url, {"import", "--wafer", "W1", "--lot", "L1", dir});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QJsonObject j = r.json();
+        const QJsonArray imported = j["imported"].toArray();
+        QCOMPARE(field(imported, "file"),
+                 QStringList({"SY_261130_090000.csv", "SY_261201_100000.csv", "SY_261202_080000.csv"}));
+        QCOMPARE(field(imported, "sha256"), QStringList({sha256Of(a), sha256Of(b), sha256Of(c)}));
+        QCOMPARE(field(imported, "equipment"), QStringList({"Forno 3", "Forno 3", "Forno 7"}));
+        QCOMPARE(field(imported, "start"),
+                 QStringList({"2026-11-30T09:00:00", "2026-12-01T10:00:00", "2026-12-02T08:00:00"}));
+        QCOMPARE(j["already"].toArray().size(), 0);
+        const QJsonArray refused = j["refused"].toArray();
+        QCOMPARE(refused.size(), 1); // the events file is no recording to refuse
+        QVERIFY(refused[0].toObject()["path"].toString().endsWith("SY_999999_000000.csv"));
+        QVERIFY(!refused[0].toObject()["reason"].toString().isEmpty());
+
+        // The same bytes again add nothing, under any name.
+        QVERIFY(writeFile(dir + "/copy/SY_261201_100000.csv", b));
+        r = archiveRun(url, {"import", dir});
+        QCOMPARE(r.exitCode, 0);
+        j = r.json();
+        QCOMPARE(j["imported"].toArray().size(), 0);
+        QCOMPARE(j["already"].toArray().size(), 4);
+        QCOMPARE(j["refused"].toArray().size(), 1);
+
+        r = archiveRun(url, {"list"});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        const QJsonArray runs = r.json()["runs"].toArray();
+        QCOMPARE(field(runs, "file"),
+                 QStringList({"SY_261130_090000.csv", "SY_261201_100000.csv", "SY_261202_080000.csv"}));
+        const QJsonObject run = runs[1].toObject();
+        QCOMPARE(run["sha256"].toString(), sha256Of(b));
+        QCOMPARE(run["operator"].toString(), QStringLiteral("OPER1"));
+        QCOMPARE(run["configuration"].toString(), QStringLiteral("FORNO_A"));
+        QCOMPARE(run["period_ms"].toInt(), 500);
+        QCOMPARE(run["rows"].toInt(), 6);
+        QCOMPARE(run["complete"].toBool(), true);
+        QVERIFY(run["verdict_pass"].isNull());
+        QVERIFY(near(run["range_max"], 1.0));
+        QVERIFY(run["three_sigma_max"].isDouble());
+        QVERIFY(run["excluded"].isNull());
+        const QJsonObject details = run["details"].toObject();
+        QCOMPARE(details["wafer"].toString(), QStringLiteral("W1"));
+        QCOMPARE(details["lot"].toString(), QStringLiteral("L1"));
+        QCOMPARE(details["station"].toString(), QString());
+        QCOMPARE(details["comment"].toString(), QString());
+        QCOMPARE(QStringList(run.keys()),
+                 QStringList({"complete", "configuration", "details", "equipment", "excluded", "file",
+                              "operator", "period_ms", "range_max", "rows", "sha256", "start",
+                              "three_sigma_max", "verdict_pass"}));
+
+        // Filters.
+        const std::vector<std::pair<QStringList, QStringList>> filters{
+            {{"--equipment", "Forno 3"}, {"SY_261130_090000.csv", "SY_261201_100000.csv"}},
+            {{"--configuration", "ALTRA"}, {}},
+            {{"--since", "2026-12-01"}, {"SY_261201_100000.csv", "SY_261202_080000.csv"}},
+            {{"--until", "2026-12-01"}, {"SY_261130_090000.csv", "SY_261201_100000.csv"}},
+            {{"--since", "2026-12-01", "--until", "2026-12-01"}, {"SY_261201_100000.csv"}},
+            {{"--verdict", "none"}, {"SY_261130_090000.csv", "SY_261201_100000.csv", "SY_261202_080000.csv"}},
+            {{"--verdict", "pass"}, {}},
+        };
+        for (const auto &[args, files] : filters) {
+            r = archiveRun(url, QStringList{"list"} + args);
+            QVERIFY2(r.exitCode == 0, qPrintable(args.join(' ') + r.err));
+            QCOMPARE(field(r.json()["runs"].toArray(), "file"), files);
+        }
+    }
+
+    void recipeJudgesAndOffsets_data()
+    {
+        engines();
+    }
+    void recipeJudgesAndOffsets()
+    {
+        ARCHIVE_OF_ENGINE(url);
+        const QString dir = newFolder();
+        QVERIFY(writeFile(dir + "/SY_261201_100000.csv",
+                          recordingBytes("01 12 2026", "10.00.00", "F", 100, 1.0)));
+        QVERIFY(writeFile(dir + "/SY_261202_100000.csv",
+                          recordingBytes("02 12 2026", "10.00.00", "F", 100, 2.0)));
+        ProgramRun r =
+            archiveRun(url, {"import", "--setpoint", "101", "--band", "5", "--max-range", "1.5", dir});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        r = archiveRun(url, {"list", "--verdict", "pass"});
+        QCOMPARE(field(r.json()["runs"].toArray(), "file"), QStringList{"SY_261201_100000.csv"});
+        r = archiveRun(url, {"list", "--verdict", "fail"});
+        QCOMPARE(field(r.json()["runs"].toArray(), "file"), QStringList{"SY_261202_100000.csv"});
+        // mean - setpoint: 100.5 - 101 and 101 - 101; channel 2 sits spread / 2 above the mean.
+        r = archiveRun(url, {"spc", "--equipment", "F", "--figure", "mean_offset"});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QJsonArray points = r.json()["points"].toArray();
+        QCOMPARE(points.size(), 2);
+        QVERIFY(near(points[0].toObject()["value"], -0.5));
+        QVERIFY(near(points[1].toObject()["value"], 0.0));
+        r = archiveRun(url, {"spc", "--equipment", "F", "--figure", "channel_offset:2"});
+        points = r.json()["points"].toArray();
+        QCOMPARE(points.size(), 2);
+        QVERIFY(near(points[0].toObject()["value"], 0.5));
+        QVERIFY(near(points[1].toObject()["value"], 1.0));
+        // A figure a run does not have (no channel 9) leaves it out.
+        r = archiveRun(url, {"spc", "--equipment", "F", "--figure", "channel_offset:9"});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.json()["points"].toArray().size(), 0);
+        QVERIFY(r.json()["center"].isNull());
+    }
+
+    void spcDriftChart_data()
+    {
+        engines();
+    }
+    void spcDriftChart()
+    {
+        ARCHIVE_OF_ENGINE(url);
+        const QString dir = newFolder();
+        const SpcSeries s = writeSpcSeries(dir);
+        QVERIFY2(archiveRun(url, {"import", dir}).exitCode == 0, "import");
+
+        const QString png = dir + "/chart.png";
+        ProgramRun r =
+            archiveRun(url, {"spc", "--equipment", "Forno 3", "--figure", "range_max", "--chart-png", png});
+        QVERIFY2(r.exitCode == 3, qPrintable(r.err)); // the last point breaks rule 1
+        QJsonObject j = r.json();
+        QCOMPARE(j["equipment"].toString(), QStringLiteral("Forno 3"));
+        QCOMPARE(j["figure"].toString(), QStringLiteral("range_max"));
+        QCOMPARE(j["baseline"].toInt(), 20);
+        const double sigma = 0.2 / 1.128;
+        QVERIFY(near(j["center"], 1.1));
+        QVERIFY(near(j["mr_bar"], 0.2));
+        QVERIFY(near(j["sigma"], sigma));
+        QVERIFY(near(j["ucl"], 1.1 + 3 * sigma));
+        QVERIFY(near(j["lcl"], 1.1 - 3 * sigma));
+        QJsonArray points = j["points"].toArray();
+        QCOMPARE(points.size(), 22);
+        QCOMPARE(field(points, "file").front(), QFileInfo(s.paths.front()).fileName());
+        for (int i = 0; i < 22; ++i) {
+            const QJsonObject p = points[i].toObject();
+            QVERIFY2(near(p["value"], s.spreads[std::size_t(i)]), qPrintable(QString::number(i)));
+            QVERIFY(
+                i == 0 ? p["mr"].isNull()
+                       : near(p["mr"], std::fabs(s.spreads[std::size_t(i)] - s.spreads[std::size_t(i - 1)])));
+            QCOMPARE(p["rules"].toArray(), i == 21 ? QJsonArray{1} : QJsonArray{});
+        }
+        QCOMPARE(points[0].toObject()["start"].toString(), QStringLiteral("2026-11-01T10:00:00"));
+        QCOMPARE(QStringList(points[0].toObject().keys()),
+                 QStringList({"file", "mr", "rules", "start", "value"}));
+
+        // The picture: its size, and the rule's point in red.
+        const QImage image(png);
+        QCOMPARE(image.size(), QSize(1200, 800));
+        int red = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                red += c.red() > 180 && c.green() < 60 && c.blue() < 60 ? 1 : 0;
+            }
+        QVERIFY2(red > 20, qPrintable(QString::number(red)));
+
+        // A shorter baseline.
+        r = archiveRun(url, {"spc", "--equipment", "Forno 3", "--figure", "range_max", "--baseline", "5"});
+        QCOMPARE(r.json()["baseline"].toInt(), 5);
+        QVERIFY(near(r.json()["center"], (1.0 + 1.2 + 1.0 + 1.2 + 1.0) / 5));
+        // From a chosen run on.
+        r = archiveRun(
+            url, {"spc", "--equipment", "Forno 3", "--figure", "range_max", "--baseline-from", s.shas[2]});
+        QCOMPARE(r.json()["points"].toArray().size(), 20);
+        QCOMPARE(r.json()["points"].toArray()[0].toObject()["file"].toString(),
+                 QFileInfo(s.paths[2]).fileName());
+        r = archiveRun(url, {"spc", "--equipment", "Forno 3", "--figure", "range_max", "--baseline-from",
+                             QString(64, QLatin1Char('0'))});
+        QCOMPARE(r.exitCode, 1);
+        r = archiveRun(url, {"spc", "--equipment", "Forno 3", "--figure", "range"});
+        QCOMPARE(r.exitCode, 1);
+
+        // The baseline kept in the archive (NUOVA BASE DA QUI) holds until cleared.
+        {
+            QString why;
+            const auto archive = Archive::open(*parseArchiveUrl(url, &why), &why);
+            QVERIFY2(archive, qPrintable(why));
+            QVERIFY(!setBaseline(*archive, QStringLiteral("Forno 7"), s.shas[4],
+                                 &why)); // another equipment's run
+            QVERIFY2(setBaseline(*archive, QStringLiteral("Forno 3"), s.shas[4], &why), qPrintable(why));
+        }
+        r = archiveRun(url, {"spc", "--equipment", "Forno 3", "--figure", "range_max"});
+        QCOMPARE(r.json()["points"].toArray().size(), 18);
+        {
+            QString why;
+            const auto archive = Archive::open(*parseArchiveUrl(url, &why), &why);
+            QVERIFY2(archive, qPrintable(why));
+            QCOMPARE(baselineOf(*archive, QStringLiteral("Forno 3"), &why),
+                     std::optional<QString>(s.shas[4]));
+            QVERIFY2(setBaseline(*archive, QStringLiteral("Forno 3"), std::nullopt, &why), qPrintable(why));
+        }
+        r = archiveRun(url, {"spc", "--equipment", "Forno 3", "--figure", "range_max"});
+        QCOMPARE(r.json()["points"].toArray().size(), 22);
+    }
+
+    void excludeIncludeDelete_data()
+    {
+        engines();
+    }
+    void excludeIncludeDelete()
+    {
+        ARCHIVE_OF_ENGINE(url);
+        const QString dir = newFolder();
+        const SpcSeries s = writeSpcSeries(dir);
+        QCOMPARE(archiveRun(url, {"import", dir}).exitCode, 0);
+        const QStringList spc{"spc", "--equipment", "Forno 3", "--figure", "range_max"};
+
+        ProgramRun r = archiveRun(url, {"exclude", s.shas[21], "--reason", "sonda rotta"});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        r = archiveRun(url, {"list", "--equipment", "Forno 3"});
+        QCOMPARE(r.json()["runs"].toArray()[21].toObject()["excluded"].toString(),
+                 QStringLiteral("sonda rotta"));
+        r = archiveRun(url, spc);
+        QCOMPARE(r.exitCode, 0); // the run that broke the rule is left out
+        QCOMPARE(r.json()["points"].toArray().size(), 21);
+
+        QCOMPARE(archiveRun(url, {"include", s.shas[21]}).exitCode, 0);
+        r = archiveRun(url, spc);
+        QCOMPARE(r.exitCode, 3);
+        QCOMPARE(r.json()["points"].toArray().size(), 22);
+
+        QCOMPARE(archiveRun(url, {"exclude", s.shas[0]}).exitCode, 1); // no reason
+        QCOMPARE(archiveRun(url, {"exclude", QString(64, QLatin1Char('a')), "--reason", "x"}).exitCode, 1);
+
+        r = archiveRun(url, {"delete", s.shas[21]});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QVERIFY(QFileInfo::exists(s.paths[21])); // never the recording file
+        r = archiveRun(url, {"list", "--equipment", "Forno 3"});
+        QCOMPARE(r.json()["runs"].toArray().size(), 21);
+        QCOMPARE(archiveRun(url, {"delete", s.shas[21]}).exitCode, 1);
+        QCOMPARE(archiveRun(url, {"export", s.shas[21], newFolder()}).exitCode, 1);
+        // Deleted, it can come back.
+        r = archiveRun(url, {"import", s.paths[21]});
+        QCOMPARE(r.json()["imported"].toArray().size(), 1);
+    }
+
+    void exportByteForByte_data()
+    {
+        engines();
+    }
+    void exportByteForByte()
+    {
+        ARCHIVE_OF_ENGINE(url);
+        const QString dir = newFolder();
+        QByteArray bytes = recordingBytes("01 12 2026", "10.00.00", "Forno 3", 100, 1.0);
+        bytes.replace("OPER1", "Nicol\xF2"); // Windows-1252 bytes come back as they were
+        const QByteArray events = "ORA,EVENTO\r\n10.00.01,\"allarme \xB0\"\r\n";
+        QVERIFY(writeFile(dir + "/SY_261201_100000.csv", bytes));
+        QVERIFY(writeFile(dir + "/SY_261201_100000_eventi.csv", events));
+        QCOMPARE(archiveRun(url, {"import", dir}).exitCode, 0);
+
+        const QString out = newFolder();
+        ProgramRun r = archiveRun(url, {"export", sha256Of(bytes), out});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        const QStringList files = [&] {
+            QStringList f;
+            for (const QJsonValue &v : r.json()["files"].toArray())
+                f << QFileInfo(v.toString()).fileName();
+            return f;
+        }();
+        QCOMPARE(files, QStringList({"SY_261201_100000.csv", "SY_261201_100000_eventi.csv"}));
+        QCOMPARE(readFile(out + "/SY_261201_100000.csv"), bytes);
+        QCOMPARE(readFile(out + "/SY_261201_100000_eventi.csv"), events);
+
+        // A file of that name is never replaced, and nothing is half written.
+        const QString other = newFolder();
+        QVERIFY(writeFile(other + "/SY_261201_100000_eventi.csv", "mine"));
+        r = archiveRun(url, {"export", sha256Of(bytes), other});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY(r.err.contains(QStringLiteral("SY_261201_100000_eventi.csv")));
+        QCOMPARE(readFile(other + "/SY_261201_100000_eventi.csv"), QByteArray("mine"));
+        QVERIFY(!QFileInfo::exists(other + "/SY_261201_100000.csv"));
+        QCOMPARE(archiveRun(url, {"export", QString(64, QLatin1Char('b')), out}).exitCode, 1);
+    }
+
+    // Both engines give the same answers, byte for byte, to the same commands.
+    void sameJsonOnBothEngines()
+    {
+        if (!m_pgInstalled)
+            QSKIP("PostgreSQL is not installed");
+        QVERIFY2(m_pg.running(), qPrintable(m_pgWhy));
+        const QString dir = newFolder();
+        const SpcSeries s = writeSpcSeries(dir);
+        QVERIFY(writeFile(dir + "/SY_000000_000000.csv", "DATA,[x]\r\n"));
+        const QList<QStringList> script{
+            {"import", "--setpoint", "100.5", "--band", "2", "--max-3sigma", "0.9", "--station", "S2", dir},
+            {"list"},
+            {"list", "--equipment", "Forno 3", "--verdict", "fail"},
+            {"spc", "--equipment", "Forno 3", "--figure", "range_max"},
+            {"spc", "--equipment", "Forno 3", "--figure", "mean_offset", "--baseline", "4"},
+            {"spc", "--equipment", "Forno 3", "--figure", "channel_offset:2", "--configuration", "FORNO_A"},
+            {"spc", "--equipment", "Forno 3", "--figure", "three_sigma_max", "--baseline-from", s.shas[3]},
+            {"exclude", s.shas[5], "--reason", "manutenzione"},
+            {"spc", "--equipment", "Forno 3", "--figure", "max_ramp_c_per_min"},
+            {"delete", s.shas[6]},
+            {"list", "--since", "2026-11-05", "--until", "2026-11-09"},
+        };
+        const QString sqlite = newArchive(QStringLiteral("sqlite"));
+        QString why;
+        const QString pg = m_pg.newDatabase(&why);
+        QVERIFY2(!pg.isEmpty(), qPrintable(why));
+        for (const QStringList &args : script) {
+            const ProgramRun a = archiveRun(sqlite, args);
+            const ProgramRun b = archiveRun(pg, args);
+            QVERIFY2(a.exitCode == 0 || a.exitCode == 3, qPrintable(args.join(' ') + ": " + a.err));
+            QCOMPARE(b.exitCode, a.exitCode);
+            QCOMPARE(b.out, a.out);
+        }
+    }
+
+    void newerArchiveRefusedUntouched_data()
+    {
+        engines();
+    }
+    void newerArchiveRefusedUntouched()
+    {
+        ARCHIVE_OF_ENGINE(url);
+        QCOMPARE(archiveRun(url, {"list"}).exitCode, 0); // makes the schema
+        const int newer = programSchemaVersion() + 1;
+        {
+            QString why;
+            auto archive = Archive::open(*parseArchiveUrl(url, &why), &why);
+            QVERIFY2(archive, qPrintable(why));
+            QSqlQuery q(archive->db());
+            QVERIFY(q.exec(QStringLiteral("UPDATE calorvue_schema SET version = %1").arg(newer)));
+        }
+        const QString path = url.mid(7);
+        const QByteArray before = engine == QLatin1String("sqlite") ? readFile(path) : QByteArray();
+        const QString dir = newFolder();
+        QVERIFY(writeFile(dir + "/SY_261201_100000.csv",
+                          recordingBytes("01 12 2026", "10.00.00", "F", 100, 1.0)));
+        const ProgramRun r = archiveRun(url, {"import", dir});
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY2(r.err.contains(QString::number(newer)) &&
+                     r.err.contains(QString::number(programSchemaVersion())),
+                 qPrintable(r.err));
+        QVERIFY(r.out.isEmpty());
+        QString why;
+        QVERIFY(!Archive::open(*parseArchiveUrl(url, &why), &why));
+        if (engine == QLatin1String("sqlite")) {
+            QCOMPARE(readFile(path), before);
+        } else {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("peek"));
+            const auto location = parseArchiveUrl(url, &why);
+            db.setHostName(location->host);
+            db.setPort(*location->port);
+            db.setUserName(location->user);
+            db.setDatabaseName(location->database);
+            QVERIFY(db.open());
+            {
+                QSqlQuery q(db);
+                QVERIFY(q.exec(QStringLiteral("SELECT count(*) FROM runs")) && q.next());
+                QCOMPARE(q.value(0).toInt(), 0);
+                QVERIFY(q.exec(QStringLiteral("SELECT version FROM calorvue_schema")) && q.next());
+                QCOMPARE(q.value(0).toInt(), newer);
+            }
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("peek"));
+        }
+    }
+
+    // An archive that cannot be opened is named, with the reason, at once;
+    // a password in the address never shows.
+    void archiveThatCannotBeOpened_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("named");
+        const QString free = QString::number(freeLocalPort());
+        const QString missing = m_tmp.filePath(QStringLiteral("no/such/folder/a.sqlite"));
+        const QString notDb = m_tmp.filePath(QStringLiteral("not-a-database.sqlite"));
+        writeFile(notDb, QByteArray(4096, 'x'));
+        QTest::newRow("sqlite: missing folder") << "sqlite:" + missing << "sqlite:" + missing;
+        QTest::newRow("sqlite: not a database") << "sqlite:" + notDb << "sqlite:" + notDb;
+        QTest::newRow("sqlite: a folder") << "sqlite:" + m_tmp.path() << "sqlite:" + m_tmp.path();
+        QTest::newRow("postgresql: server down") << "postgresql://postgres@127.0.0.1:" + free + "/site"
+                                                 << "postgresql://postgres@127.0.0.1:" + free + "/site";
+        QTest::newRow("postgresql: password in the address")
+            << "postgresql://postgres:s3cret@127.0.0.1:" + free + "/site"
+            << "postgresql://postgres@127.0.0.1:" + free + "/site";
+        QTest::newRow("postgresql: password as a parameter")
+            << "postgresql://postgres@127.0.0.1:" + free + "/site?password=s3cret"
+            << "postgresql://postgres@127.0.0.1:" + free + "/site";
+        QTest::newRow("postgresql: no database")
+            << "postgresql://postgres:s3cret@127.0.0.1:" + free << "postgresql://postgres@127.0.0.1:" + free;
+        QTest::newRow("unknown kind") << "mysql://u:s3cret@h/db"
+                                      << "mysql://u@h/db";
+    }
+    void archiveThatCannotBeOpened()
+    {
+        QFETCH(QString, url);
+        QFETCH(QString, named);
+        const QByteArray before = url.startsWith("sqlite:") ? readFile(url.mid(7)) : QByteArray();
+        QElapsedTimer t;
+        t.start();
+        const ProgramRun r = archiveRun(url, {"list"});
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY2(t.elapsed() < 5000, qPrintable(QString::number(t.elapsed())));
+        QVERIFY2(r.err.startsWith(QStringLiteral("calorvue-archive: archivio ") + named), qPrintable(r.err));
+        QVERIFY(r.err.size() > QStringLiteral("calorvue-archive: archivio ").size() + named.size() + 3);
+        QVERIFY(!r.err.contains(QStringLiteral("s3cret")));
+        QVERIFY(r.out.isEmpty());
+        if (url.startsWith("sqlite:"))
+            QCOMPARE(readFile(url.mid(7)), before);
+    }
+
+    // Another program writing the SQLite file: the importer waits for it
+    // briefly, and says so when it does not let go.
+    void lockedSqliteFile_data()
+    {
+        QTest::addColumn<bool>("released");
+        QTest::newRow("let go after a second") << true;
+        QTest::newRow("held") << false;
+    }
+    void lockedSqliteFile()
+    {
+        QFETCH(bool, released);
+        const QString url = newArchive(QStringLiteral("sqlite"));
+        QCOMPARE(archiveRun(url, {"list"}).exitCode, 0);
+        const QString dir = newFolder();
+        QVERIFY(writeFile(dir + "/SY_261201_100000.csv",
+                          recordingBytes("01 12 2026", "10.00.00", "F", 100, 1.0)));
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("locker"));
+        db.setDatabaseName(url.mid(7));
+        QVERIFY(db.open());
+        {
+            QSqlQuery q(db);
+            QVERIFY2(q.exec(QStringLiteral("BEGIN EXCLUSIVE")), qPrintable(q.lastError().text()));
+            QProcess p;
+            p.start(programPath(QStringLiteral("calorvue-archive")), {"--db", url, "import", dir});
+            QVERIFY(p.waitForStarted(5000));
+            if (released) {
+                QTest::qWait(1000);
+                QVERIFY(q.exec(QStringLiteral("ROLLBACK")));
+            }
+            QVERIFY(p.waitForFinished(30000));
+            const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+            const QJsonObject j = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+            if (released) {
+                QVERIFY2(p.exitCode() == 0, qPrintable(err));
+                QCOMPARE(j["imported"].toArray().size(), 1);
+            } else {
+                QCOMPARE(p.exitCode(), 2);
+                QVERIFY2(err.contains(QStringLiteral("archivio ") + url), qPrintable(err));
+                QCOMPARE(j["imported"].toArray().size(), 0);
+                QVERIFY(q.exec(QStringLiteral("ROLLBACK")));
+            }
+        }
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("locker"));
+    }
+
+    // Two importers of one folder at once into one empty archive (two PCs of
+    // a site): both make the schema, and every run is there exactly once.
+    void twoImportersAtOnce_data()
+    {
+        engines();
+    }
+    void twoImportersAtOnce()
+    {
+        ARCHIVE_OF_ENGINE(url);
+        const QString dir = newFolder();
+        const SpcSeries s = writeSpcSeries(dir);
+        QProcess a, b;
+        for (QProcess *p : {&a, &b})
+            p->start(programPath(QStringLiteral("calorvue-archive")), {"--db", url, "import", dir});
+        QSet<QString> imported;
+        int already = 0;
+        for (QProcess *p : {&a, &b}) {
+            QVERIFY(p->waitForFinished(120000));
+            const QString err = QString::fromLocal8Bit(p->readAllStandardError());
+            QVERIFY2(p->exitCode() == 0, qPrintable(err));
+            const QJsonObject j = QJsonDocument::fromJson(p->readAllStandardOutput()).object();
+            for (const QString &sha : field(j["imported"].toArray(), "sha256")) {
+                QVERIFY2(!imported.contains(sha), "imported twice");
+                imported << sha;
+            }
+            already += int(j["already"].toArray().size());
+        }
+        QCOMPARE(imported.size(), 23);
+        QCOMPARE(already, 23);
+        const ProgramRun r = archiveRun(url, {"list"});
+        const QStringList listed = field(r.json()["runs"].toArray(), "sha256");
+        QCOMPARE(listed.size(), 23);
+        QCOMPARE(QSet<QString>(listed.begin(), listed.end()), imported);
+        for (const QString &sha : s.shas)
+            QVERIFY(imported.contains(sha));
+    }
+
+    // calorvue-record archives its recording once the footer is on disk: into
+    // the settings' archive with the recipe of ricetta.par; an archive it
+    // cannot reach is said, and the recording and exit status stay as they were.
+    void recorderArchivesWhatItRecorded()
+    {
+        TempProgramFolder dir;
+        QVERIFY(dir.writeZeroOffsets());
+        QVERIFY(dir.write("ricetta.par", "SETPOINT=25\r\nBANDA=10\r\nMANTENIMENTO=0\r\nESCURSIONE_MAX=100\r\n"
+                                         "TRE_SIGMA_MAX=\r\n"));
+        const QString site = dir.path("site.sqlite");
+        QVERIFY(dir.write("calorvue.ini", "[archive]\nurl=sqlite:" + site.toUtf8() + "\n"));
+        SimProcess sim;
+        QVERIFY(sim.start(dir.dir.path()));
+        ProgramRun rec =
+            runProgram(QStringLiteral("calorvue-record"),
+                       {"--dir", dir.dir.path(), "--port", "1", "--period", "1", "--cycles", "4"});
+        QVERIFY2(rec.exitCode == 0, qPrintable(rec.err));
+        const QString path = rec.err.trimmed(); // nothing but the recording's path
+        QVERIFY2(QFileInfo::exists(path), qPrintable(rec.err));
+        ProgramRun r = archiveRun("sqlite:" + site, {"list"});
+        QJsonArray runs = r.json()["runs"].toArray();
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs[0].toObject()["file"].toString(), QFileInfo(path).fileName());
+        QCOMPARE(runs[0].toObject()["sha256"].toString(), sha256Of(readFile(path)));
+        QCOMPARE(runs[0].toObject()["rows"].toInt(), 4);
+        QVERIFY(runs[0].toObject()["verdict_pass"].isBool()); // judged by the recipe
+
+        const QString unreachable = dir.path("no/such/folder/a.sqlite");
+        rec = runProgram(QStringLiteral("calorvue-record"),
+                         {"--dir", dir.dir.path(), "--port", "1", "--period", "1", "--cycles", "4", "--db",
+                          "sqlite:" + unreachable});
+        QCOMPARE(rec.exitCode, 0);
+        const QStringList lines = rec.err.trimmed().split('\n');
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(readFile(lines[0]).contains("ORA FINE")); // complete
+        QVERIFY2(lines[1].startsWith("calorvue-record: registrazione non archiviata: archivio sqlite:" +
+                                     unreachable),
+                 qPrintable(lines[1]));
+    }
+
+    // The run details are edited after the import (ARCHIVIO does it), and
+    // only the run's own.
+    void detailsEditedLater_data()
+    {
+        engines();
+    }
+    void detailsEditedLater()
+    {
+        ARCHIVE_OF_ENGINE(url);
+        const QString dir = newFolder();
+        QVERIFY(writeFile(dir + "/SY_261201_100000.csv",
+                          recordingBytes("01 12 2026", "10.00.00", "F", 100, 1.0)));
+        QVERIFY(writeFile(dir + "/SY_261202_100000.csv",
+                          recordingBytes("02 12 2026", "10.00.00", "F", 100, 2.0)));
+        QCOMPARE(archiveRun(url, {"import", "--comment", "prima", dir}).exitCode, 0);
+        const QString sha = sha256Of(readFile(dir + "/SY_261202_100000.csv"));
+        {
+            QString why;
+            const auto archive = Archive::open(*parseArchiveUrl(url, &why), &why);
+            QVERIFY2(archive, qPrintable(why));
+            QVERIFY2(setDetails(*archive, sha, {"W9", "S1", "L3", "dopo la manutenzione"}, &why),
+                     qPrintable(why));
+            QVERIFY(!setDetails(*archive, QString(64, QLatin1Char('c')), {}, &why));
+            QVERIFY(why.contains(QString(64, QLatin1Char('c'))));
+        }
+        const QJsonArray runs = archiveRun(url, {"list"}).json()["runs"].toArray();
+        QCOMPARE(runs[0].toObject()["details"].toObject()["comment"].toString(), QStringLiteral("prima"));
+        const QJsonObject d = runs[1].toObject()["details"].toObject();
+        QCOMPARE(d["wafer"].toString(), QStringLiteral("W9"));
+        QCOMPARE(d["station"].toString(), QStringLiteral("S1"));
+        QCOMPARE(d["lot"].toString(), QStringLiteral("L3"));
+        QCOMPARE(d["comment"].toString(), QStringLiteral("dopo la manutenzione"));
+    }
+
+    // A recorder's archiving judges by ricetta.par; a damaged one judges by
+    // nothing rather than by half a recipe, and says so.
+    void closedRecordingTakesTheRecipe_data()
+    {
+        QTest::addColumn<QByteArray>("recipe");
+        QTest::addColumn<bool>("judged");
+        QTest::addColumn<bool>("noted");
+        QTest::newRow("recipe") << QByteArray(
+                                       "SETPOINT=100\r\nBANDA=5\r\nMANTENIMENTO=0\r\nESCURSIONE_MAX=1.5\r\n"
+                                       "TRE_SIGMA_MAX=\r\n")
+                                << true << false;
+        QTest::newRow("no recipe file") << QByteArray() << false << false;
+        QTest::newRow("damaged recipe") << QByteArray("SETPOINT=cento\r\n") << false << true;
+    }
+    void closedRecordingTakesTheRecipe()
+    {
+        QFETCH(QByteArray, recipe);
+        QFETCH(bool, judged);
+        QFETCH(bool, noted);
+        TempProgramFolder dir;
+        if (!recipe.isEmpty())
+            QVERIFY(dir.write("ricetta.par", recipe));
+        const QString path = dir.path("dati/logfiles/SY_261201_100000.csv");
+        const QByteArray bytes = recordingBytes("01 12 2026", "10.00.00", "F", 100, 1.0);
+        QVERIFY(writeFile(path, bytes));
+        QVERIFY(QDir().mkpath(dir.path("dati")));
+        const QString note = archiveClosedRecording(dir.folder, QString(), path);
+        QCOMPARE(note.contains(QStringLiteral("senza ricetta")), noted);
+        if (!noted)
+            QVERIFY2(note.isEmpty(), qPrintable(note));
+        const ProgramRun r = archiveRun("sqlite:" + dir.path("dati/archivio.sqlite"), {"list"});
+        const QJsonArray runs = r.json()["runs"].toArray();
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs[0].toObject()["verdict_pass"].isBool(), judged);
+        if (judged)
+            QCOMPARE(runs[0].toObject()["verdict_pass"].toBool(), true);
+        QCOMPARE(readFile(path), bytes);
+    }
+
+    // The location's forms, and that a password is never shown.
+    void locations_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("sqlite absolute") << "sqlite:/srv/a.sqlite" << true << "sqlite:/srv/a.sqlite";
+        QTest::newRow("sqlite three slashes") << "sqlite:///srv/a.sqlite" << true << "sqlite:/srv/a.sqlite";
+        QTest::newRow("sqlite empty") << "sqlite:" << false << "";
+        QTest::newRow("postgresql") << "postgresql://qual@db.site:5433/calorvue" << true
+                                    << "postgresql://qual@db.site:5433/calorvue";
+        QTest::newRow("postgres alias, default port")
+            << "postgres://qual@db.site/calorvue" << true << "postgresql://qual@db.site/calorvue";
+        QTest::newRow("password dropped")
+            << "postgresql://qual:pw@db.site/calorvue" << true << "postgresql://qual@db.site/calorvue";
+        QTest::newRow("parameters kept, password not")
+            << "postgresql://qual@db.site/calorvue?sslmode=require&password=pw" << true
+            << "postgresql://qual@db.site/calorvue?sslmode=require";
+        QTest::newRow("no database") << "postgresql://qual@db.site" << false << "";
+        QTest::newRow("other") << "mysql://qual@db.site/x" << false << "";
+    }
+    void locations()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, ok);
+        QFETCH(QString, shown);
+        QString why;
+        const std::optional<ArchiveLocation> l = parseArchiveUrl(url, &why);
+        QCOMPARE(l.has_value(), ok);
+        if (ok)
+            QCOMPARE(l->shown(), shown);
+        else
+            QVERIFY(!why.isEmpty());
+        QVERIFY(!withoutPassword(url).contains(QStringLiteral(":pw@")));
+        QVERIFY(!withoutPassword(url).contains(QStringLiteral("password=pw")));
+    }
+
+    void cleanupTestCase()
+    {
+        m_pg.stop();
+    }
+};
+
+QTEST_GUILESS_MAIN(TestArchive)
+#include "test_archive.moc"
