@@ -1,6 +1,7 @@
 #include "app/MainWindowSession.h"
 
 #include "app/MainWindowReplay.h"
+#include "app/StatusInfoBar.h"
 #include "app/frmMain.h"
 #include "ui/Frame3D.h"
 #include "uniformity/UniformityTab.h"
@@ -162,6 +163,15 @@ void MainWindowSession::recordingChanged()
 void MainWindowSession::passEnded(const PassRecord &)
 {
     m_page->showRecording(m_session->recordingProgress());
+}
+
+void MainWindowSession::linkChanged(bool lost)
+{
+    m_window.UpdateStatusBar();
+    if (lost) {
+        StatusInfoBar *bar = m_window.stbInfo();
+        bar->setPanelText(6, bar->panelText(6) + QStringLiteral(" \u2013 collegamento perso"));
+    }
 }
 
 } // namespace calorvue

@@ -44,6 +44,9 @@ public:
     void setMainPanelVisible(bool visible) override;
     void setReadingPanelVisible(bool visible) override;
     void recordingChanged() override;
+    // SessionUi and ReadingSink both: the status bar's port panel says when
+    // the link is lost.
+    void linkChanged(bool lost) override;
 
     // ReadingSink: after the pass's row has been written.
     void passEnded(const PassRecord &pass) override;

@@ -24,6 +24,7 @@ struct RecordOptions
     std::optional<QString> config;  // --config NAME
     qint64 cycles = 0;              // 0: no limit
     double seconds = 0;             // 0: no limit
+    int reconnectSeconds = 0;       // --reconnect: how long to try to get a lost link back; 0: not at all
 };
 
 // Parses the arguments (without the program name). Paths (--dir, --port PATH

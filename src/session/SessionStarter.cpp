@@ -14,11 +14,13 @@ SessionStarter::SessionStarter(AppState &state, const ProgramFolder &folder, con
       m_rows(m_recording, state.Session, reporter), m_cycle(state, m_link, clock, pump, reporter)
 {
     m_cycle.addSink(&m_rows);
+    m_cycle.setLinkRecovery(this);
     m_rows.setFailureHandler([this] { m_cycle.endInterrupted(SessionEnd::RecordingFailed); });
 }
 
 SessionStarter::Start SessionStarter::start(const QString &devicePath)
 {
+    m_devicePath = devicePath;
     if (!LoadOffsets(m_folder, m_state.Channels.ChannelOffsets, m_reporter, m_pump))
         return Start::OffsetsRefused;
     if (!openPort(devicePath))
@@ -67,6 +69,19 @@ bool SessionStarter::findInstrument()
 bool SessionStarter::instrumentReady()
 {
     if (!m_link.PortOpen())
+        return false;
+    return m_link.FindInstrument(kSearchLimitMs);
+}
+
+bool SessionStarter::tryReconnect()
+{
+    ClosePort(m_port);
+    const QString path =
+        m_devicePath.isEmpty() ? SerialPortPath(m_folder, m_state.Settings.CommPort) : m_devicePath;
+    QString error;
+    // No box for a failed attempt: the loss is on show until the link is back
+    // or the time to try runs out.
+    if (!m_port.open(path, kInstrumentBaud, &error))
         return false;
     return m_link.FindInstrument(kSearchLimitMs);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "acquisition/AcquisitionCycle.h"
 #include "acquisition/InstrumentLink.h"
+#include "acquisition/LinkRecovery.h"
 #include "acquisition/SerialLink.h"
 #include "core/Clock.h"
 #include "core/ErrorReporter.h"
@@ -19,7 +20,7 @@ class SessionUi;
 // the instrument search and the recording; the cycle with the recording as
 // its first sink (a failed row's box comes before the views move on; the
 // views are added after it).
-class SessionStarter
+class SessionStarter : private LinkRecovery
 {
 public:
     // ui shows each step in the message bar; without one (calorvue-record)
@@ -37,6 +38,11 @@ public:
     // A new recording file; its rows count from its first one.
     bool openRecording();
 
+    // How long a lost link is tried again, every kReconnectEveryMs, with the
+    // session and its recording kept open; 0 (the default): a lost link ends
+    // the session.
+    void setReconnectMs(qint64 ms) { m_reconnectMs = ms; }
+
     AcquisitionCycle &cycle() { return m_cycle; }
     CsvRecording &recording() { return m_recording; }
     const RecordingSink &rowSink() const { return m_rows; }
@@ -45,6 +51,9 @@ public:
 private:
     bool openPort(const QString &devicePath);
     bool findInstrument();
+    // LinkRecovery: the port of the session's start, opened again silently.
+    qint64 keepTryingMs() const override { return m_reconnectMs; }
+    bool tryReconnect() override;
 
     AppState &m_state;
     const ProgramFolder &m_folder;
@@ -56,6 +65,8 @@ private:
     CsvRecording m_recording;
     RecordingSink m_rows;
     AcquisitionCycle m_cycle;
+    QString m_devicePath; // of the last start; empty: COM<n> of the settings
+    qint64 m_reconnectMs = 0;
 };
 
 } // namespace calorvue

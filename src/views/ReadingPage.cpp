@@ -14,6 +14,7 @@
 #include "views/graph/Graph.h"
 
 #include <QCheckBox>
+#include <QGraphicsOpacityEffect>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -257,6 +258,26 @@ void ReadingPage::passEnded(const PassRecord &pass)
         PaintGraph();
         GUI_ScaleX_ShiftLeft();
     }
+}
+
+void ReadingPage::linkChanged(bool lost)
+{
+    if (lost == m_linkLost)
+        return;
+    m_linkLost = lost;
+    // The last values stay on show, faded: they are no longer current.
+    for (QWidget *view : {static_cast<QWidget *>(m_table), static_cast<QWidget *>(m_map),
+                          static_cast<QWidget *>(m_single), static_cast<QWidget *>(m_graph)}) {
+        if (lost) {
+            auto *fade = new QGraphicsOpacityEffect(view);
+            fade->setOpacity(0.4);
+            view->setGraphicsEffect(fade);
+        } else {
+            view->setGraphicsEffect(nullptr);
+        }
+    }
+    m_tabs->setAccessibleDescription(
+        lost ? QStringLiteral("Valori non aggiornati: collegamento con lo strumento perso") : QString());
 }
 
 } // namespace calorvue

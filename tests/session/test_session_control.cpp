@@ -341,7 +341,9 @@ private slots:
         QTRY_VERIFY(!rig.session.sessionActive());
         full.reset();
 
-        QCOMPARE(rig.reporter.texts, QStringList{kRecordingFailedText}); // one box, not two
+        QCOMPARE(rig.reporter.texts.size(), 1); // one box, not two
+        QVERIFY(rig.reporter.texts[0].startsWith(kRecordingFailedText));
+        QVERIFY(rig.reporter.texts[0].contains(QStringLiteral("File: ") + rig.session.recording().path()));
         QCOMPARE(rig.ui.bar.last(), QStringLiteral("error:") + kReadingInterrupted);
         QVERIFY(rig.ui.mainPanel && rig.ui.about);
         const QStringList lines = rig.csvLines();
