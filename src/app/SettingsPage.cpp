@@ -6,11 +6,13 @@
 #include "ui/Twips.h"
 #include "ui/WindowHelpers.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QTimer>
 
 namespace calorvue {
@@ -123,6 +125,23 @@ SettingsPage::SettingsPage(QWidget *parent) : QWidget(parent)
     comboPal.setColor(QPalette::Text, storedColor(storedFromRgb(0x000080)));
     m_commPort->setPalette(comboPal);
 
+    // A lost link kept open and tried again, for up to the seconds given.
+    m_reconnect = new QCheckBox(QStringLiteral("Riconnessione automatica per"), comm);
+    m_reconnect->setObjectName(QStringLiteral("chkReconnect"));
+    m_reconnect->setFont(uiFont(kTahoma, 9.75));
+    m_reconnect->setGeometry(twipsRect(3480, 375, 2580, 330));
+    m_reconnect->setAccessibleDescription(
+        QStringLiteral("Se il collegamento con lo strumento si perde, la lettura e la registrazione restano "
+                       "aperte e la porta viene riaperta ogni 2 secondi"));
+    m_reconnectSeconds = new QSpinBox(comm);
+    m_reconnectSeconds->setObjectName(QStringLiteral("txtReconnectSeconds"));
+    m_reconnectSeconds->setFont(uiFont(kTahoma, 9.75));
+    m_reconnectSeconds->setGeometry(twipsRect(6060, 360, 870, 360));
+    m_reconnectSeconds->setRange(ReconnectSettings::kMinSeconds, ReconnectSettings::kMaxSeconds);
+    m_reconnectSeconds->setSuffix(QStringLiteral(" s"));
+    m_reconnectSeconds->setAccessibleName(QStringLiteral("Secondi di riconnessione"));
+    connect(m_reconnect, &QCheckBox::toggled, m_reconnectSeconds, &QWidget::setEnabled);
+
     connect(m_updSampling, &UpDownArrows::valueChanged, this, &SettingsPage::ShowSamplingTime);
     for (QLineEdit *box : {m_operatore, m_apparecchiatura, m_samplingTime})
         box->installEventFilter(this);
@@ -157,6 +176,21 @@ void SettingsPage::ApplySettingsPage(AppSettings &settings) const
     settings.Equipment = storedName(m_apparecchiatura->text());
     settings.SamplingIndex = qint16(m_updSampling->value());
     settings.CommPort = qint16(m_commPort->currentIndex() + 1);
+}
+
+void SettingsPage::LoadReconnect(const ReconnectSettings &settings)
+{
+    m_reconnect->setChecked(settings.enabled);
+    m_reconnectSeconds->setValue(settings.seconds);
+    m_reconnectSeconds->setEnabled(settings.enabled);
+}
+
+ReconnectSettings SettingsPage::reconnect() const
+{
+    ReconnectSettings r;
+    r.enabled = m_reconnect->isChecked();
+    r.seconds = m_reconnectSeconds->value();
+    return r;
 }
 
 void SettingsPage::ShowSamplingTime()

@@ -1,9 +1,12 @@
 #pragma once
 #include "core/Records.h"
+#include "files/ReconnectSettings.h"
 
 #include <QWidget>
 
+class QCheckBox;
 class QComboBox;
+class QSpinBox;
 class QLabel;
 class QLineEdit;
 
@@ -23,6 +26,9 @@ public:
     void LoadSettingsPage(const AppSettings &settings);
     void ApplySettingsPage(AppSettings &settings) const;
     void ShowSamplingTime();
+    // "Riconnessione automatica" and how long to keep trying (calorvue.ini).
+    void LoadReconnect(const ReconnectSettings &settings);
+    ReconnectSettings reconnect() const;
 
     QLineEdit *txtOperatore() const { return m_operatore; }
     QLineEdit *txtApparecchiatura() const { return m_apparecchiatura; }
@@ -30,6 +36,8 @@ public:
     QLabel *lblSamplingTimeUM() const { return m_samplingUnit; }
     UpDownArrows *updSamplingTime() const { return m_updSampling; }
     QComboBox *cboCommPort() const { return m_commPort; }
+    QCheckBox *chkReconnect() const { return m_reconnect; }
+    QSpinBox *txtReconnectSeconds() const { return m_reconnectSeconds; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -41,6 +49,8 @@ private:
     QLabel *m_samplingUnit;
     UpDownArrows *m_updSampling;
     QComboBox *m_commPort;
+    QCheckBox *m_reconnect;
+    QSpinBox *m_reconnectSeconds;
 };
 
 // Centres a page in its page area (done once, at start-up).

@@ -11,6 +11,8 @@
 #include "files/BenchFlagsFile.h"
 #include "files/CfgFile.h"
 #include "files/ParamFile.h"
+#include "files/ProgramIni.h"
+#include "files/ReconnectSettings.h"
 #include "msgbox/MsgBoxError.h"
 #include "ui/Frame3D.h"
 #include "ui/FramedPlacement.h"
@@ -202,6 +204,7 @@ void frmMain::cmdConfigurazione_Click()
 void frmMain::cmdImpostazioni_Click()
 {
     m_settingsPage->LoadSettingsPage(m_state.Settings);
+    m_settingsPage->LoadReconnect(LoadReconnectSettings(m_folder));
     showPage(Page::Impostazioni);
     showCommandPanel(PanelConfirm);
 }
@@ -218,6 +221,9 @@ void frmMain::cmdConferma_Click()
     if (m_settingsPage->isVisibleTo(this)) {
         m_settingsPage->ApplySettingsPage(m_state.Settings);
         SaveAppParams(m_folder, m_state.Settings, *this);
+        if (!SaveReconnectSettings(m_folder, m_settingsPage->reconnect()))
+            GUI_ShowMsgBoxError(systemFailureText(QStringLiteral("Impossibile salvare ") +
+                                                  programIniPath(m_folder)));
         UpdateStatusBar();
         m_settingsPage->hide();
     }

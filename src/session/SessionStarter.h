@@ -42,6 +42,8 @@ public:
     // session and its recording kept open; 0 (the default): a lost link ends
     // the session.
     void setReconnectMs(qint64 ms) { m_reconnectMs = ms; }
+    // Where the recording notes the link's loss and return.
+    void setLinkEventLog(LinkEventLog *log) { m_rows.setLinkEventLog(log); }
 
     AcquisitionCycle &cycle() { return m_cycle; }
     CsvRecording &recording() { return m_recording; }
