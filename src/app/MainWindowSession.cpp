@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QPushButton>
 #include <QToolButton>
+#include <cstdio>
 
 namespace calorvue {
 
@@ -41,6 +42,9 @@ MainWindowSession::MainWindowSession(frmMain &window) : QObject(&window), m_wind
     m_session = std::make_unique<SessionControl>(window.state(), window.folder(), window.clock(),
                                                  window.pump(), window, m_port, *m_page, *this, this);
     m_session->cycle().addSink(this);
+    m_session->setSleepInhibitor(&m_sleep, [](const QString &note) {
+        std::fputs((QStringLiteral("calorvue: ") + note + QLatin1Char('\n')).toUtf8().constData(), stderr);
+    });
     connect(&window, &frmMain::letturaTCClicked, this, [this] { m_session->cmdLetturaTC_Click(); });
     connect(&window, &frmMain::startRecClicked, this, [this] { m_session->cmdStartRec_Click(); });
     connect(&window, &frmMain::stopRecClicked, this, [this] { m_session->cmdStopRec_Click(); });

@@ -2,6 +2,7 @@
 #include "acquisition/QtSerialLink.h"
 #include "session/SessionControl.h"
 #include "session/SessionUi.h"
+#include "session/SleepInhibitor.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -58,6 +59,7 @@ private:
     frmMain &m_window;
     QElapsedTimer m_mainPanelShown;
     QtSerialLink m_port;
+    SystemSleepInhibitor m_sleep; // before the session, which holds it while recording
     ReadingPage *m_page = nullptr;
     MainWindowReplay *m_replay = nullptr;
     std::unique_ptr<SessionControl> m_session;

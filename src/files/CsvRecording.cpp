@@ -40,6 +40,7 @@ struct CsvRecording::Impl
     QString lastError;
     bool rowFailed = false;
     std::function<void(const QString &)> observer;
+    std::function<void(bool)> openObserver;
 
     Impl(const ProgramFolder &f, const Clock &c, ErrorReporter &r) : folder(f), clock(c), reporter(r) {}
 
@@ -115,6 +116,14 @@ struct CsvRecording::Impl
         return false;
     }
 
+    void closeFile()
+    {
+        const bool wasOpen = file.isOpen();
+        file.close();
+        if (wasOpen && openObserver)
+            openObserver(false);
+    }
+
     bool report(const QString &description)
     {
         reporter.GUI_ShowMsgBoxError(systemFailureText(description));
@@ -127,7 +136,10 @@ CsvRecording::CsvRecording(const ProgramFolder &folder, const Clock &clock, Erro
 {
 }
 
-CsvRecording::~CsvRecording() = default;
+CsvRecording::~CsvRecording()
+{
+    d->closeFile();
+}
 
 bool CsvRecording::OpenRecording(const AppSettings &settings)
 {
@@ -165,6 +177,8 @@ bool CsvRecording::OpenRecording(const AppSettings &settings)
         return d->report(error + QStringLiteral("\r\nFile: ") + d->path +
                          QStringLiteral(" (rimosso: non conteneva dati)"));
     }
+    if (d->openObserver)
+        d->openObserver(true);
     return true;
 }
 
@@ -183,7 +197,7 @@ bool CsvRecording::CloseRecording()
         d->writeLines({QString(), QStringLiteral("ORA FINE,[") +
                                       TimeText(roundedToSecond(d->clock.wallNow())) + QLatin1Char(']')},
                       &error);
-    d->file.close();
+    d->closeFile();
     return ok ? true : d->report(error + QStringLiteral("\r\nFile: ") + d->path);
 }
 
@@ -215,13 +229,18 @@ bool CsvRecording::WriteRow(const QString &line)
         return true;
     d->lastError = error;
     d->rowFailed = true;
-    d->file.close();
+    d->closeFile();
     return false;
 }
 
 void CsvRecording::setLineObserver(std::function<void(const QString &line)> observer)
 {
     d->observer = std::move(observer);
+}
+
+void CsvRecording::setOpenObserver(std::function<void(bool open)> observer)
+{
+    d->openObserver = std::move(observer);
 }
 
 } // namespace calorvue

@@ -39,6 +39,9 @@ public:
 
     // Called with each line written (header, rows, footer), without CR LF.
     void setLineObserver(std::function<void(const QString &line)> observer);
+    // Called with true once a recording is open (its header written), with
+    // false when its file is closed, whatever the reason.
+    void setOpenObserver(std::function<void(bool open)> observer);
 
 private:
     struct Impl;

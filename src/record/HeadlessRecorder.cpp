@@ -125,7 +125,11 @@ int HeadlessRecorder::run()
     state.Settings.Cfg = cfg;
 
     QtSerialLink port;
+    SystemSleepInhibitor sleep; // outlives the session, which holds it while recording
     SessionStarter session(state, folder, clock, pump, m_reporter, port);
+    session.setSleepInhibitor(&sleep, [](const QString &note) {
+        printErr(QStringLiteral("calorvue-record: ") + note + QLatin1Char('\n'));
+    });
     switch (session.start(m_options.portPath)) {
     case SessionStarter::Start::Ready:
         break;

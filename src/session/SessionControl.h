@@ -40,6 +40,11 @@ public:
     // From the start command until the monitor has restored the window.
     bool sessionActive() const;
     CsvRecording &recording() { return m_start.recording(); }
+    // Held while a recording is open; see SessionStarter.
+    void setSleepInhibitor(SleepInhibitor *inhibitor, std::function<void(const QString &)> note)
+    {
+        m_start.setSleepInhibitor(inhibitor, std::move(note));
+    }
     AcquisitionCycle &cycle() { return m_start.cycle(); }
     // The recording in progress (open false when none is).
     RecordingProgress recordingProgress();

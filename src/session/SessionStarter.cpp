@@ -73,6 +73,27 @@ bool SessionStarter::instrumentReady()
     return m_link.FindInstrument(kSearchLimitMs);
 }
 
+void SessionStarter::setSleepInhibitor(SleepInhibitor *inhibitor, std::function<void(const QString &)> note)
+{
+    m_sleep = inhibitor;
+    m_sleepNote = std::move(note);
+    m_recording.setOpenObserver([this](bool open) {
+        if (!m_sleep)
+            return;
+        if (!open) {
+            m_sleep->release();
+            return;
+        }
+        QString error;
+        if (!m_sleep->inhibit(QStringLiteral("Registrazione in corso"), &error) && !m_sleepNoted) {
+            m_sleepNoted = true;
+            if (m_sleepNote)
+                m_sleepNote(QStringLiteral("Impossibile impedire la sospensione del PC durante la registrazione: ") +
+                            error);
+        }
+    });
+}
+
 bool SessionStarter::tryReconnect()
 {
     ClosePort(m_port);

@@ -10,6 +10,9 @@
 #include "core/Records.h"
 #include "files/CsvRecording.h"
 #include "files/RecordingSink.h"
+#include "session/SleepInhibitor.h"
+
+#include <functional>
 
 namespace calorvue {
 
@@ -44,6 +47,9 @@ public:
     void setReconnectMs(qint64 ms) { m_reconnectMs = ms; }
     // Where the recording notes the link's loss and return.
     void setLinkEventLog(LinkEventLog *log) { m_rows.setLinkEventLog(log); }
+    // Held while a recording is open (it must outlive this object). When
+    // the system refuses, note says why, once in the life of this object.
+    void setSleepInhibitor(SleepInhibitor *inhibitor, std::function<void(const QString &)> note);
 
     AcquisitionCycle &cycle() { return m_cycle; }
     CsvRecording &recording() { return m_recording; }
@@ -67,6 +73,9 @@ private:
     CsvRecording m_recording;
     RecordingSink m_rows;
     AcquisitionCycle m_cycle;
+    SleepInhibitor *m_sleep = nullptr;
+    std::function<void(const QString &)> m_sleepNote;
+    bool m_sleepNoted = false;
     QString m_devicePath; // of the last start; empty: COM<n> of the settings
     qint64 m_reconnectMs = 0;
 };

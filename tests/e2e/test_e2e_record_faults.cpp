@@ -296,6 +296,48 @@ private slots:
         QCOMPARE(first.exitCode(), 0);
     }
 
+    // --reconnect: the simulator killed and started again on the same link;
+    // the recording goes on in the same file, the gap visible in TIME.
+    void linkThatComesBackKeepsTheRecording()
+    {
+        QProcess p;
+        p.start(programPath(QStringLiteral("calorvue-record")),
+                {"--dir", dir().dir.path(), "--port", "1", "--period", "1", "--reconnect", "30"});
+        QVERIFY(p.waitForStarted(5000));
+        QTest::qWait(2000);
+        m_simProcess.reset(); // the instrument goes
+        QTest::qWait(3000);
+        m_simProcess = std::make_unique<SimProcess>();
+        QVERIFY(m_simProcess->start(dir().dir.path()));
+        QString err;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                err += QString::fromUtf8(p.readAllStandardError());
+                return err.contains(QStringLiteral("ripristinato"));
+            },
+            10000));
+        QTest::qWait(1500);
+        ::kill(pid_t(p.processId()), SIGTERM);
+        QVERIFY(p.waitForFinished(5000));
+        QCOMPARE(p.exitCode(), 0);
+        err += QString::fromUtf8(p.readAllStandardError());
+        QVERIFY2(err.contains(QStringLiteral("collegamento con lo strumento perso")), qPrintable(err));
+        const QStringList lines = fileLines(recordingPath(err));
+        verifyWholeRows(lines, true);
+        QList<double> times;
+        for (qsizetype i = 8; i < lines.size() - 2; ++i)
+            times << lines[i].section(QLatin1Char(','), 0, 0).toDouble();
+        QVERIFY2(times.size() >= 6, qPrintable(QString::number(times.size())));
+        int gaps = 0;
+        for (qsizetype i = 1; i < times.size(); ++i) {
+            QVERIFY(times[i] > times[i - 1]);
+            if (times[i] - times[i - 1] >= 2.0)
+                ++gaps;
+        }
+        QCOMPARE(gaps, 1);
+        QVERIFY(times.last() - times.first() >= 5.0); // rows after the gap too
+    }
+
 private:
     TempProgramFolder &dir() { return *m_folder; }
     std::unique_ptr<TempProgramFolder> m_folder;
