@@ -174,7 +174,7 @@ void MainWindowSession::linkChanged(bool lost)
     m_window.UpdateStatusBar();
     if (lost) {
         StatusInfoBar *bar = m_window.stbInfo();
-        bar->setPanelText(6, bar->panelText(6) + QStringLiteral(" \u2013 collegamento perso"));
+        bar->setPanelText(6, bar->panelText(6) + QStringLiteral(" perso"));
     }
 }
 

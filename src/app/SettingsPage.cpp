@@ -126,20 +126,22 @@ SettingsPage::SettingsPage(QWidget *parent) : QWidget(parent)
     m_commPort->setPalette(comboPal);
 
     // A lost link kept open and tried again, for up to the seconds given.
-    m_reconnect = new QCheckBox(QStringLiteral("Riconnessione automatica per"), comm);
+    m_reconnect = new QCheckBox(QStringLiteral("Riconnessione automatica"), comm);
     m_reconnect->setObjectName(QStringLiteral("chkReconnect"));
     m_reconnect->setFont(uiFont(kTahoma, 9.75));
-    m_reconnect->setGeometry(twipsRect(3480, 375, 2580, 330));
+    m_reconnect->setGeometry(twipsRect(3300, 375, 2670, 330));
     m_reconnect->setAccessibleDescription(
         QStringLiteral("Se il collegamento con lo strumento si perde, la lettura e la registrazione restano "
                        "aperte e la porta viene riaperta ogni 2 secondi"));
     m_reconnectSeconds = new QSpinBox(comm);
     m_reconnectSeconds->setObjectName(QStringLiteral("txtReconnectSeconds"));
     m_reconnectSeconds->setFont(uiFont(kTahoma, 9.75));
-    m_reconnectSeconds->setGeometry(twipsRect(6060, 360, 870, 360));
+    m_reconnectSeconds->setGeometry(twipsRect(6000, 360, 930, 360));
+    m_reconnectSeconds->setToolTip(QStringLiteral("Per quanto tempo riprovare prima di terminare la lettura"));
     m_reconnectSeconds->setRange(ReconnectSettings::kMinSeconds, ReconnectSettings::kMaxSeconds);
     m_reconnectSeconds->setSuffix(QStringLiteral(" s"));
     m_reconnectSeconds->setAccessibleName(QStringLiteral("Secondi di riconnessione"));
+    m_reconnectSeconds->setAccessibleDescription(m_reconnectSeconds->toolTip());
     connect(m_reconnect, &QCheckBox::toggled, m_reconnectSeconds, &QWidget::setEnabled);
 
     connect(m_updSampling, &UpDownArrows::valueChanged, this, &SettingsPage::ShowSamplingTime);

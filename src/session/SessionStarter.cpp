@@ -85,7 +85,8 @@ void SessionStarter::setSleepInhibitor(SleepInhibitor *inhibitor, std::function<
             return;
         }
         QString error;
-        if (!m_sleep->inhibit(QStringLiteral("Registrazione in corso"), &error) && !m_sleepNoted) {
+        if (!m_sleep->inhibit(QStringLiteral("Registrazione in corso"), &error) && !error.isEmpty() &&
+            !m_sleepNoted) {
             m_sleepNoted = true;
             if (m_sleepNote)
                 m_sleepNote(QStringLiteral("Impossibile impedire la sospensione del PC durante la registrazione: ") +

@@ -48,7 +48,8 @@ public:
     // Where the recording notes the link's loss and return.
     void setLinkEventLog(LinkEventLog *log) { m_rows.setLinkEventLog(log); }
     // Held while a recording is open (it must outlive this object). When
-    // the system refuses, note says why, once in the life of this object.
+    // the system refuses, note says why, once in the life of this object
+    // (a system without the service says nothing).
     void setSleepInhibitor(SleepInhibitor *inhibitor, std::function<void(const QString &)> note);
 
     AcquisitionCycle &cycle() { return m_cycle; }

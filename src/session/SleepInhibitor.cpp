@@ -40,11 +40,8 @@ bool SystemSleepInhibitor::inhibit(const QString &why, QString *error)
         return true;
 #if defined(Q_OS_LINUX)
     QDBusConnection bus = QDBusConnection::systemBus();
-    if (!bus.isConnected()) {
-        *error = bus.lastError().message().isEmpty() ? QStringLiteral("bus di sistema D-Bus non disponibile")
-                                                     : bus.lastError().message();
-        return false;
-    }
+    if (!bus.isConnected())
+        return false; // no system bus: no login manager to ask
     QDBusMessage call =
         QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
                                        QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("Inhibit"));

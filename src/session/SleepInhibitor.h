@@ -10,8 +10,10 @@ class SleepInhibitor
 {
 public:
     virtual ~SleepInhibitor() = default;
-    // Takes hold; false with *error saying why when the system refused or
-    // has no such service. Holding twice is holding once.
+    // Takes hold; false with *error saying why when the system refused. A
+    // system without the service at all (no system bus: a container, a
+    // minimal install) gives false with *error left empty: there is nothing
+    // to ask, and nothing worth a note. Holding twice is holding once.
     virtual bool inhibit(const QString &why, QString *error) = 0;
     // Lets go (nothing when not holding).
     virtual void release() = 0;

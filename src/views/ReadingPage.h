@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QWidget>
 
+class QLabel;
 class QTabWidget;
 
 namespace calorvue {
@@ -116,6 +117,7 @@ private:
 
     AppState &m_state;
     bool m_linkLost = false;
+    QLabel *m_staleVeil = nullptr; // over the tabs while the link is lost
     QTabWidget *m_tabs = nullptr;
     TablePanel *m_table = nullptr;
     MapPanel *m_map = nullptr;

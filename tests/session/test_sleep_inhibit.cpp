@@ -22,7 +22,7 @@ public:
     {
         calls << QStringLiteral("inhibit:") + why;
         if (refuse) {
-            *error = QStringLiteral("bus di sistema D-Bus non disponibile");
+            *error = refusal;
             return false;
         }
         holding = true;
@@ -34,6 +34,7 @@ public:
         holding = false;
     }
     bool refuse = false;
+    QString refusal;
     bool holding = false;
     QStringList calls;
 };
@@ -94,18 +95,30 @@ private slots:
         QCOMPARE(rig.sleep.calls.last(), QStringLiteral("release"));
     }
 
-    // No system service: recording goes on, and the note comes once only.
+    // A refusal: recording goes on, and the note comes once only. No service
+    // at all (no reason given): recording goes on without a note.
+    void refusalIsNotedOnceAndRecordingGoesOn_data()
+    {
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<int>("notes");
+        QTest::newRow("refused") << QStringLiteral("Access denied") << 1;
+        QTest::newRow("no service") << QString() << 0;
+    }
     void refusalIsNotedOnceAndRecordingGoesOn()
     {
+        QFETCH(QString, refusal);
+        QFETCH(int, notes);
         SleepRig rig;
         rig.sleep.refuse = true;
+        rig.sleep.refusal = refusal;
         QVERIFY(rig.starter.openRecording());
         QVERIFY(rig.starter.recording().WriteRow(QStringLiteral("+0,,+0020.0,")));
         QVERIFY(rig.starter.recording().CloseRecording());
         rig.clock.advance(1000);
         QVERIFY(rig.starter.openRecording());
-        QCOMPARE(rig.notes.size(), 1);
-        QVERIFY(rig.notes[0].contains(QStringLiteral("bus di sistema D-Bus non disponibile")));
+        QCOMPARE(rig.notes.size(), notes);
+        if (notes)
+            QVERIFY(rig.notes[0].endsWith(QStringLiteral(": Access denied")));
         QVERIFY(rig.reporter.texts.isEmpty());
     }
 };
