@@ -127,7 +127,8 @@ int HeadlessRecorder::run()
     QtSerialLink port;
     SystemSleepInhibitor sleep; // outlives the session, which holds it while recording
     SessionStarter session(state, folder, clock, pump, m_reporter, port);
-    session.setSleepInhibitor(&sleep, [](const QString &note) {
+    session.setSleepInhibitor(&sleep);
+    session.setNoteHandler([](const QString &note) {
         printErr(QStringLiteral("calorvue-record: ") + note + QLatin1Char('\n'));
     });
     switch (session.start(m_options.portPath)) {

@@ -25,7 +25,7 @@ class SessionControl : public QObject
     Q_OBJECT
 public:
     SessionControl(AppState &state, const ProgramFolder &folder, const Clock &clock, EventPump &pump,
-                   ErrorReporter &reporter, SerialLink &port, ReadingSink &views, SessionUi &ui,
+                   ErrorReporter &reporter, SerialLink &port, SessionUi &ui,
                    QObject *parent = nullptr);
 
     void cmdLetturaTC_Click();
@@ -43,7 +43,8 @@ public:
     // Held while a recording is open; see SessionStarter.
     void setSleepInhibitor(SleepInhibitor *inhibitor, std::function<void(const QString &)> note)
     {
-        m_start.setSleepInhibitor(inhibitor, std::move(note));
+        m_start.setSleepInhibitor(inhibitor);
+        m_start.setNoteHandler(std::move(note));
     }
     AcquisitionCycle &cycle() { return m_start.cycle(); }
     // The recording in progress (open false when none is).

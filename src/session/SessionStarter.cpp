@@ -15,7 +15,18 @@ SessionStarter::SessionStarter(AppState &state, const ProgramFolder &folder, con
 {
     m_cycle.addSink(&m_rows);
     m_cycle.setLinkRecovery(this);
+    m_rows.setLinkEventLog(this);
+    m_recording.setOpenObserver([this](bool open) { recordingOpened(open); });
     m_rows.setFailureHandler([this] { m_cycle.endInterrupted(SessionEnd::RecordingFailed); });
+}
+
+SessionStarter::~SessionStarter()
+{
+    // The recording outlives what its observer uses: it is let go of here.
+    m_recording.setOpenObserver({});
+    m_events.reset();
+    if (m_sleep)
+        m_sleep->release();
 }
 
 SessionStarter::Start SessionStarter::start(const QString &devicePath)
@@ -73,26 +84,55 @@ bool SessionStarter::instrumentReady()
     return m_link.FindInstrument(kSearchLimitMs);
 }
 
-void SessionStarter::setSleepInhibitor(SleepInhibitor *inhibitor, std::function<void(const QString &)> note)
+void SessionStarter::setSleepInhibitor(SleepInhibitor *inhibitor)
 {
     m_sleep = inhibitor;
-    m_sleepNote = std::move(note);
-    m_recording.setOpenObserver([this](bool open) {
-        if (!m_sleep)
-            return;
-        if (!open) {
+}
+
+void SessionStarter::recordingOpened(bool open)
+{
+    if (!open) {
+        m_events.reset(); // closes its file, if an event made one
+        if (m_sleep)
             m_sleep->release();
-            return;
-        }
-        QString error;
-        if (!m_sleep->inhibit(QStringLiteral("Registrazione in corso"), &error) && !error.isEmpty() &&
-            !m_sleepNoted) {
-            m_sleepNoted = true;
-            if (m_sleepNote)
-                m_sleepNote(QStringLiteral("Impossibile impedire la sospensione del PC durante la registrazione: ") +
-                            error);
-        }
-    });
+        return;
+    }
+    m_events = std::make_unique<EventsFileWriter>(m_recording.path());
+    if (!m_sleep)
+        return;
+    QString error;
+    if (!m_sleep->inhibit(QStringLiteral("Registrazione in corso"), &error) && !error.isEmpty() && !m_sleepNoted) {
+        m_sleepNoted = true;
+        if (m_note)
+            m_note(QStringLiteral("Impossibile impedire la sospensione del PC durante la registrazione: ") + error);
+    }
+}
+
+void SessionStarter::writeEvent(const RecordingEvent &event)
+{
+    if (!m_events)
+        return;
+    // The recording goes on without its events file; what could not be
+    // written is said, once.
+    if (m_events->write(event) == EventsFileWriter::Result::Failed && m_note)
+        m_note(QStringLiteral("Impossibile scrivere il file degli eventi ") + m_events->path() + QStringLiteral(": ") +
+               m_events->errorString());
+}
+
+void SessionStarter::linkLost(double lastRowSeconds)
+{
+    RecordingEvent e;
+    e.t = lastRowSeconds;
+    e.kind = RecordingEvent::Kind::LinkLost;
+    writeEvent(e);
+}
+
+void SessionStarter::linkRestored(double firstRowSeconds)
+{
+    RecordingEvent e;
+    e.t = firstRowSeconds;
+    e.kind = RecordingEvent::Kind::LinkFound;
+    writeEvent(e);
 }
 
 bool SessionStarter::tryReconnect()

@@ -9,6 +9,7 @@
 #include "core/ProgramFolder.h"
 #include "core/Records.h"
 #include "files/CsvRecording.h"
+#include "files/EventsFile.h"
 #include "files/RecordingSink.h"
 #include "session/SleepInhibitor.h"
 
@@ -23,13 +24,14 @@ class SessionUi;
 // the instrument search and the recording; the cycle with the recording as
 // its first sink (a failed row's box comes before the views move on; the
 // views are added after it).
-class SessionStarter : private LinkRecovery
+class SessionStarter : private LinkRecovery, private LinkEventLog
 {
 public:
     // ui shows each step in the message bar; without one (calorvue-record)
     // only the boxes are reported.
     SessionStarter(AppState &state, const ProgramFolder &folder, const Clock &clock, EventPump &pump,
                    ErrorReporter &reporter, SerialLink &port, SessionUi *ui = nullptr);
+    ~SessionStarter() override;
 
     enum class Start { Ready, OffsetsRefused, PortNotOpened, InstrumentNotFound };
     // Offsets, port and instrument search. devicePath opens that device
@@ -45,12 +47,19 @@ public:
     // session and its recording kept open; 0 (the default): a lost link ends
     // the session.
     void setReconnectMs(qint64 ms) { m_reconnectMs = ms; }
-    // Where the recording notes the link's loss and return.
+    // Where the recording notes the link's loss and return: by default the
+    // recording's events file (eventsFile()).
     void setLinkEventLog(LinkEventLog *log) { m_rows.setLinkEventLog(log); }
+    // The events file of the recording open now (none while none is); it is
+    // created at its first event.
+    EventsFileWriter *eventsFile() { return m_events.get(); }
     // Held while a recording is open (it must outlive this object). When
     // the system refuses, note says why, once in the life of this object
     // (a system without the service says nothing).
-    void setSleepInhibitor(SleepInhibitor *inhibitor, std::function<void(const QString &)> note);
+    void setSleepInhibitor(SleepInhibitor *inhibitor);
+    // Where the session's notes go (a refused sleep inhibitor, an events
+    // file that could not be written): standard error in both programs.
+    void setNoteHandler(std::function<void(const QString &)> note) { m_note = std::move(note); }
 
     AcquisitionCycle &cycle() { return m_cycle; }
     CsvRecording &recording() { return m_recording; }
@@ -63,6 +72,11 @@ private:
     // LinkRecovery: the port of the session's start, opened again silently.
     qint64 keepTryingMs() const override { return m_reconnectMs; }
     bool tryReconnect() override;
+    // LinkEventLog: into the recording's events file.
+    void linkLost(double lastRowSeconds) override;
+    void linkRestored(double firstRowSeconds) override;
+    void writeEvent(const RecordingEvent &event);
+    void recordingOpened(bool open);
 
     AppState &m_state;
     const ProgramFolder &m_folder;
@@ -75,8 +89,9 @@ private:
     RecordingSink m_rows;
     AcquisitionCycle m_cycle;
     SleepInhibitor *m_sleep = nullptr;
-    std::function<void(const QString &)> m_sleepNote;
+    std::function<void(const QString &)> m_note;
     bool m_sleepNoted = false;
+    std::unique_ptr<EventsFileWriter> m_events;
     QString m_devicePath; // of the last start; empty: COM<n> of the settings
     qint64 m_reconnectMs = 0;
 };

@@ -9,6 +9,7 @@
 #include "TempProgramFolder.h"
 #include "acquisition/CommError.h"
 #include "core/SessionMessages.h"
+#include "files/EventsFile.h"
 #include "session/SessionStarter.h"
 
 #include <QTest>
@@ -48,7 +49,7 @@ struct RecoveryRig
     QStringList rows;
     qint64 start = 0;
 
-    explicit RecoveryRig(qint64 reconnectMs)
+    explicit RecoveryRig(qint64 reconnectMs, bool ownEventLog = true)
     {
         clock.setMs(2000000);
         state.resetAfterLoad();
@@ -59,7 +60,8 @@ struct RecoveryRig
         link.setStandingReply("#02\r", {{30, boardAnswer(eightFields(QStringLiteral("+0030.0")))}});
         pump.onRunaway = [this] { state.Session.StopRequested = true; };
         starter.setReconnectMs(reconnectMs);
-        starter.setLinkEventLog(&log);
+        if (ownEventLog)
+            starter.setLinkEventLog(&log);
         starter.cycle().addSink(&log);
         starter.recording().setLineObserver([this](const QString &l) {
             if (l.startsWith(QLatin1Char('+')))
@@ -109,6 +111,24 @@ private slots:
         QCOMPARE(rig.rows, (QStringList{"+0", "+1", "+2", "+8", "+9", "+10", "+11"}));
         QCOMPARE(rig.log.events, (QStringList{"COLLEGAMENTO PERSO 2", "COLLEGAMENTO RIPRISTINATO 8"}));
         QVERIFY(rig.starter.recording().isOpen());
+    }
+
+    // The recording's events file: the loss at the last row before it, the
+    // return at the first row after it.
+    void eventsFileHoldsTheLossAndTheReturn()
+    {
+        RecoveryRig rig(30000, false);
+        QVERIFY(rig.startRecording());
+        rig.loseLink(3500, 8000);
+        rig.pump.at(rig.start + 10500, [&rig] { rig.state.Session.StopRequested = true; });
+        rig.starter.cycle().RunAcquisition();
+        const QString recording = rig.starter.recording().path();
+        QVERIFY(rig.starter.recording().CloseRecording());
+        QFile events(eventsPathFor(recording));
+        QVERIFY(events.open(QIODevice::ReadOnly));
+        QCOMPARE(events.readAll(), QByteArray("TIME [sec],EVENTO,TC,REGOLA,VALORE,LIMITE,TESTO\r\n"
+                                              "+2,COLLEGAMENTO PERSO,,,,,\r\n"
+                                              "+8,COLLEGAMENTO RIPRISTINATO,,,,,\r\n"));
     }
 
     // The link never comes back, or the operator stops meanwhile.

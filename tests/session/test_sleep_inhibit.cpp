@@ -55,7 +55,8 @@ struct SleepRig
     {
         state.resetAfterLoad();
         folder.writeZeroOffsets();
-        starter.setSleepInhibitor(&sleep, [this](const QString &n) { notes << n; });
+        starter.setSleepInhibitor(&sleep);
+        starter.setNoteHandler([this](const QString &n) { notes << n; });
     }
 };
 
