@@ -74,7 +74,7 @@ private:
     OneBased<bool, 2> m_failed;
     bool m_repeatStalled = false; // the pass just ended must be taken again at once
     int m_stallRepeats = 0;       // repeats of this cycle for a stall
-    PassRecord m_pass; // the pass being taken
+    PassRecord m_pass;            // the pass being taken
     QRandomGenerator m_random;
     SessionEnd m_end = SessionEnd::Stopped;
 };

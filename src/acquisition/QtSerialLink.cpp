@@ -19,7 +19,8 @@ bool portInUse(const QSerialPort &port, const QString &portName)
     if (port.error() != QSerialPort::PermissionError)
         return false;
 #ifdef Q_OS_UNIX
-    const QString path = portName.startsWith(QLatin1Char('/')) ? portName : QStringLiteral("/dev/") + portName;
+    const QString path =
+        portName.startsWith(QLatin1Char('/')) ? portName : QStringLiteral("/dev/") + portName;
     return ::access(path.toLocal8Bit().constData(), R_OK | W_OK) == 0;
 #else
     Q_UNUSED(portName);

@@ -137,7 +137,8 @@ SettingsPage::SettingsPage(QWidget *parent) : QWidget(parent)
     m_reconnectSeconds->setObjectName(QStringLiteral("txtReconnectSeconds"));
     m_reconnectSeconds->setFont(uiFont(kTahoma, 9.75));
     m_reconnectSeconds->setGeometry(twipsRect(6000, 360, 930, 360));
-    m_reconnectSeconds->setToolTip(QStringLiteral("Per quanto tempo riprovare prima di terminare la lettura"));
+    m_reconnectSeconds->setToolTip(
+        QStringLiteral("Per quanto tempo riprovare prima di terminare la lettura"));
     m_reconnectSeconds->setRange(ReconnectSettings::kMinSeconds, ReconnectSettings::kMaxSeconds);
     m_reconnectSeconds->setSuffix(QStringLiteral(" s"));
     m_reconnectSeconds->setAccessibleName(QStringLiteral("Secondi di riconnessione"));

@@ -222,8 +222,8 @@ void frmMain::cmdConferma_Click()
         m_settingsPage->ApplySettingsPage(m_state.Settings);
         SaveAppParams(m_folder, m_state.Settings, *this);
         if (!SaveReconnectSettings(m_folder, m_settingsPage->reconnect()))
-            GUI_ShowMsgBoxError(systemFailureText(QStringLiteral("Impossibile salvare ") +
-                                                  programIniPath(m_folder)));
+            GUI_ShowMsgBoxError(
+                systemFailureText(QStringLiteral("Impossibile salvare ") + programIniPath(m_folder)));
         UpdateStatusBar();
         m_settingsPage->hide();
     }

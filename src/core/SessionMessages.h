@@ -32,8 +32,8 @@ inline const QString kInstrumentNotFoundBar = QStringLiteral("Dispositivo Termod
 inline const QString kPortOpenFailedPrefix = QStringLiteral("Impossibile aprire la porta di comunicazione ");
 
 // Why a port did not open when another program holds it.
-inline const QString kPortInUseText =
-    QStringLiteral("La porta \u00E8 gi\u00E0 in uso da un altro programma (un'altra lettura o registrazione?)");
+inline const QString kPortInUseText = QStringLiteral(
+    "La porta \u00E8 gi\u00E0 in uso da un altro programma (un'altra lettura o registrazione?)");
 
 // Message boxes.
 inline const QString kInstrumentNotFoundBox =

@@ -40,11 +40,12 @@ public:
     void passEnded(const PassRecord &) override {}
     void linkChanged(bool lost) override
     {
-        printErr(lost ? QStringLiteral("calorvue-record: collegamento con lo strumento perso; nuovo tentativo "
-                                       "ogni %1 s per al massimo %2 s\n")
-                            .arg(kReconnectEveryMs / 1000)
-                            .arg(m_seconds)
-                      : QStringLiteral("calorvue-record: collegamento con lo strumento ripristinato\n"));
+        printErr(lost
+                     ? QStringLiteral("calorvue-record: collegamento con lo strumento perso; nuovo tentativo "
+                                      "ogni %1 s per al massimo %2 s\n")
+                           .arg(kReconnectEveryMs / 1000)
+                           .arg(m_seconds)
+                     : QStringLiteral("calorvue-record: collegamento con lo strumento ripristinato\n"));
     }
 
 private:
@@ -75,8 +76,7 @@ void HeadlessRecorder::installStopSignals(bool *stopRequested)
         *stopRequested = true;
     });
     struct sigaction sa
-    {
-    };
+    {};
     sa.sa_handler = onStopSignal;
     sa.sa_flags = SA_RESTART;
     sigemptyset(&sa.sa_mask);
@@ -92,8 +92,7 @@ void HeadlessRecorder::ignoreBrokenPipes()
     // The reader of the printed lines may go at any time (`| head`): that
     // must cost the printing only, never the recording or its footer.
     struct sigaction sa
-    {
-    };
+    {};
     sa.sa_handler = SIG_IGN;
     sigemptyset(&sa.sa_mask);
     sigaction(SIGPIPE, &sa, nullptr);

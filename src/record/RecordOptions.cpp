@@ -76,8 +76,8 @@ bool parseRecordOptions(const QStringList &args, const QString &defaultDir, Reco
             return false;
         }
         if (!takesValue(opt)) {
-            *message = QStringLiteral("opzione sconosciuta: ") + opt + QLatin1Char('\n') +
-                       QString::fromUtf8(kUsage);
+            *message =
+                QStringLiteral("opzione sconosciuta: ") + opt + QLatin1Char('\n') + QString::fromUtf8(kUsage);
             return false;
         }
         if (i + 1 >= args.size()) {

@@ -9,8 +9,8 @@ namespace calorvue {
 SessionControl::SessionControl(AppState &state, const ProgramFolder &folder, const Clock &clock,
                                EventPump &pump, ErrorReporter &reporter, SerialLink &port, SessionUi &ui,
                                QObject *parent)
-    : QObject(parent), m_state(state), m_pump(pump), m_ui(ui),
-      m_folder(folder), m_start(state, folder, clock, pump, reporter, port, &ui), m_linkBar(state, ui)
+    : QObject(parent), m_state(state), m_pump(pump), m_ui(ui), m_folder(folder),
+      m_start(state, folder, clock, pump, reporter, port, &ui), m_linkBar(state, ui)
 {
     m_start.cycle().addSink(&m_linkBar);
     m_starter.setSingleShot(true);

@@ -25,8 +25,7 @@ class SessionControl : public QObject
     Q_OBJECT
 public:
     SessionControl(AppState &state, const ProgramFolder &folder, const Clock &clock, EventPump &pump,
-                   ErrorReporter &reporter, SerialLink &port, SessionUi &ui,
-                   QObject *parent = nullptr);
+                   ErrorReporter &reporter, SerialLink &port, SessionUi &ui, QObject *parent = nullptr);
 
     void cmdLetturaTC_Click();
     void cmdFineLettura_Click();

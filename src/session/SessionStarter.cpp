@@ -101,10 +101,12 @@ void SessionStarter::recordingOpened(bool open)
     if (!m_sleep)
         return;
     QString error;
-    if (!m_sleep->inhibit(QStringLiteral("Registrazione in corso"), &error) && !error.isEmpty() && !m_sleepNoted) {
+    if (!m_sleep->inhibit(QStringLiteral("Registrazione in corso"), &error) && !error.isEmpty() &&
+        !m_sleepNoted) {
         m_sleepNoted = true;
         if (m_note)
-            m_note(QStringLiteral("Impossibile impedire la sospensione del PC durante la registrazione: ") + error);
+            m_note(QStringLiteral("Impossibile impedire la sospensione del PC durante la registrazione: ") +
+                   error);
     }
 }
 
@@ -115,8 +117,8 @@ void SessionStarter::writeEvent(const RecordingEvent &event)
     // The recording goes on without its events file; what could not be
     // written is said, once.
     if (m_events->write(event) == EventsFileWriter::Result::Failed && m_note)
-        m_note(QStringLiteral("Impossibile scrivere il file degli eventi ") + m_events->path() + QStringLiteral(": ") +
-               m_events->errorString());
+        m_note(QStringLiteral("Impossibile scrivere il file degli eventi ") + m_events->path() +
+               QStringLiteral(": ") + m_events->errorString());
 }
 
 void SessionStarter::linkLost(double lastRowSeconds)

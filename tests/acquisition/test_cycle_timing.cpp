@@ -52,8 +52,8 @@ private slots:
         // A pass of 1.3 periods: the slot that began during it is skipped, the
         // next pass waits for the slot after.
         QTest::newRow("pass of 1.3 periods")
-            << 2 << qint64(650) << qint64(0) << qint64(0) << qint64(6500) << QList<qint64>{0, 2000, 4000, 6000}
-            << QList<qint64>{1000, 2000, 4000, 6000};
+            << 2 << qint64(650) << qint64(0) << qint64(0) << qint64(6500)
+            << QList<qint64>{0, 2000, 4000, 6000} << QList<qint64>{1000, 2000, 4000, 6000};
         // A slow instrument at 0,5 s: one row a second, each at its own time.
         QTest::newRow("slow instrument at 0.5 s")
             << 1 << qint64(260) << qint64(0) << qint64(0) << qint64(3100) << QList<qint64>{500, 1500, 2500}

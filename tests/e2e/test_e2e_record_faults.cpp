@@ -10,8 +10,8 @@
 #include <QTest>
 #include <csignal>
 #include <fcntl.h>
-#include <sys/mount.h>
 #include <memory>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -56,8 +56,7 @@ void verifyWholeRows(const QStringList &lines, bool footer)
 qint64 freeBytes(const QString &path)
 {
     struct statvfs st
-    {
-    };
+    {};
     if (::statvfs(path.toLocal8Bit().constData(), &st) != 0)
         return 0;
     return qint64(st.f_bavail) * qint64(st.f_frsize);
@@ -290,7 +289,8 @@ private slots:
         QVERIFY(second.waitForFinished(10000));
         QCOMPARE(second.exitCode(), 3);
         const QString secondErr = QString::fromUtf8(second.readAllStandardError());
-        QVERIFY2(secondErr.contains(QStringLiteral("gi\u00E0 in uso da un altro programma")), qPrintable(secondErr));
+        QVERIFY2(secondErr.contains(QStringLiteral("gi\u00E0 in uso da un altro programma")),
+                 qPrintable(secondErr));
         QVERIFY(!secondErr.contains(QStringLiteral("Permission error")));
         QVERIFY(first.waitForFinished(10000));
         QCOMPARE(first.exitCode(), 0);

@@ -495,7 +495,8 @@ private slots:
         QVERIFY(!rec.isOpen());
         QCOMPARE(QDir(tmp.path("dati/logfiles")).entryList(QDir::Files), QStringList());
         QCOMPARE(reporter.texts.size(), 1);
-        QVERIFY2(reporter.texts[0].startsWith(QStringLiteral("File too large")), qPrintable(reporter.texts[0]));
+        QVERIFY2(reporter.texts[0].startsWith(QStringLiteral("File too large")),
+                 qPrintable(reporter.texts[0]));
         QVERIFY(reporter.texts[0].contains(rec.path() + QStringLiteral(" (rimosso")));
     }
 
@@ -519,7 +520,8 @@ private slots:
         rows.session.SamplingPeriodMs = 1000;
         rows.session.CycleCount = 2;
         QVERIFY(rows.write({QStringLiteral("+0001.0")}));
-        QVERIFY(moved ? QFile::rename(rec.path(), rec.path() + QStringLiteral(".bak")) : QFile::remove(rec.path()));
+        QVERIFY(moved ? QFile::rename(rec.path(), rec.path() + QStringLiteral(".bak"))
+                      : QFile::remove(rec.path()));
         rows.session.CycleCount = 3;
         QVERIFY(!rows.write({QStringLiteral("+0002.0")}));
         QVERIFY(!rec.isOpen());

@@ -21,13 +21,14 @@ private slots:
         QTest::addColumn<qint64>("keepTryingMs");
         QTest::newRow("no file") << QByteArray() << false << 300 << qint64(0);
         QTest::newRow("other groups only") << QByteArray("[display]\nsize=2\n") << false << 300 << qint64(0);
-        QTest::newRow("on") << QByteArray("[reconnect]\nenabled=true\nseconds=90\n") << true << 90 << qint64(90000);
+        QTest::newRow("on") << QByteArray("[reconnect]\nenabled=true\nseconds=90\n") << true << 90
+                            << qint64(90000);
         QTest::newRow("off keeps its seconds")
             << QByteArray("[reconnect]\nenabled=false\nseconds=90\n") << false << 90 << qint64(0);
-        QTest::newRow("too few seconds") << QByteArray("[reconnect]\nenabled=true\nseconds=0\n") << true << 10
-                                         << qint64(10000);
-        QTest::newRow("too many seconds") << QByteArray("[reconnect]\nenabled=true\nseconds=999999999\n") << true
-                                          << 86400 << qint64(86400000);
+        QTest::newRow("too few seconds")
+            << QByteArray("[reconnect]\nenabled=true\nseconds=0\n") << true << 10 << qint64(10000);
+        QTest::newRow("too many seconds") << QByteArray("[reconnect]\nenabled=true\nseconds=999999999\n")
+                                          << true << 86400 << qint64(86400000);
         QTest::newRow("seconds not a number")
             << QByteArray("[reconnect]\nenabled=true\nseconds=dieci\n") << true << 300 << qint64(300000);
     }

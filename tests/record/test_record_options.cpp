@@ -95,10 +95,10 @@ private slots:
             << QStringList{"--cycles"} << false << QStringList{"manca il valore di --cycles"};
         QTest::newRow("empty --dir") << QStringList{"--dir", ""} << false
                                      << QStringList{"valore non valido per --dir"};
-        QTest::newRow("reconnect for no time")
-            << QStringList{"--reconnect", "0"} << false << QStringList{"valore non valido per --reconnect: 0"};
-        QTest::newRow("reconnect not a number")
-            << QStringList{"--reconnect", "2m"} << false << QStringList{"valore non valido per --reconnect: 2m"};
+        QTest::newRow("reconnect for no time") << QStringList{"--reconnect", "0"} << false
+                                               << QStringList{"valore non valido per --reconnect: 0"};
+        QTest::newRow("reconnect not a number") << QStringList{"--reconnect", "2m"} << false
+                                                << QStringList{"valore non valido per --reconnect: 2m"};
         QTest::newRow("version") << QStringList{"--version"} << true << QStringList{"Calorvue 1.0.0\n"};
         QTest::newRow("help") << QStringList{"--help"} << true
                               << QStringList{usage, "--version", "--dir CARTELLA", "--reconnect SECONDI"};

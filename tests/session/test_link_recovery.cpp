@@ -138,8 +138,8 @@ private slots:
         QTest::addColumn<qint64>("endsAt");
         QTest::addColumn<int>("end");
         QTest::addColumn<QStringList>("boxes");
-        QTest::newRow("time runs out") << qint64(0) << qint64(3500 + 5000) << int(SessionEnd::CommError)
-                                       << QStringList{kCommErrorText};
+        QTest::newRow("time runs out")
+            << qint64(0) << qint64(3500 + 5000) << int(SessionEnd::CommError) << QStringList{kCommErrorText};
         QTest::newRow("stopped meanwhile")
             << qint64(6000) << qint64(6000) << int(SessionEnd::Stopped) << QStringList{};
     }

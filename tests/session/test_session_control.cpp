@@ -369,10 +369,11 @@ private slots:
         // Rows at 2 and 3 s (recording from the second cycle); attempts at
         // 5,5 s (the port does not open) and 7,5 s; then the rows of 7, 8, 9 s.
         QCOMPARE(times, (QStringList{"+0", "+1", "+5", "+6", "+7"}));
-        const QStringList events = QString::fromLatin1(rig.folder.read(QStringLiteral("dati/logfiles/") +
-                                                                       QFileInfo(eventsPathFor(rig.session.recording().path()))
-                                                                           .fileName()))
-                                       .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        const QStringList events =
+            QString::fromLatin1(
+                rig.folder.read(QStringLiteral("dati/logfiles/") +
+                                QFileInfo(eventsPathFor(rig.session.recording().path())).fileName()))
+                .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         QCOMPARE(events, (QStringList{QString::fromLatin1(kEventsHeader), "+1,COLLEGAMENTO PERSO,,,,,",
                                       "+5,COLLEGAMENTO RIPRISTINATO,,,,,"}));
     }
