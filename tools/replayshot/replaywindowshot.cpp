@@ -11,9 +11,9 @@
 #include "app/frmMain.h"
 #include "replay/view/ReplayBar.h"
 #include "replay/view/ReplaySession.h"
-#include "views/TrendTab.h"
 #include "trend/view/TrendChart.h"
 #include "views/ReadingPage.h"
+#include "views/TrendTab.h"
 
 #include <QApplication>
 #include <QComboBox>
