@@ -29,7 +29,8 @@ std::optional<double> numberOf(const QString &text)
 AcquisitionCycle::AcquisitionCycle(AppState &state, InstrumentLink &link, const Clock &clock, EventPump &pump,
                                    ErrorReporter &reporter)
     : m_state(state), m_link(link), m_clock(clock), m_pump(pump), m_reporter(reporter)
-{}
+{
+}
 
 void AcquisitionCycle::InitAcquisition()
 {

@@ -85,7 +85,8 @@ struct CsvRecording::Impl
     bool stillThere(QString *error) const
     {
         struct stat st
-        {};
+        {
+        };
         if (::fstat(file.handle(), &st) == 0 && st.st_nlink > 0 && QFileInfo::exists(path))
             return true;
         *error = QStringLiteral("il file di registrazione non esiste pi\u00F9 (cancellato o spostato)");
@@ -132,7 +133,8 @@ struct CsvRecording::Impl
 
 CsvRecording::CsvRecording(const ProgramFolder &folder, const Clock &clock, ErrorReporter &reporter)
     : d(std::make_unique<Impl>(folder, clock, reporter))
-{}
+{
+}
 
 CsvRecording::~CsvRecording()
 {

@@ -18,7 +18,8 @@ QString secondsText(qint64 ms)
 
 RecordingSink::RecordingSink(CsvRecording &file, const SessionState &session, ErrorReporter &reporter)
     : m_file(file), m_session(session), m_reporter(reporter)
-{}
+{
+}
 
 QString RecordingSink::rowFields(const PassRecord &pass)
 {

@@ -76,7 +76,8 @@ void HeadlessRecorder::installStopSignals(bool *stopRequested)
         *stopRequested = true;
     });
     struct sigaction sa
-    {};
+    {
+    };
     sa.sa_handler = onStopSignal;
     sa.sa_flags = SA_RESTART;
     sigemptyset(&sa.sa_mask);
@@ -92,7 +93,8 @@ void HeadlessRecorder::ignoreBrokenPipes()
     // The reader of the printed lines may go at any time (`| head`): that
     // must cost the printing only, never the recording or its footer.
     struct sigaction sa
-    {};
+    {
+    };
     sa.sa_handler = SIG_IGN;
     sigemptyset(&sa.sa_mask);
     sigaction(SIGPIPE, &sa, nullptr);

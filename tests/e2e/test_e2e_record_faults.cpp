@@ -56,7 +56,8 @@ void verifyWholeRows(const QStringList &lines, bool footer)
 qint64 freeBytes(const QString &path)
 {
     struct statvfs st
-    {};
+    {
+    };
     if (::statvfs(path.toLocal8Bit().constData(), &st) != 0)
         return 0;
     return qint64(st.f_bavail) * qint64(st.f_frsize);
