@@ -64,12 +64,15 @@ void AcquisitionCycle::RunAcquisition()
         // operator looking at a live session for up to a whole period.
         const bool linkLost = !m_link.PortOpen();
         if (due || linkLost || (first && s.SamplingPeriodMs >= 1000)) {
+            if (due)
+                LabelBySlot(s, ClockMs(m_clock));
+            m_stallRepeats = 0;
             do {
                 if (runPass() != PassResult::Continue) {
                     s.AcquisitionIdle = true;
                     return;
                 }
-            } while (m_retry[1] != 0 || m_retry[2] != 0);
+            } while (m_retry[1] != 0 || m_retry[2] != 0 || m_repeatStalled);
             first = false;
         }
         if (s.StopRequested)
@@ -89,19 +92,35 @@ AcquisitionCycle::PassResult AcquisitionCycle::runPass()
     inUse[1] = Board1InUse(cfg);
     inUse[2] = Board2InUse(cfg);
 
+    m_repeatStalled = false;
+    const qint64 passStart = ClockMs(m_clock);
     for (int b = 1; b <= 2; ++b) {
         if (!inUse[b])
             continue;
+        // A board reads its channels when it is polled. Boards polled more
+        // than a period apart (the program stood still in between) would make
+        // a row of two moments under one time: the pass is repeated at once,
+        // like one with a bad field, and the repeat takes the slot it really
+        // starts in. A board that always answers that late could never be
+        // recorded, so after a few repeats the pass is taken as it is.
+        if (ClockMs(m_clock) - passStart > s.SamplingPeriodMs && m_stallRepeats < kMaxRetries) {
+            ++m_stallRepeats;
+            m_repeatStalled = true;
+            m_pass.Outcomes.fill(ChannelOutcome());
+            endPass(false);
+            LabelBySlot(s, ClockMs(m_clock));
+            return afterPass();
+        }
         switch (pollBoard(b)) {
         case Poll::Answered:
             break;
         case Poll::PortClosed:
             // A port found closed means the device is gone (adapter pulled,
             // Bluetooth lost): retrying for ever would show a running session
-            // that can read nothing, so it ends like a silent board.
+            // that can read nothing, so it ends like a silent board, unless
+            // the session is to get its link back.
         case Poll::NoAnswer:
-            endWithCommError();
-            return PassResult::Ended;
+            return afterLostLink();
         }
     }
     m_pump.yieldOnce();
@@ -129,6 +148,7 @@ AcquisitionCycle::PassResult AcquisitionCycle::runPass()
         return PassResult::Ended;
     }
     ++s.CycleCount;
+    SkipSlotsOfLongPass(s, passStart, ClockMs(m_clock));
     m_retry.fill(0);
     if (m_cycleObserver)
         m_cycleObserver();
@@ -242,6 +262,54 @@ void AcquisitionCycle::endInterrupted(SessionEnd why)
     m_state.Session.SessionInterrupted = true;
     if (m_end == SessionEnd::Stopped)
         m_end = why;
+}
+
+AcquisitionCycle::PassResult AcquisitionCycle::afterLostLink()
+{
+    switch (recoverLink()) {
+    case Recovery::Restored:
+        // Nothing of this pass was taken: the cycle runs again at once, in
+        // the slot it then starts in (LabelBySlot), so the rows' time goes on
+        // from the session's start and shows the gap.
+        m_retry.fill(0);
+        m_repeatStalled = false;
+        return afterPass();
+    case Recovery::Stopped:
+        return PassResult::Stop;
+    case Recovery::GaveUp:
+        break;
+    }
+    endWithCommError();
+    return PassResult::Ended;
+}
+
+AcquisitionCycle::Recovery AcquisitionCycle::recoverLink()
+{
+    const qint64 keepTrying = m_recovery ? m_recovery->keepTryingMs() : 0;
+    if (keepTrying <= 0)
+        return Recovery::GaveUp;
+    SessionState &s = m_state.Session;
+    emitLinkChanged(true);
+    const qint64 giveUpAt = ClockMs(m_clock) + keepTrying;
+    qint64 nextTry = ClockMs(m_clock) + kReconnectEveryMs;
+    for (;;) {
+        // Every wait blocks in the event loop until an event (FINE LETTURA,
+        // a signal) or the next attempt.
+        m_pump.yieldOnce(qMin(nextTry, giveUpAt));
+        if (s.StopRequested)
+            return Recovery::Stopped;
+        const qint64 now = ClockMs(m_clock);
+        if (now >= nextTry) {
+            if (m_recovery->tryReconnect()) {
+                emitLinkChanged(false);
+                return Recovery::Restored;
+            }
+            nextTry = ClockMs(m_clock) + kReconnectEveryMs;
+            continue;
+        }
+        if (now >= giveUpAt)
+            return Recovery::GaveUp;
+    }
 }
 
 void AcquisitionCycle::endWithCommError()

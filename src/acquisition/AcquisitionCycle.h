@@ -1,6 +1,7 @@
 #pragma once
 #include "acquisition/AnswerFields.h"
 #include "acquisition/InstrumentLink.h"
+#include "acquisition/LinkRecovery.h"
 #include "core/Clock.h"
 #include "core/ErrorReporter.h"
 #include "core/EventPump.h"
@@ -36,6 +37,10 @@ public:
     void endInterrupted(SessionEnd why);
 
     SessionEnd lastEnd() const { return m_end; }
+    // With a recovery that keeps trying, a lost link keeps the session open
+    // while the link is tried again; without one (or with 0 ms) it ends the
+    // session with the communication error.
+    void setLinkRecovery(LinkRecovery *recovery) { m_recovery = recovery; }
     // Called after each completed cycle (CycleCount already counts it).
     void setCycleObserver(std::function<void()> observer) { m_cycleObserver = std::move(observer); }
 
@@ -50,6 +55,9 @@ private:
     void endPass(bool complete);
     PassResult afterPass();
     void endWithCommError();
+    enum class Recovery { Restored, GaveUp, Stopped };
+    Recovery recoverLink();
+    PassResult afterLostLink();
 
     AppState &m_state;
     InstrumentLink &m_link;
@@ -57,13 +65,16 @@ private:
     EventPump &m_pump;
     ErrorReporter &m_reporter;
     std::function<void()> m_cycleObserver;
+    LinkRecovery *m_recovery = nullptr;
 
     // Working state, by board (1, 2); the answers are kept from one pass to the next.
     OneBased<BoardTables, 2> m_tables;
     OneBased<QString, 2> m_answer;
     OneBased<qint16, 2> m_retry;
     OneBased<bool, 2> m_failed;
-    PassRecord m_pass; // the pass being taken
+    bool m_repeatStalled = false; // the pass just ended must be taken again at once
+    int m_stallRepeats = 0;       // repeats of this cycle for a stall
+    PassRecord m_pass;            // the pass being taken
     QRandomGenerator m_random;
     SessionEnd m_end = SessionEnd::Stopped;
 };

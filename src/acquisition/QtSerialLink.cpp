@@ -1,8 +1,33 @@
 #include "acquisition/QtSerialLink.h"
 
+#include "core/SessionMessages.h"
+
 #include <QMetaObject>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace calorvue {
+
+namespace {
+// A permission error on a device this user may read and write is another
+// program holding it (its lock file, or its exclusive use), not a matter of
+// permissions: the system's text would send the operator the wrong way.
+bool portInUse(const QSerialPort &port, const QString &portName)
+{
+    if (port.error() != QSerialPort::PermissionError)
+        return false;
+#ifdef Q_OS_UNIX
+    const QString path =
+        portName.startsWith(QLatin1Char('/')) ? portName : QStringLiteral("/dev/") + portName;
+    return ::access(path.toLocal8Bit().constData(), R_OK | W_OK) == 0;
+#else
+    Q_UNUSED(portName);
+    return true;
+#endif
+}
+} // namespace
 
 QtSerialLink::QtSerialLink(QObject *parent) : QObject(parent)
 {
@@ -28,7 +53,7 @@ bool QtSerialLink::open(const QString &portName, qint32 baud, QString *error)
     m_port.setPortName(portName);
     if (!m_port.open(QIODevice::ReadWrite)) {
         if (error)
-            *error = m_port.errorString();
+            *error = portInUse(m_port, portName) ? kPortInUseText : m_port.errorString();
         m_port.clearError();
         return false;
     }

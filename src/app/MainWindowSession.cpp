@@ -3,6 +3,7 @@
 #include "app/MainWindowAlarms.h"
 #include "app/MainWindowReplay.h"
 #include "app/ReadingTabs.h"
+#include "app/StatusInfoBar.h"
 #include "app/frmMain.h"
 #include "ui/Frame3D.h"
 #include "uniformity/UniformityTab.h"
@@ -13,6 +14,7 @@
 #include <QEvent>
 #include <QPushButton>
 #include <QToolButton>
+#include <cstdio>
 
 namespace calorvue {
 
@@ -42,6 +44,9 @@ MainWindowSession::MainWindowSession(frmMain &window) : QObject(&window), m_wind
 
     m_session = std::make_unique<SessionControl>(window.state(), window.folder(), window.clock(),
                                                  window.pump(), window, m_port, *this, this);
+    m_session->setSleepInhibitor(&m_sleep, [](const QString &note) {
+        std::fputs((QStringLiteral("calorvue: ") + note + QLatin1Char('\n')).toUtf8().constData(), stderr);
+    });
     connect(&window, &frmMain::letturaTCClicked, this, [this] { m_session->cmdLetturaTC_Click(); });
     connect(&window, &frmMain::startRecClicked, this, [this] { m_session->cmdStartRec_Click(); });
     connect(&window, &frmMain::stopRecClicked, this, [this] { m_session->cmdStopRec_Click(); });
@@ -167,6 +172,15 @@ void MainWindowSession::recordingChanged()
 void MainWindowSession::passEnded(const PassRecord &)
 {
     m_page->showRecording(m_session->recordingProgress());
+}
+
+void MainWindowSession::linkChanged(bool lost)
+{
+    m_window.UpdateStatusBar();
+    if (lost) {
+        StatusInfoBar *bar = m_window.stbInfo();
+        bar->setPanelText(6, bar->panelText(6) + QStringLiteral(" perso"));
+    }
 }
 
 } // namespace calorvue

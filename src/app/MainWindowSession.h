@@ -2,6 +2,7 @@
 #include "acquisition/QtSerialLink.h"
 #include "session/SessionControl.h"
 #include "session/SessionUi.h"
+#include "session/SleepInhibitor.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -49,6 +50,9 @@ public:
     void setMainPanelVisible(bool visible) override;
     void setReadingPanelVisible(bool visible) override;
     void recordingChanged() override;
+    // SessionUi and ReadingSink both: the status bar's port panel says when
+    // the link is lost.
+    void linkChanged(bool lost) override;
 
     // ReadingSink: after the pass's row has been written.
     void passEnded(const PassRecord &pass) override;
@@ -60,6 +64,7 @@ private:
     frmMain &m_window;
     QElapsedTimer m_mainPanelShown;
     QtSerialLink m_port;
+    SystemSleepInhibitor m_sleep; // before the session, which holds it while recording
     ReadingPage *m_page = nullptr;
     ReadingTabs *m_tabs = nullptr;
     MainWindowReplay *m_replay = nullptr;

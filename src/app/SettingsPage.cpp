@@ -7,11 +7,13 @@
 #include "ui/Twips.h"
 #include "ui/WindowHelpers.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QTimer>
 
 namespace calorvue {
@@ -138,6 +140,26 @@ SettingsPage::SettingsPage(QWidget *parent) : QWidget(parent)
                             QStringLiteral("si applica al prossimo avvio"), 3360, 420);
     when->setAccessibleName(when->text());
 
+    // A lost link kept open and tried again, for up to the seconds given.
+    m_reconnect = new QCheckBox(QStringLiteral("Riconnessione automatica"), comm);
+    m_reconnect->setObjectName(QStringLiteral("chkReconnect"));
+    m_reconnect->setFont(uiFont(kTahoma, 9.75));
+    m_reconnect->setGeometry(twipsRect(3300, 375, 2670, 330));
+    m_reconnect->setAccessibleDescription(
+        QStringLiteral("Se il collegamento con lo strumento si perde, la lettura e la registrazione restano "
+                       "aperte e la porta viene riaperta ogni 2 secondi"));
+    m_reconnectSeconds = new QSpinBox(comm);
+    m_reconnectSeconds->setObjectName(QStringLiteral("txtReconnectSeconds"));
+    m_reconnectSeconds->setFont(uiFont(kTahoma, 9.75));
+    m_reconnectSeconds->setGeometry(twipsRect(6000, 360, 930, 360));
+    m_reconnectSeconds->setToolTip(
+        QStringLiteral("Per quanto tempo riprovare prima di terminare la lettura"));
+    m_reconnectSeconds->setRange(ReconnectSettings::kMinSeconds, ReconnectSettings::kMaxSeconds);
+    m_reconnectSeconds->setSuffix(QStringLiteral(" s"));
+    m_reconnectSeconds->setAccessibleName(QStringLiteral("Secondi di riconnessione"));
+    m_reconnectSeconds->setAccessibleDescription(m_reconnectSeconds->toolTip());
+    connect(m_reconnect, &QCheckBox::toggled, m_reconnectSeconds, &QWidget::setEnabled);
+
     connect(m_updSampling, &UpDownArrows::valueChanged, this, &SettingsPage::ShowSamplingTime);
     for (QLineEdit *box : {m_operatore, m_apparecchiatura, m_samplingTime})
         box->installEventFilter(this);
@@ -193,6 +215,21 @@ bool SettingsPage::SaveDisplaySize(const ProgramFolder &folder, QString *error) 
     if (!chosen.isValid() || chosen.toInt() == readDisplayScale(folder))
         return true; // nothing changed: calorvue.ini is left as it is
     return writeDisplayScale(folder, chosen.toInt(), error);
+}
+
+void SettingsPage::LoadReconnect(const ReconnectSettings &settings)
+{
+    m_reconnect->setChecked(settings.enabled);
+    m_reconnectSeconds->setValue(settings.seconds);
+    m_reconnectSeconds->setEnabled(settings.enabled);
+}
+
+ReconnectSettings SettingsPage::reconnect() const
+{
+    ReconnectSettings r;
+    r.enabled = m_reconnect->isChecked();
+    r.seconds = m_reconnectSeconds->value();
+    return r;
 }
 
 void SettingsPage::ShowSamplingTime()

@@ -1,10 +1,13 @@
 #pragma once
 #include "core/ProgramFolder.h"
 #include "core/Records.h"
+#include "files/ReconnectSettings.h"
 
 #include <QWidget>
 
+class QCheckBox;
 class QComboBox;
+class QSpinBox;
 class QLabel;
 class QLineEdit;
 
@@ -24,6 +27,9 @@ public:
     void LoadSettingsPage(const AppSettings &settings);
     void ApplySettingsPage(AppSettings &settings) const;
     void ShowSamplingTime();
+    // "Riconnessione automatica" and how long to keep trying (calorvue.ini).
+    void LoadReconnect(const ReconnectSettings &settings);
+    ReconnectSettings reconnect() const;
 
     QLineEdit *txtOperatore() const { return m_operatore; }
     QLineEdit *txtApparecchiatura() const { return m_apparecchiatura; }
@@ -31,6 +37,8 @@ public:
     QLabel *lblSamplingTimeUM() const { return m_samplingUnit; }
     UpDownArrows *updSamplingTime() const { return m_updSampling; }
     QComboBox *cboCommPort() const { return m_commPort; }
+    QCheckBox *chkReconnect() const { return m_reconnect; }
+    QSpinBox *txtReconnectSeconds() const { return m_reconnectSeconds; }
 
     // The display size (calorvue.ini): the saved one selected among the sizes
     // whose window fits the work area; saved on confirmation, in force from
@@ -51,6 +59,8 @@ private:
     UpDownArrows *m_updSampling;
     QComboBox *m_commPort;
     QComboBox *m_displaySize;
+    QCheckBox *m_reconnect;
+    QSpinBox *m_reconnectSeconds;
 };
 
 // Centres a page in its page area (done once, at start-up).

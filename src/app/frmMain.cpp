@@ -11,6 +11,8 @@
 #include "files/BenchFlagsFile.h"
 #include "files/CfgFile.h"
 #include "files/ParamFile.h"
+#include "files/ProgramIni.h"
+#include "files/ReconnectSettings.h"
 #include "msgbox/MsgBoxError.h"
 #include "ui/Frame3D.h"
 #include "ui/FramedPlacement.h"
@@ -208,6 +210,7 @@ void frmMain::cmdImpostazioni_Click()
                                     qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
                                         ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
                                         : 1.0);
+    m_settingsPage->LoadReconnect(LoadReconnectSettings(m_folder));
     showPage(Page::Impostazioni);
     showCommandPanel(PanelConfirm);
 }
@@ -224,6 +227,9 @@ void frmMain::cmdConferma_Click()
     if (m_settingsPage->isVisibleTo(this)) {
         m_settingsPage->ApplySettingsPage(m_state.Settings);
         SaveAppParams(m_folder, m_state.Settings, *this);
+        if (!SaveReconnectSettings(m_folder, m_settingsPage->reconnect()))
+            GUI_ShowMsgBoxError(
+                systemFailureText(QStringLiteral("Impossibile salvare ") + programIniPath(m_folder)));
         UpdateStatusBar();
         QString error;
         if (!m_settingsPage->SaveDisplaySize(m_folder, &error))

@@ -23,6 +23,10 @@ public:
     virtual void channelRead(const ChannelOutcome &outcome) { (void)outcome; }
     // Once at the end of every pass, after its channels, with all sixteen.
     virtual void passEnded(const PassRecord &pass) = 0;
+    // The instrument's link was lost (true) while the session is kept open
+    // to get it back, or it is back (false). What is shown meanwhile is the
+    // last reading, no longer current.
+    virtual void linkChanged(bool lost) { (void)lost; }
 };
 
 // The side that hands readings out: the acquisition cycle now, a recording
@@ -54,6 +58,11 @@ protected:
     {
         for (ReadingSink *s : m_sinks)
             s->passEnded(pass);
+    }
+    void emitLinkChanged(bool lost) const
+    {
+        for (ReadingSink *s : m_sinks)
+            s->linkChanged(lost);
     }
 
 private:

@@ -79,4 +79,30 @@ bool CycleDue(SessionState &s, const Clock &clock)
     return true;
 }
 
+void LabelBySlot(SessionState &s, qint64 nowMs)
+{
+    const qint64 period = s.SamplingPeriodMs;
+    if (period <= 0)
+        return;
+    const qint64 due = s.CycleStartMs + DueOffsetMs(s);
+    if (nowMs - due < period)
+        return;
+    s.CycleCount = (nowMs - s.CycleStartMs) / period;
+    // Its lateness in the slot is not taken off the next due time: that
+    // would run the next cycle early, labelled a whole period after this one.
+    s.CycleLagMs = 0;
+}
+
+void SkipSlotsOfLongPass(SessionState &s, qint64 startMs, qint64 endMs)
+{
+    const qint64 period = s.SamplingPeriodMs;
+    if (period <= 0 || endMs - startMs <= period)
+        return;
+    const qint64 next = (endMs - s.CycleStartMs) / period + 1;
+    if (next > s.CycleCount) {
+        s.CycleCount = next;
+        s.CycleLagMs = 0;
+    }
+}
+
 } // namespace calorvue

@@ -56,4 +56,18 @@ inline qint64 NextDueMs(const SessionState &s)
 // Whether the next cycle is due; updates CycleLagMs.
 bool CycleDue(SessionState &s, const Clock &clock);
 
+// A cycle found due a whole period or more after its due time (the program
+// did not run: a stopped process, a suspended PC, a machine under load) is
+// no reading of that time: it takes the number of the slot it really starts
+// in (the slots between get no reading, and the time column shows the gap),
+// and the next cycle is due at the next slot's own time. Lateness under a
+// period keeps the cycle's number and its lag.
+void LabelBySlot(SessionState &s, qint64 nowMs);
+
+// After a completed cycle (CycleCount already counts it) that took longer
+// than a period from startMs to endMs: the slots that began while it ran
+// had no reading of their own, so the next cycle is the first slot that
+// begins after it, at its due time.
+void SkipSlotsOfLongPass(SessionState &s, qint64 startMs, qint64 endMs);
+
 } // namespace calorvue

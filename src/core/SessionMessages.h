@@ -26,11 +26,18 @@ inline QString recordingClosedText(const QString &path)
     return QStringLiteral("Registrazione salvata in ") + shortenedPath(path, kClosedRecordingPathChars) +
            QStringLiteral(" \u00B7 ") + kReadingInProgress;
 }
+// While a lost link is tried again (Riconnessione automatica).
+inline const QString kLinkLostBar =
+    QStringLiteral("Collegamento con lo strumento perso: nuovo tentativo ogni 2 s...");
 inline const QString kInstrumentNotFoundBar = QStringLiteral("Dispositivo Termodisco non trovato!");
 
 // "Impossibile aprire la porta di comunicazione " and the port's name: the
 // bar's text, and the start of the box's.
 inline const QString kPortOpenFailedPrefix = QStringLiteral("Impossibile aprire la porta di comunicazione ");
+
+// Why a port did not open when another program holds it.
+inline const QString kPortInUseText = QStringLiteral(
+    "La porta \u00E8 gi\u00E0 in uso da un altro programma (un'altra lettura o registrazione?)");
 
 // Message boxes.
 inline const QString kInstrumentNotFoundBox =
@@ -46,5 +53,15 @@ inline const QString kCommErrorText =
                    "2. Riavviare la lettura delle termocoppie.\r\n");
 inline const QString kRecordingFailedText = QStringLiteral(
     "Errore durante la registrazione dei dati!\r\n\r\nIl processo di acquisizione verr\u00E0 terminato!\r\n");
+
+// The box for a row that could not be written: the program's text, then why
+// and which file.
+inline QString recordingFailedText(const QString &cause, const QString &path)
+{
+    QString text = kRecordingFailedText + QStringLiteral("\r\nCausa: ") + cause + QStringLiteral("\r\n");
+    if (!path.isEmpty())
+        text += QStringLiteral("File: ") + path + QStringLiteral("\r\n");
+    return text;
+}
 
 } // namespace calorvue

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace calorvue {
@@ -35,30 +36,61 @@ struct CsvRecording::Impl
     ErrorReporter &reporter;
     QFile file;
     QString path;
+    qint64 wholeSize = 0; // bytes of the whole lines written
+    QString lastError;
     bool rowFailed = false;
     std::function<void(const QString &)> observer;
+    std::function<void(bool)> openObserver;
 
     Impl(const ProgramFolder &f, const Clock &c, ErrorReporter &r) : folder(f), clock(c), reporter(r) {}
 
     // Writes the lines and makes them durable: written, flushed and synced.
+    // They go out in one write: on a full disk a line is on disk whole or not
+    // at all, since a short write is cut back to the last whole line.
     bool writeLines(const QStringList &lines, QString *error)
     {
         QByteArray bytes;
         for (const QString &line : lines)
             bytes += encode1252(line) + QByteArrayLiteral("\r\n");
-        if (file.write(bytes) != bytes.size() || !file.flush()) {
+        qint64 written = file.write(bytes);
+        if (written >= 0 && written < bytes.size()) {
+            // A short write: the rest once more, which either fits (space
+            // freed meanwhile) or tells why it does not.
+            const qint64 rest = file.write(bytes.constData() + written, bytes.size() - written);
+            written = rest < 0 ? written : written + rest;
+        }
+        if (written != bytes.size()) {
             *error = file.errorString();
+            if (error->isEmpty() || file.error() == QFileDevice::NoError)
+                *error = QString::fromLocal8Bit(strerror(errno ? errno : ENOSPC));
+            if (!file.resize(wholeSize))
+                *error += QStringLiteral(" (parte della riga rimasta nel file: ") + file.errorString() +
+                          QLatin1Char(')');
             return false;
         }
         if (::fsync(file.handle()) != 0) {
             *error = QString::fromLocal8Bit(strerror(errno));
             return false;
         }
+        wholeSize += bytes.size();
         if (observer) {
             for (const QString &line : lines)
                 observer(line);
         }
         return true;
+    }
+
+    // The file may be deleted or moved away while it is written: rows would
+    // then go to a file nobody can find.
+    bool stillThere(QString *error) const
+    {
+        struct stat st
+        {
+        };
+        if (::fstat(file.handle(), &st) == 0 && st.st_nlink > 0 && QFileInfo::exists(path))
+            return true;
+        *error = QStringLiteral("il file di registrazione non esiste pi\u00F9 (cancellato o spostato)");
+        return false;
     }
 
     bool createNew(const QDateTime &rounded, QString *error)
@@ -69,8 +101,10 @@ struct CsvRecording::Impl
                 base + (n == 1 ? QString() : QLatin1Char('_') + QString::number(n)) + QStringLiteral(".csv");
             file.setFileName(candidate);
             // NewOnly: an existing recording is never replaced, even by a race.
-            if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            // Unbuffered: each write goes to the file at once, in one piece.
+            if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
                 path = candidate;
+                wholeSize = 0;
                 return true;
             }
             if (!QFileInfo::exists(candidate) && !QFileInfo(candidate).isSymLink()) {
@@ -80,6 +114,14 @@ struct CsvRecording::Impl
         }
         *error = QStringLiteral("Troppe registrazioni con lo stesso nome: ") + base;
         return false;
+    }
+
+    void closeFile()
+    {
+        const bool wasOpen = file.isOpen();
+        file.close();
+        if (wasOpen && openObserver)
+            openObserver(false);
     }
 
     bool report(const QString &description)
@@ -94,13 +136,17 @@ CsvRecording::CsvRecording(const ProgramFolder &folder, const Clock &clock, Erro
 {
 }
 
-CsvRecording::~CsvRecording() = default;
+CsvRecording::~CsvRecording()
+{
+    d->closeFile();
+}
 
 bool CsvRecording::OpenRecording(const AppSettings &settings)
 {
     if (d->file.isOpen())
         CloseRecording();
     d->rowFailed = false;
+    d->lastError.clear();
 
     QString error;
     if (!ensureFolder(d->folder.dati(), &error) || !ensureFolder(d->folder.logfiles(), &error))
@@ -125,9 +171,14 @@ bool CsvRecording::OpenRecording(const AppSettings &settings)
         columns,
     };
     if (!d->writeLines(header, &error)) {
+        // Without its header the file holds nothing: it is not left behind.
         d->file.close();
-        return d->report(error);
+        QFile::remove(d->path);
+        return d->report(error + QStringLiteral("\r\nFile: ") + d->path +
+                         QStringLiteral(" (rimosso: non conteneva dati)"));
     }
+    if (d->openObserver)
+        d->openObserver(true);
     return true;
 }
 
@@ -146,8 +197,8 @@ bool CsvRecording::CloseRecording()
         d->writeLines({QString(), QStringLiteral("ORA FINE,[") +
                                       TimeText(roundedToSecond(d->clock.wallNow())) + QLatin1Char(']')},
                       &error);
-    d->file.close();
-    return ok ? true : d->report(error);
+    d->closeFile();
+    return ok ? true : d->report(error + QStringLiteral("\r\nFile: ") + d->path);
 }
 
 bool CsvRecording::isOpen() const
@@ -160,21 +211,36 @@ QString CsvRecording::path() const
     return d->path;
 }
 
+QString CsvRecording::lastError() const
+{
+    return d->lastError;
+}
+
 bool CsvRecording::WriteRow(const QString &line)
 {
-    if (d->rowFailed || !d->file.isOpen())
+    if (d->rowFailed)
         return false;
+    if (!d->file.isOpen()) {
+        d->lastError = QStringLiteral("nessun file di registrazione aperto");
+        return false;
+    }
     QString error;
-    if (d->writeLines({line}, &error))
+    if (d->writeLines({line}, &error) && d->stillThere(&error))
         return true;
+    d->lastError = error;
     d->rowFailed = true;
-    d->file.close();
+    d->closeFile();
     return false;
 }
 
 void CsvRecording::setLineObserver(std::function<void(const QString &line)> observer)
 {
     d->observer = std::move(observer);
+}
+
+void CsvRecording::setOpenObserver(std::function<void(bool open)> observer)
+{
+    d->openObserver = std::move(observer);
 }
 
 } // namespace calorvue

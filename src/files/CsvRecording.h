@@ -30,12 +30,18 @@ public:
     QString path() const; // of the open or last recording
 
     // Appends one row as given, written and synced. Returns false when it
-    // could not be written: the file is then closed, as a recording with a
-    // hole would mislead, and no later row reaches it.
+    // could not be written, whole (a short write is cut back to the last
+    // whole row), or the file is gone from its folder: the file is then
+    // closed, as a recording with a hole would mislead, and no later row
+    // reaches it. lastError() then says why.
     bool WriteRow(const QString &line);
+    QString lastError() const;
 
     // Called with each line written (header, rows, footer), without CR LF.
     void setLineObserver(std::function<void(const QString &line)> observer);
+    // Called with true once a recording is open (its header written), with
+    // false when its file is closed, whatever the reason.
+    void setOpenObserver(std::function<void(bool open)> observer);
 
 private:
     struct Impl;

@@ -1,5 +1,7 @@
 #include "files/RecordingSink.h"
 
+#include "core/SessionMessages.h"
+
 #include <charconv>
 
 namespace calorvue {
@@ -53,11 +55,28 @@ void RecordingSink::passEnded(const PassRecord &pass)
     if (m_file.WriteRow(rowText(pass.DueOffsetMs - m_firstMs, pass))) {
         ++m_rows;
         m_lastRowMs = pass.DueOffsetMs - m_firstMs;
+        if (m_restorePending && m_events)
+            m_events->linkRestored(double(m_lastRowMs) / 1000.0);
+        m_restorePending = false;
         return;
     }
-    m_reporter.GUI_ShowMsgBoxError(kRecordingFailedText);
+    m_reporter.GUI_ShowMsgBoxError(recordingFailedText(m_file.lastError(), m_file.path()));
     if (m_onFailed)
         m_onFailed();
+}
+
+void RecordingSink::linkChanged(bool lost)
+{
+    if (!m_session.IsRecording || !m_file.isOpen()) {
+        m_restorePending = false;
+        return;
+    }
+    if (!lost) {
+        m_restorePending = true;
+        return;
+    }
+    if (m_events)
+        m_events->linkLost(m_rows > 0 ? double(m_lastRowMs) / 1000.0 : 0.0);
 }
 
 } // namespace calorvue

@@ -3,6 +3,7 @@
 #include "core/ReadingSink.h"
 #include "core/Records.h"
 #include "files/CsvRecording.h"
+#include "files/LinkEventLog.h"
 #include "files/RecordingProgress.h"
 
 #include <functional>
@@ -17,8 +18,8 @@ class RecordingSink final : public ReadingSink
 public:
     RecordingSink(CsvRecording &file, const SessionState &session, ErrorReporter &reporter);
 
-    // A row that could not be written is reported with kRecordingFailedText,
-    // then this runs (the session ends as interrupted).
+    // A row that could not be written is reported (recordingFailedText: why,
+    // and which file), then this runs (the session ends as interrupted).
     void setFailureHandler(std::function<void()> handler) { m_onFailed = std::move(handler); }
 
     // A new recording starts: its first row counts from 0.
@@ -27,6 +28,7 @@ public:
         m_firstMs = 0;
         m_rows = 0;
         m_lastRowMs = 0;
+        m_restorePending = false;
     }
     qint64 recordFirstMs() const { return m_firstMs; }
     // Rows written since the recording opened, and the last one's time (ms).
@@ -38,8 +40,12 @@ public:
     // "+" seconds ",," fields: "+0.5,,+0023.4,...".
     static QString rowText(qint64 sinceFirstMs, const PassRecord &pass);
 
+    // Notes the link's loss and return while recording.
+    void setLinkEventLog(LinkEventLog *log) { m_events = log; }
+
     void sessionStarted(qint32 periodMs) override;
     void passEnded(const PassRecord &pass) override;
+    void linkChanged(bool lost) override;
 
 private:
     CsvRecording &m_file;
@@ -49,6 +55,8 @@ private:
     qint64 m_firstMs = 0; // RecordFirstMs: 0 until a recording's first row
     qint64 m_rows = 0;
     qint64 m_lastRowMs = 0;
+    LinkEventLog *m_events = nullptr;
+    bool m_restorePending = false; // the link came back: its event waits for the next row
 };
 
 } // namespace calorvue

@@ -34,13 +34,26 @@ void printErr(const QString &text)
     std::fflush(stderr);
 }
 
-// Whether the line reached standard output; false once its reader has gone
-// (a closed pipe) or it cannot be written for any other reason.
-bool printOut(const QString &line)
+// Says on standard error when the link is lost and when it is back.
+class LinkNotice final : public ReadingSink
 {
-    std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stdout);
-    return std::fflush(stdout) == 0 && !std::ferror(stdout);
-}
+public:
+    explicit LinkNotice(int seconds) : m_seconds(seconds) {}
+    void passEnded(const PassRecord &) override {}
+    void linkChanged(bool lost) override
+    {
+        printErr(lost
+                     ? QStringLiteral("calorvue-record: collegamento con lo strumento perso; nuovo tentativo "
+                                      "ogni %1 s per al massimo %2 s\n")
+                           .arg(kReconnectEveryMs / 1000)
+                           .arg(m_seconds)
+                     : QStringLiteral("calorvue-record: collegamento con lo strumento ripristinato\n"));
+    }
+
+private:
+    int m_seconds;
+};
+
 } // namespace
 
 void StderrReporter::GUI_ShowMsgBoxError(const QString &sMsgTextError)
@@ -99,6 +112,9 @@ void HeadlessRecorder::installStopSignals(bool *stopRequested)
     sigemptyset(&sa.sa_mask);
     sigaction(SIGINT, &sa, nullptr);
     sigaction(SIGTERM, &sa, nullptr);
+    // A closed terminal or a dropped ssh session: the recording ends with
+    // its footer, as on SIGTERM.
+    sigaction(SIGHUP, &sa, nullptr);
 }
 
 void HeadlessRecorder::ignoreBrokenPipes()
@@ -111,6 +127,10 @@ void HeadlessRecorder::ignoreBrokenPipes()
     sa.sa_handler = SIG_IGN;
     sigemptyset(&sa.sa_mask);
     sigaction(SIGPIPE, &sa, nullptr);
+    // A file-size limit (ulimit -f) reached: the write fails and says so,
+    // like a full disk, instead of the signal killing the program before
+    // its footer.
+    sigaction(SIGXFSZ, &sa, nullptr);
 }
 
 int HeadlessRecorder::run()
@@ -135,7 +155,12 @@ int HeadlessRecorder::run()
     state.Settings.Cfg = cfg;
 
     QtSerialLink port;
+    SystemSleepInhibitor sleep; // outlives the session, which holds it while recording
     SessionStarter session(state, folder, clock, pump, m_reporter, port);
+    session.setSleepInhibitor(&sleep);
+    session.setNoteHandler([](const QString &note) {
+        printErr(QStringLiteral("calorvue-record: ") + note + QLatin1Char('\n'));
+    });
     switch (session.start(m_options.portPath)) {
     case SessionStarter::Start::Ready:
         break;
@@ -150,10 +175,7 @@ int HeadlessRecorder::run()
         return ExitUsage;
 
     CsvRecording &recording = session.recording();
-    recording.setLineObserver([this](const QString &line) {
-        if (!m_stdoutGone && !printOut(line))
-            m_stdoutGone = true; // the recording goes on; only the printing stops
-    });
+    recording.setLineObserver([this](const QString &line) { m_printer.print(line); });
     if (!session.openRecording())
         return ExitRecordingFailed;
     printErr(recording.path() + QLatin1Char('\n'));
@@ -168,20 +190,24 @@ int HeadlessRecorder::run()
     // then the real one, as in the window, where recording can only start
     // after the first reading.
     const bool fromSecondCycle = SessionPeriodMs(state.Settings.SamplingIndex) >= 1000;
-    const qint64 firstRecordedCycle = fromSecondCycle ? 2 : 1;
     s.IsRecording = !fromSecondCycle;
     installStopSignals(&s.StopRequested);
 
     AcquisitionCycle &cycle = session.cycle();
-    cycle.setCycleObserver([&s, firstRecordedCycle, limit = m_options.cycles] {
+    // --cycles counts rows (cycle numbers skip the slots missed in a stall).
+    qint64 recorded = 0;
+    cycle.setCycleObserver([&s, &recorded, limit = m_options.cycles] {
         if (!s.IsRecording) {
             s.IsRecording = true; // from the next cycle on
             return;
         }
-        // CycleCount already counts the cycle just done: --cycles counts rows.
-        if (limit > 0 && s.CycleCount - firstRecordedCycle >= limit)
+        ++recorded;
+        if (limit > 0 && recorded >= limit)
             s.StopRequested = true;
     });
+    session.setReconnectMs(qint64(m_options.reconnectSeconds) * 1000);
+    LinkNotice linkNotice(m_options.reconnectSeconds);
+    cycle.addSink(&linkNotice);
     QTimer deadline;
     deadline.setSingleShot(true);
     deadline.setTimerType(Qt::PreciseTimer);

@@ -1,5 +1,6 @@
 #pragma once
 #include "RecordOptions.h"
+#include "StdoutPrinter.h"
 #include "core/ErrorReporter.h"
 #include "core/ProgramFolder.h"
 #include "session/SessionEvents.h"
@@ -35,7 +36,7 @@ private:
     const RecordOptions &m_options;
     StderrReporter m_reporter;
     QSocketNotifier *m_signalNotifier = nullptr;
-    bool m_stdoutGone = false; // nothing more is printed once a line could not be
+    StdoutPrinter m_printer;
 };
 
 } // namespace calorvue

@@ -8,47 +8,60 @@ namespace calorvue {
 
 namespace {
 const char kUsage[] =
-    "Usage: calorvue-record [--dir DIR] [--port N|PATH] [--period INDEX] [--config NAME]\n"
-    "                       [--cycles N] [--seconds S] [--alarm RULE]... [--db URL] [--help] [--version]\n";
-const char kHelp[] = "\n"
-                     "Reads the Termodisco instrument and records every cycle into a new CSV file in\n"
-                     "DIR/dati/logfiles, printing each line of the recording to standard output and\n"
-                     "the recording's path and every error message to standard error.\n"
-                     "\n"
-                     "  --dir DIR       program folder, created when missing (default: the executable's\n"
-                     "                  folder, or ~/.local/share/Calorvue for an installed program);\n"
-                     "                  settings come from DIR/calorvue.par, offsets from\n"
-                     "                  DIR/dati/offset.tcr\n"
-                     "  --port N|PATH   COM port number 1..16 (DIR/ports/COMn when present, else\n"
-                     "                  /dev/ttyS<n-1>), or the path of a serial device\n"
-                     "  --period INDEX  sampling period index 1..9 (0,5 s ... 10 min)\n"
-                     "  --config NAME   configuration name (a file in DIR/dati/configs, or \"(nessuna)\")\n"
-                     "  --cycles N      stop after N recorded cycles\n"
-                     "  --seconds S     stop after S seconds\n"
-                     "  --alarm RULE    an alarm rule KIND:CH:LIMIT[:HYST[:DELAY]] (KIND high, low,\n"
-                     "                  deviation, ramp or range; CH 1..16 or *), repeatable; without\n"
-                     "                  it, the rules of DIR/allarmi.par. Alarms and their ends go to\n"
-                     "                  standard error as they happen and into the recording's events\n"
-                     "                  file (SY_..._eventi.csv beside it)\n"
-                     "  --db URL        the archive the finished recording goes into (sqlite:PATH or\n"
-                     "                  postgresql://USER@HOST:PORT/DBNAME; default: the settings' archive,\n"
-                     "                  else DIR/dati/archivio.sqlite), judged by DIR/ricetta.par\n"
-                     "  --help          show this text; --version: show the version\n"
-                     "At periods of 1 s and more recording starts with the second reading (the first\n"
-                     "comes at once, the second two periods later), so TIME tells the real intervals.\n"
-                     "Options override the parameter file without saving it. SIGINT and SIGTERM end\n"
-                     "the recording cleanly with its footer.\n"
-                     "\n"
-                     "Exit status: 0 done, 1 bad usage, 2 program folder, offsets or configuration\n"
-                     "refused, 3 port not opened or instrument not found, 4 session ended by a\n"
-                     "communication error, 5 recording failed.\n";
+    "Uso: calorvue-record [--dir CARTELLA] [--port N|PERCORSO] [--period INDICE] [--config NOME]\n"
+    "                     [--cycles N] [--seconds S] [--reconnect SECONDI] [--alarm REGOLA]...\n"
+    "                     [--db URL] [--help] [--version]\n";
+const char kHelp[] =
+    "\n"
+    "Legge lo strumento Termodisco e registra ogni ciclo in un nuovo file CSV in\n"
+    "CARTELLA/dati/logfiles; stampa ogni riga della registrazione sull'uscita standard,\n"
+    "il percorso della registrazione e ogni messaggio d'errore sull'errore standard.\n"
+    "\n"
+    "  --dir CARTELLA     cartella del programma, creata se manca (predefinita: quella\n"
+    "                     dell'eseguibile, o ~/.local/share/Calorvue per un programma\n"
+    "                     installato); impostazioni da CARTELLA/calorvue.par, offset da\n"
+    "                     CARTELLA/dati/offset.tcr\n"
+    "  --port N|PERCORSO  porta COM da 1 a 16 (CARTELLA/ports/COMn se c'\u00e8, altrimenti\n"
+    "                     /dev/ttyS<n-1>), o il percorso di un dispositivo seriale\n"
+    "  --period INDICE    indice del periodo di campionamento da 1 a 9 (0,5 s ... 10 min)\n"
+    "  --config NOME      nome della configurazione (un file in CARTELLA/dati/configs,\n"
+    "                     o \"(nessuna)\")\n"
+    "  --cycles N         si ferma dopo N cicli registrati\n"
+    "  --seconds S        si ferma dopo S secondi\n"
+    "  --reconnect SECONDI  se il collegamento con lo strumento si perde, la registrazione\n"
+    "                     resta aperta e il programma riprova ogni 2 s a riaprire la porta\n"
+    "                     e a trovare lo strumento, per al massimo SECONDI secondi;\n"
+    "                     senza, un collegamento perso termina la sessione\n"
+    "  --alarm REGOLA     una regola d'allarme TIPO:CH:LIMITE[:ISTERESI[:RITARDO]] (TIPO high,\n"
+    "                     low, deviation, ramp o range; CH da 1 a 16 o *), ripetibile; senza,\n"
+    "                     le regole di CARTELLA/allarmi.par. Gli allarmi e la loro fine vanno\n"
+    "                     sull'errore standard quando accadono e nel file degli eventi della\n"
+    "                     registrazione (SY_..._eventi.csv accanto a essa)\n"
+    "  --db URL           l'archivio in cui entra la registrazione finita (sqlite:PERCORSO o\n"
+    "                     postgresql://UTENTE@HOST:PORTA/DB; predefinito: l'archivio delle\n"
+    "                     impostazioni, altrimenti CARTELLA/dati/archivio.sqlite), giudicata\n"
+    "                     con la ricetta di CARTELLA/ricetta.par\n"
+    "  --help             mostra questo testo; --version: mostra la versione\n"
+    "\n"
+    "Con periodi da 1 s in su la registrazione parte dalla seconda lettura (la prima\n"
+    "viene subito, la seconda due periodi dopo), cos\u00ec TIME dice gli intervalli veri.\n"
+    "TIME \u00e8 il tempo in cui ogni lettura \u00e8 stata fatta: dopo una pausa (programma\n"
+    "fermato, PC sospeso, strumento lento, collegamento perso) salta i periodi senza\n"
+    "lettura invece di riempirli.\n"
+    "Le opzioni valgono al posto del file dei parametri senza salvarlo. SIGINT, SIGTERM\n"
+    "e SIGHUP (terminale chiuso) chiudono la registrazione con il suo pi\u00e8 di pagina.\n"
+    "Le righe che l'uscita standard non accetta subito (un lettore fermo) non vengono\n"
+    "stampate, ma sono tutte nella registrazione.\n"
+    "\n"
+    "Uscita: 0 fatto, 1 uso errato, 2 cartella del programma, offset o configurazione\n"
+    "rifiutati, 3 porta non aperta o strumento non trovato, 4 sessione terminata da un\n"
+    "errore di comunicazione, 5 registrazione non riuscita.\n";
 
 // The options that take a value.
 bool takesValue(const QString &opt)
 {
-    static const char *const kOptions[] = {"--dir",    "--port",    "--period", "--config",
-    static const char *const kOptions[] = {"--dir",    "--port",    "--period", "--config",
-                                           "--cycles", "--seconds", "--alarm",  "--db"};
+    static const char *const kOptions[] = {"--dir",     "--port",  "--period", "--config", "--cycles",
+                                           "--seconds", "--alarm", "--db",     "--reconnect"};
     for (const char *known : kOptions)
         if (opt == QLatin1String(known))
             return true;
@@ -64,7 +77,7 @@ bool parseRecordOptions(const QStringList &args, const QString &defaultDir, Reco
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &opt = args[i];
         if (opt == QLatin1String("--help") || opt == QLatin1String("-h")) {
-            *message = QString::fromLatin1(kUsage) + QString::fromLatin1(kHelp);
+            *message = QString::fromUtf8(kUsage) + QString::fromUtf8(kHelp);
             *helpOnly = true;
             return false;
         }
@@ -75,11 +88,11 @@ bool parseRecordOptions(const QStringList &args, const QString &defaultDir, Reco
         }
         if (!takesValue(opt)) {
             *message =
-                QStringLiteral("unknown option ") + opt + QLatin1Char('\n') + QString::fromLatin1(kUsage);
+                QStringLiteral("opzione sconosciuta: ") + opt + QLatin1Char('\n') + QString::fromUtf8(kUsage);
             return false;
         }
         if (i + 1 >= args.size()) {
-            *message = opt + QStringLiteral(" needs a value (see --help)");
+            *message = QStringLiteral("manca il valore di ") + opt + QStringLiteral(" (vedi --help)");
             return false;
         }
         const QString v = args[++i];
@@ -119,10 +132,13 @@ bool parseRecordOptions(const QStringList &args, const QString &defaultDir, Reco
                 return false;
             }
             o.alarms << v;
+        } else if (opt == QLatin1String("--reconnect")) {
+            o.reconnectSeconds = v.toInt(&ok);
+            ok = ok && o.reconnectSeconds >= 1;
         }
         if (!ok) {
-            *message = QStringLiteral("bad value for ") + opt + QStringLiteral(": ") + v +
-                       QStringLiteral(" (see --help)");
+            *message = QStringLiteral("valore non valido per ") + opt + QStringLiteral(": ") + v +
+                       QStringLiteral(" (vedi --help)");
             return false;
         }
     }

@@ -26,6 +26,7 @@ struct RecordOptions
     double seconds = 0;             // 0: no limit
     QStringList alarms;             // --alarm RULE, each checked; none given: allarmi.par's
     QString db;                     // --db URL: the archive; empty: the settings' one
+    int reconnectSeconds = 0;       // --reconnect: how long to try to get a lost link back; 0: not at all
 };
 
 // Parses the arguments (without the program name). Paths (--dir, --port PATH

@@ -1,5 +1,7 @@
 #include "session/SessionControl.h"
 
+#include "files/ReconnectSettings.h"
+
 #include <QFileInfo>
 
 namespace calorvue {
@@ -7,9 +9,10 @@ namespace calorvue {
 SessionControl::SessionControl(AppState &state, const ProgramFolder &folder, const Clock &clock,
                                EventPump &pump, ErrorReporter &reporter, SerialLink &port, SessionUi &ui,
                                QObject *parent)
-    : QObject(parent), m_state(state), m_pump(pump), m_ui(ui),
-      m_start(state, folder, clock, pump, reporter, port, &ui)
+    : QObject(parent), m_state(state), m_pump(pump), m_ui(ui), m_folder(folder),
+      m_start(state, folder, clock, pump, reporter, port, &ui), m_linkBar(state, ui)
 {
+    m_start.cycle().addSink(&m_linkBar);
     m_starter.setSingleShot(true);
     m_starter.setInterval(1);
     m_starter.setTimerType(Qt::PreciseTimer);
@@ -38,6 +41,8 @@ void SessionControl::cmdLetturaTC_Click()
     m_ui.setRecordingCommands(true, false, true);
 
     bool started = false;
+    // Taken at each start: IMPOSTAZIONI cannot be reached during a session.
+    m_start.setReconnectMs(LoadReconnectSettings(m_folder).keepTryingMs());
     if (m_start.start() == SessionStarter::Start::OffsetsRefused) {
         m_ui.GUI_CleanMessageBar();
     } else {
@@ -162,6 +167,17 @@ void SessionControl::finishBeforeExit()
     }
     m_starter.stop();
     m_monitor.stop();
+}
+
+void SessionControl::LinkBar::linkChanged(bool lost)
+{
+    m_ui.linkChanged(lost);
+    if (lost)
+        m_ui.GUI_ShowMessage_Error(kLinkLostBar);
+    else if (m_state.Session.IsRecording)
+        m_ui.GUI_ShowMessage_Recording(kRecordingInProgress);
+    else
+        m_ui.GUI_ShowMessage_Normal(kReadingInProgress);
 }
 
 } // namespace calorvue

@@ -39,6 +39,12 @@ public:
     // From the start command until the monitor has restored the window.
     bool sessionActive() const;
     CsvRecording &recording() { return m_start.recording(); }
+    // Held while a recording is open; see SessionStarter.
+    void setSleepInhibitor(SleepInhibitor *inhibitor, std::function<void(const QString &)> note)
+    {
+        m_start.setSleepInhibitor(inhibitor);
+        m_start.setNoteHandler(std::move(note));
+    }
     AcquisitionCycle &cycle() { return m_start.cycle(); }
     SessionEvents &events() { return m_start.events(); }
     // The recording in progress (open false when none is).
@@ -48,10 +54,25 @@ private:
     void tmrStarter_Timer();
     void tmrEventMonitor_Timer();
 
+    // The message bar while the link is lost and when it is back.
+    class LinkBar final : public ReadingSink
+    {
+    public:
+        LinkBar(const AppState &state, SessionUi &ui) : m_state(state), m_ui(ui) {}
+        void passEnded(const PassRecord &) override {}
+        void linkChanged(bool lost) override;
+
+    private:
+        const AppState &m_state;
+        SessionUi &m_ui;
+    };
+
     AppState &m_state;
     EventPump &m_pump;
     SessionUi &m_ui;
+    const ProgramFolder &m_folder;
     SessionStarter m_start;
+    LinkBar m_linkBar;
     QTimer m_starter; // tmrStarter: 1 ms, once per session
     QTimer m_monitor; // tmrEventMonitor: 100 ms while a session runs
     // Handlers run nested in the waits of the start command, the cycle and the

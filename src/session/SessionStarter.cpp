@@ -16,11 +16,23 @@ SessionStarter::SessionStarter(AppState &state, const ProgramFolder &folder, con
 {
     m_cycle.addSink(&m_rows);
     m_cycle.addSink(&m_events);
+    m_cycle.setLinkRecovery(this);
+    m_rows.setLinkEventLog(this);
+    m_recording.setOpenObserver([this](bool open) { recordingOpened(open); });
     m_rows.setFailureHandler([this] { m_cycle.endInterrupted(SessionEnd::RecordingFailed); });
+}
+
+SessionStarter::~SessionStarter()
+{
+    // The recording outlives what its observer uses: it is let go of here.
+    m_recording.setOpenObserver({});
+    if (m_sleep)
+        m_sleep->release();
 }
 
 SessionStarter::Start SessionStarter::start(const QString &devicePath)
 {
+    m_devicePath = devicePath;
     if (!LoadOffsets(m_folder, m_state.Channels.ChannelOffsets, m_reporter, m_pump))
         return Start::OffsetsRefused;
     if (!openPort(devicePath))
@@ -69,6 +81,56 @@ bool SessionStarter::findInstrument()
 bool SessionStarter::instrumentReady()
 {
     if (!m_link.PortOpen())
+        return false;
+    return m_link.FindInstrument(kSearchLimitMs);
+}
+
+void SessionStarter::setSleepInhibitor(SleepInhibitor *inhibitor)
+{
+    m_sleep = inhibitor;
+}
+
+void SessionStarter::recordingOpened(bool open)
+{
+    if (!open) {
+        if (m_sleep)
+            m_sleep->release();
+        return;
+    }
+    if (!m_sleep)
+        return;
+    QString error;
+    if (!m_sleep->inhibit(QStringLiteral("Registrazione in corso"), &error) && !error.isEmpty() &&
+        !m_sleepNoted) {
+        m_sleepNoted = true;
+        if (m_note)
+            m_note(QStringLiteral("Impossibile impedire la sospensione del PC durante la registrazione: ") +
+                   error);
+    }
+}
+
+// The link's loss and return go into the recording's events file through the
+// session's events, the one writer of that file: the loss with the last row's
+// time, the return with the first row's after it.
+void SessionStarter::linkLost(double)
+{
+    m_events.linkLost();
+}
+
+void SessionStarter::linkRestored(double)
+{
+    m_events.linkFound();
+}
+
+bool SessionStarter::tryReconnect()
+{
+    ClosePort(m_port);
+    const QString path =
+        m_devicePath.isEmpty() ? SerialPortPath(m_folder, m_state.Settings.CommPort) : m_devicePath;
+    QString error;
+    // No box for a failed attempt: the loss is on show until the link is back
+    // or the time to try runs out.
+    if (!m_port.open(path, kInstrumentBaud, &error))
         return false;
     return m_link.FindInstrument(kSearchLimitMs);
 }

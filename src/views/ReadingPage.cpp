@@ -1,6 +1,7 @@
 #include "views/ReadingPage.h"
 
 #include "ui/Twips.h"
+#include "ui/WindowHelpers.h"
 #include "views/GraphPanel.h"
 #include "views/MapPanel.h"
 #include "views/MapRefresh.h"
@@ -12,6 +13,7 @@
 #include "views/graph/Graph.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -247,6 +249,32 @@ void ReadingPage::passEnded(const PassRecord &pass)
         PaintGraph();
         GUI_ScaleX_ShiftLeft();
     }
+}
+
+void ReadingPage::linkChanged(bool lost)
+{
+    if (lost == m_linkLost)
+        return;
+    m_linkLost = lost;
+    // The last values stay on show under a pale veil that says they are no
+    // longer current; the tabs can still be changed.
+    if (!m_staleVeil) {
+        m_staleVeil = new QLabel(QStringLiteral("Collegamento perso: valori non aggiornati"), m_tabs);
+        m_staleVeil->setObjectName(QStringLiteral("lblValoriNonAggiornati"));
+        m_staleVeil->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        m_staleVeil->setMargin(12);
+        m_staleVeil->setFont(uiFont(QStringLiteral("Tahoma"), 12, true));
+        m_staleVeil->setStyleSheet(
+            QStringLiteral("QLabel { background: rgba(255, 255, 255, 170); color: #a00000; }"));
+        m_staleVeil->setAccessibleName(m_staleVeil->text());
+        m_staleVeil->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    const int barHeight = m_tabs->tabBar()->height();
+    m_staleVeil->setGeometry(0, barHeight, m_tabs->width(), m_tabs->height() - barHeight);
+    m_staleVeil->setVisible(lost);
+    if (lost)
+        m_staleVeil->raise();
+    m_tabs->setAccessibleDescription(lost ? m_staleVeil->text() : QString());
 }
 
 } // namespace calorvue

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QWidget>
 
+class QLabel;
 class QTabWidget;
 
 namespace calorvue {
@@ -90,6 +91,9 @@ public:
     void sessionStarted(qint32 periodMs) override;
     void channelRead(const ChannelOutcome &outcome) override;
     void passEnded(const PassRecord &pass) override;
+    // While the link is lost the views keep their last values, faded.
+    void linkChanged(bool lost) override;
+    bool showsStaleValues() const { return m_linkLost; }
 
     QTabWidget *tabLeggiTC() const { return m_tabs; }
     TablePanel *picPanelTabella() const { return m_table; }
@@ -105,6 +109,8 @@ private:
     QWidget *tabPage(QWidget *panel);
 
     AppState &m_state;
+    bool m_linkLost = false;
+    QLabel *m_staleVeil = nullptr; // over the tabs while the link is lost
     QTabWidget *m_tabs = nullptr;
     TablePanel *m_table = nullptr;
     MapPanel *m_map = nullptr;

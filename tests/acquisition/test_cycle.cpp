@@ -331,7 +331,9 @@ private slots:
         rig.stopAt(rig.clock.monotonicMs() + 60000);
         rig.cycle.RunAcquisition();
 
-        QCOMPARE(rig.reporter.texts, QStringList{kRecordingFailedText});
+        QCOMPARE(rig.reporter.texts, QStringList{recordingFailedText(
+                                         QStringLiteral("nessun file di registrazione aperto"), QString())});
+        QVERIFY(rig.reporter.texts[0].startsWith(kRecordingFailedText));
         QVERIFY(rig.state.Session.StopRequested);
         QVERIFY(rig.state.Session.SessionInterrupted);
         QCOMPARE(rig.commands("#01\r"), 1);

@@ -10,12 +10,16 @@
 #include "app/UpDownArrows.h"
 #include "app/frmMain.h"
 #include "files/CfgFile.h"
+#include "files/ProgramIni.h"
+#include "files/ReconnectSettings.h"
 #include "ui/Frame3D.h"
 #include "ui/Twips.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QToolButton>
 #include <QtTest>
 
@@ -37,6 +41,7 @@ private slots:
     void reopeningAfterConfigurationTurnedInvalid();
     void confermaOnSettingsWritesAllFour();
     void annullaDiscardsEverything();
+    void reconnectSettingGoesToTheIniNotThePar();
     void statusDoubleClickOpensEditingPage_data();
     void statusDoubleClickOpensEditingPage();
     void statusDoubleClickIgnoredOnReadingPage();
@@ -223,6 +228,40 @@ void NavigationTest::annullaDiscardsEverything()
     QCOMPARE(page->txtApparecchiatura()->text(), QStringLiteral("Forno 3"));
     QCOMPARE(page->txtSamplingTime()->text(), QStringLiteral("1"));
     QCOMPARE(page->cboCommPort()->currentText(), QStringLiteral("COM3"));
+}
+
+// "Riconnessione automatica" lives in calorvue.ini, group "reconnect":
+// CONFERMA writes it there, ANNULLA leaves it, and calorvue.par keeps its bytes.
+void NavigationTest::reconnectSettingGoesToTheIniNotThePar()
+{
+    TempProgramFolder tmp;
+    const QByteArray par = paramBytes("(nessuna)", "OPER1", "Forno 3", 2, 3);
+    QVERIFY(tmp.write(kPar, par));
+    RecordingReporter reporter;
+    frmMain w(tmp.folder, &reporter);
+
+    w.cmdImpostazioni()->click();
+    SettingsPage *page = w.settingsPage();
+    QVERIFY(!page->chkReconnect()->isChecked()); // off unless chosen
+    QVERIFY(!page->txtReconnectSeconds()->isEnabled());
+    page->chkReconnect()->setChecked(true);
+    QVERIFY(page->txtReconnectSeconds()->isEnabled());
+    page->txtReconnectSeconds()->setValue(120);
+    w.cmdConferma()->click();
+
+    QCOMPARE(tmp.read(kPar), par);
+    const ReconnectSettings saved = LoadReconnectSettings(tmp.folder);
+    QVERIFY(saved.enabled);
+    QCOMPARE(saved.seconds, 120);
+    QCOMPARE(openProgramIni(tmp.folder)->value(QStringLiteral("reconnect/seconds")).toInt(), 120);
+
+    w.cmdImpostazioni()->click();
+    QVERIFY(page->chkReconnect()->isChecked());
+    QCOMPARE(page->txtReconnectSeconds()->value(), 120);
+    page->chkReconnect()->setChecked(false);
+    w.cmdAnnulla()->click();
+    QVERIFY(LoadReconnectSettings(tmp.folder).enabled);
+    QVERIFY(reporter.texts.isEmpty());
 }
 
 void NavigationTest::statusDoubleClickOpensEditingPage_data()

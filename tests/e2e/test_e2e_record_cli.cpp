@@ -127,7 +127,7 @@ private slots:
         QTemporaryDir cwd;
         const Run r = runRecorder(cwd.path(), {"--dir", cwd.path(), "--bogus"});
         QCOMPARE(r.exitCode, 1);
-        QVERIFY2(r.err.startsWith("calorvue-record: unknown option --bogus\nUsage: calorvue-record "),
+        QVERIFY2(r.err.startsWith("calorvue-record: opzione sconosciuta: --bogus\nUso: calorvue-record "),
                  qPrintable(r.err));
         QVERIFY(filesUnder(cwd.path()).isEmpty());
     }

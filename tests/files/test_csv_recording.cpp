@@ -420,8 +420,14 @@ private slots:
             QVERIFY(!rows.write({QStringLiteral("+0003.0")}));
         }
         QVERIFY(!rec.isOpen());
-        // The sink reports kRecordingFailedText; closing adds no second box.
-        QCOMPARE(rows.reporter.texts, QStringList({kRecordingFailedText, kRecordingFailedText}));
+        // The sink reports the program's text with the cause and the file;
+        // closing adds no second box.
+        QCOMPARE(rows.reporter.texts.size(), 2);
+        QCOMPARE(rows.reporter.texts[1], rows.reporter.texts[0]);
+        QVERIFY(rows.reporter.texts[0].startsWith(kRecordingFailedText));
+        QVERIFY2(rows.reporter.texts[0].contains(QStringLiteral("Causa: File too large")),
+                 qPrintable(rows.reporter.texts[0]));
+        QVERIFY(rows.reporter.texts[0].contains(QStringLiteral("File: ") + rec.path()));
         QVERIFY(!rec.CloseRecording());
         QVERIFY(reporter.texts.isEmpty());
         QCOMPARE(tmp.read("dati/logfiles/" + QFileInfo(rec.path()).fileName()), before);
@@ -434,6 +440,95 @@ private slots:
         QVERIFY(rows.write({QStringLiteral("+0004.0")}));
         QVERIFY(rec.CloseRecording());
         QVERIFY(reporter.texts.isEmpty());
+    }
+
+    // A row that finds room for only part of itself: the file is cut back to
+    // its last whole row, whatever the room was.
+    void shortWriteIsCutBackToTheLastWholeRow_data()
+    {
+        QTest::addColumn<int>("room"); // bytes the file may still grow by
+        QTest::newRow("one byte") << 1;
+        QTest::newRow("half the row") << 7;
+        QTest::newRow("all but the line end") << int(QByteArray("+1,,+0002.0,\r\n").size()) - 1;
+    }
+    void shortWriteIsCutBackToTheLastWholeRow()
+    {
+        QFETCH(int, room);
+        TempProgramFolder tmp;
+        FakeClock clock;
+        RecordingReporter reporter;
+        CsvRecording rec(tmp.folder, clock, reporter);
+        QVERIFY(rec.OpenRecording(fornoA()));
+        Rows rows(rec);
+        rows.session.SamplingPeriodMs = 1000;
+        rows.session.CycleCount = 2;
+        QVERIFY(rows.write({QStringLiteral("+0001.0")}));
+        const QString name = QFileInfo(rec.path()).fileName();
+        const QByteArray before = tmp.read("dati/logfiles/" + name);
+        {
+            FileSizeLimit full(rlim_t(before.size() + room));
+            QVERIFY(full.ok());
+            rows.session.CycleCount = 3;
+            QVERIFY(!rows.write({QStringLiteral("+0002.0")}));
+        }
+        QCOMPARE(tmp.read("dati/logfiles/" + name), before);
+        QCOMPARE(rows.reporter.texts.size(), 1);
+        QVERIFY(rows.reporter.texts[0].contains(QStringLiteral("File: ") + rec.path()));
+        QVERIFY(!rec.CloseRecording()); // no footer after a hole
+        QCOMPARE(tmp.read("dati/logfiles/" + name), before);
+    }
+
+    // No room even for the header: the new file, which holds nothing, is
+    // removed, and the box says why and which file.
+    void headerThatCannotBeWrittenLeavesNoFile()
+    {
+        TempProgramFolder tmp;
+        QVERIFY(QDir().mkpath(tmp.path("dati/logfiles")));
+        FakeClock clock;
+        RecordingReporter reporter;
+        CsvRecording rec(tmp.folder, clock, reporter);
+        {
+            FileSizeLimit full(rlim_t(40));
+            QVERIFY(full.ok());
+            QVERIFY(!rec.OpenRecording(fornoA()));
+        }
+        QVERIFY(!rec.isOpen());
+        QCOMPARE(QDir(tmp.path("dati/logfiles")).entryList(QDir::Files), QStringList());
+        QCOMPARE(reporter.texts.size(), 1);
+        QVERIFY2(reporter.texts[0].startsWith(QStringLiteral("File too large")),
+                 qPrintable(reporter.texts[0]));
+        QVERIFY(reporter.texts[0].contains(rec.path() + QStringLiteral(" (rimosso")));
+    }
+
+    // The file deleted (or moved away) while it is written: the next row
+    // says so instead of going to a file nobody can find.
+    void recordingGoneFromItsFolderEndsAtTheNextRow_data()
+    {
+        QTest::addColumn<bool>("moved"); // else deleted
+        QTest::newRow("deleted") << false;
+        QTest::newRow("moved") << true;
+    }
+    void recordingGoneFromItsFolderEndsAtTheNextRow()
+    {
+        QFETCH(bool, moved);
+        TempProgramFolder tmp;
+        FakeClock clock;
+        RecordingReporter reporter;
+        CsvRecording rec(tmp.folder, clock, reporter);
+        QVERIFY(rec.OpenRecording(fornoA()));
+        Rows rows(rec);
+        rows.session.SamplingPeriodMs = 1000;
+        rows.session.CycleCount = 2;
+        QVERIFY(rows.write({QStringLiteral("+0001.0")}));
+        QVERIFY(moved ? QFile::rename(rec.path(), rec.path() + QStringLiteral(".bak"))
+                      : QFile::remove(rec.path()));
+        rows.session.CycleCount = 3;
+        QVERIFY(!rows.write({QStringLiteral("+0002.0")}));
+        QVERIFY(!rec.isOpen());
+        QCOMPARE(rows.reporter.texts.size(), 1);
+        QVERIFY2(rows.reporter.texts[0].contains(QStringLiteral("cancellato o spostato")),
+                 qPrintable(rows.reporter.texts[0]));
+        QVERIFY(rows.reporter.texts[0].contains(QStringLiteral("File: ") + rec.path()));
     }
 };
 

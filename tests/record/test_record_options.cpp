@@ -57,6 +57,17 @@ private slots:
         QVERIFY(!o.portNumber.has_value());
     }
 
+    void reconnectTakesSeconds()
+    {
+        RecordOptions o;
+        QString message;
+        bool helpOnly = false;
+        QVERIFY(parseRecordOptions({}, "/x", o, &message, &helpOnly));
+        QCOMPARE(o.reconnectSeconds, 0); // off unless asked for
+        QVERIFY(parseRecordOptions({"--reconnect", "120"}, "/x", o, &message, &helpOnly));
+        QCOMPARE(o.reconnectSeconds, 120);
+    }
+
     void portNumberIsNotAPath()
     {
         RecordOptions o;
@@ -84,25 +95,29 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<bool>("helpOnly"); // printed on standard output, exit 0
         QTest::addColumn<QStringList>("says");
-        const QString usage = QStringLiteral("Usage: calorvue-record [--dir DIR]");
+        const QString usage = QStringLiteral("Uso: calorvue-record [--dir CARTELLA]");
         QTest::newRow("unknown option last")
-            << QStringList{"--bogus"} << false << QStringList{"unknown option --bogus", usage};
+            << QStringList{"--bogus"} << false << QStringList{"opzione sconosciuta: --bogus", usage};
         QTest::newRow("unknown option with a word after")
-            << QStringList{"--bogus", "x"} << false << QStringList{"unknown option --bogus", usage};
+            << QStringList{"--bogus", "x"} << false << QStringList{"opzione sconosciuta: --bogus", usage};
         QTest::newRow("unknown option after good ones")
-            << QStringList{"--cycles", "3", "-x"} << false << QStringList{"unknown option -x", usage};
+            << QStringList{"--cycles", "3", "-x"} << false << QStringList{"opzione sconosciuta: -x", usage};
         QTest::newRow("known option without its value")
-            << QStringList{"--cycles"} << false << QStringList{"--cycles needs a value"};
+            << QStringList{"--cycles"} << false << QStringList{"manca il valore di --cycles"};
         QTest::newRow("empty --dir") << QStringList{"--dir", ""} << false
-                                     << QStringList{"bad value for --dir"};
-        QTest::newRow("bad alarm rule named")
+                                     << QStringList{"valore non valido per --dir"};
+        QTest::newRow("reconnect for no time") << QStringList{"--reconnect", "0"} << false
+                                               << QStringList{"valore non valido per --reconnect: 0"};
+        QTest::newRow("reconnect not a number") << QStringList{"--reconnect", "2m"} << false
+                                                << QStringList{"valore non valido per --reconnect: 2m"};
+                                             QTest::newRow("bad alarm rule named")
             << QStringList{"--alarm", "high:*:250", "--alarm", "high:17:250"} << false
             << QStringList{"\u00ABhigh:17:250\u00BB", "fuori da 1..16"};
         QTest::newRow("alarm without its rule")
-            << QStringList{"--alarm"} << false << QStringList{"--alarm needs a value"};
+            << QStringList{"--alarm"} << false << QStringList{"manca il valore di --alarm"};
         QTest::newRow("version") << QStringList{"--version"} << true << QStringList{"Calorvue 1.0.0\n"};
         QTest::newRow("help") << QStringList{"--help"} << true
-                              << QStringList{usage, "--version", "--dir DIR"};
+                              << QStringList{usage, "--version", "--dir CARTELLA", "--reconnect SECONDI"};
     }
     void refusalsAndAnswers()
     {

@@ -8,6 +8,8 @@
 #include "acquisition/CommError.h"
 #include "core/SessionMessages.h"
 #include "files/CsvRecording.h"
+#include "files/EventsFile.h"
+#include "files/ReconnectSettings.h"
 #include "session/SessionControl.h"
 
 #include <QDir>
@@ -48,10 +50,12 @@ public:
     void setMainPanelVisible(bool v) override { mainPanel = v; }
     void setReadingPanelVisible(bool v) override { readingPanel = v; }
     void recordingChanged() override { ++recordingChanges; }
+    void linkChanged(bool lost) override { links << lost; }
 
     bool mainCommands = true, about = true, startRec = false, stopRec = false, fine = false;
     bool readingPage = false, mainPanel = true, readingPanel = false, mapTab = false;
     int prepared = 0, firstTab = 0, recordingChanges = 0;
+    QList<bool> links;
     QStringList bar;
 };
 
@@ -67,7 +71,7 @@ struct SessionRig
     AppState state;
     CountingSink display;
     FakeSessionUi ui;
-    SessionControl session{state, folder.folder, clock, pump, reporter, link, display, ui};
+    SessionControl session{state, folder.folder, clock, pump, reporter, link, ui};
 
     SessionRig()
     {
@@ -79,11 +83,13 @@ struct SessionRig
         link.setStandingReply("#01\r", {{30, boardAnswer(eightFields(QStringLiteral("+0020.0")))}});
         link.setStandingReply("#02\r", {{30, boardAnswer(eightFields(QStringLiteral("+0030.0")))}});
         pump.onRunaway = [this] { state.Session.StopRequested = true; };
+        session.cycle().addSink(&display); // the views' place, after the recording
     }
 
     QStringList csvLines() const
     {
-        const QStringList files = QDir(folder.path(QStringLiteral("dati/logfiles"))).entryList(QDir::Files);
+        QStringList files = QDir(folder.path(QStringLiteral("dati/logfiles"))).entryList(QDir::Files);
+        files.removeIf([](const QString &f) { return isEventsFileName(f); });
         if (files.size() != 1)
             return {QStringLiteral("files: %1").arg(files.join(QLatin1Char(',')))};
         QString text = QString::fromLatin1(folder.read(QStringLiteral("dati/logfiles/") + files.first()));
@@ -332,6 +338,52 @@ private slots:
         QVERIFY(!rig.session.sessionActive());
     }
 
+    // "Riconnessione automatica" on (calorvue.ini): a lost link keeps the
+    // session and its recording; the bar says so, then goes back to the
+    // recording's text when the link is back. Off (the default), see the
+    // cycle's tests: the session ends.
+    void lostLinkIsShownAndTheRecordingGoesOn()
+    {
+        SessionRig rig;
+        ReconnectSettings on;
+        on.enabled = true;
+        on.seconds = 60;
+        QVERIFY(SaveReconnectSettings(rig.folder.folder, on));
+        rig.session.cmdLetturaTC_Click();
+        const qint64 t0 = rig.clock.monotonicMs();
+        rig.pump.at(t0 + 500, [&] { rig.session.cmdStartRec_Click(); });
+        rig.link.scheduleClose(t0 + 3500);
+        rig.pump.at(t0 + 3500, [&] { rig.link.failOpen = true; });
+        QStringList barWhileLost;
+        rig.pump.at(t0 + 5000, [&] { barWhileLost = rig.ui.bar; });
+        rig.pump.at(t0 + 6000, [&] { rig.link.failOpen = false; });
+        rig.pump.at(t0 + 9500, [&] { rig.session.cmdStopRec_Click(); });
+        rig.pump.at(t0 + 10500, [&] { rig.session.cmdFineLettura_Click(); });
+        QTRY_VERIFY(!rig.session.sessionActive());
+
+        QVERIFY(rig.reporter.texts.isEmpty());
+        QCOMPARE(barWhileLost.last(), QStringLiteral("error:") + kLinkLostBar);
+        QCOMPARE(rig.ui.links, (QList<bool>{true, false}));
+        QVERIFY(rig.ui.bar.contains(QStringLiteral("recording:") + kRecordingInProgress));
+        QCOMPARE(rig.ui.bar.indexOf(QStringLiteral("error:") + kLinkLostBar),
+                 rig.ui.bar.lastIndexOf(QStringLiteral("recording:") + kRecordingInProgress) - 1);
+        const QStringList lines = rig.csvLines();
+        QStringList times;
+        for (const QString &l : lines)
+            if (l.startsWith(QLatin1Char('+')))
+                times << l.section(QLatin1Char(','), 0, 0);
+        // Rows at 2 and 3 s (recording from the second cycle); attempts at
+        // 5,5 s (the port does not open) and 7,5 s; then the rows of 7, 8, 9 s.
+        QCOMPARE(times, (QStringList{"+0", "+1", "+5", "+6", "+7"}));
+        const QStringList events =
+            QString::fromLatin1(
+                rig.folder.read(QStringLiteral("dati/logfiles/") +
+                                QFileInfo(eventsPathFor(rig.session.recording().path())).fileName()))
+                .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(events, (QStringList{QString::fromLatin1(kEventsHeader), "+1,COLLEGAMENTO PERSO,,,,,",
+                                      "+5,COLLEGAMENTO RIPRISTINATO,,,,,"}));
+    }
+
     void failedRowWriteEndsTheSessionKeepingTheRowsWritten()
     {
         SessionRig rig;
@@ -347,7 +399,9 @@ private slots:
         QTRY_VERIFY(!rig.session.sessionActive());
         full.reset();
 
-        QCOMPARE(rig.reporter.texts, QStringList{kRecordingFailedText}); // one box, not two
+        QCOMPARE(rig.reporter.texts.size(), 1); // one box, not two
+        QVERIFY(rig.reporter.texts[0].startsWith(kRecordingFailedText));
+        QVERIFY(rig.reporter.texts[0].contains(QStringLiteral("File: ") + rig.session.recording().path()));
         QCOMPARE(rig.ui.bar.last(), QStringLiteral("error:") + kReadingInterrupted);
         QVERIFY(rig.ui.mainPanel && rig.ui.about);
         const QStringList lines = rig.csvLines();

@@ -54,6 +54,7 @@ private slots:
     void recordingLineText_data();
     void recordingLineText();
     void recordingLineFollowsTheRecording();
+    void lostLinkVeilsTheValues();
 };
 
 void ReadingViewsTest::tablesLaidOutAtStartUp()
@@ -519,6 +520,32 @@ void ReadingViewsTest::recordingLineFollowsTheRecording()
     page->showRecording({});
     QVERIFY(!line->isVisible());
     QVERIFY(line->text().isEmpty());
+}
+
+// While the link is lost the tabs keep their last values under a veil that
+// says they are stale (named for screen readers too); it goes when the link
+// is back, and the tabs stay usable meanwhile.
+void ReadingViewsTest::lostLinkVeilsTheValues()
+{
+    ViewsFixture f;
+    f.page->resize(800, 500);
+    f.page->show();
+    QVERIFY(!f.page->showsStaleValues());
+    f.page->linkChanged(true);
+    QVERIFY(f.page->showsStaleValues());
+    auto *veil = f.page->tabLeggiTC()->findChild<QLabel *>(QStringLiteral("lblValoriNonAggiornati"));
+    QVERIFY(veil);
+    QVERIFY(veil->isVisible());
+    QCOMPARE(veil->accessibleName(), QStringLiteral("Collegamento perso: valori non aggiornati"));
+    QCOMPARE(f.page->tabLeggiTC()->accessibleDescription(), veil->accessibleName());
+    // It covers the pages, not the tab bar.
+    QVERIFY(veil->geometry().top() >= f.page->tabLeggiTC()->tabBar()->geometry().bottom());
+    QVERIFY(veil->geometry().contains(f.page->picPanelTabella()->mapTo(f.page->tabLeggiTC(), QPoint(1, 1))));
+    QVERIFY(veil->testAttribute(Qt::WA_TransparentForMouseEvents));
+    f.page->linkChanged(false);
+    QVERIFY(!veil->isVisible());
+    QVERIFY(!f.page->showsStaleValues());
+    QCOMPARE(f.page->tabLeggiTC()->accessibleDescription(), QString());
 }
 
 QTEST_MAIN(ReadingViewsTest)
