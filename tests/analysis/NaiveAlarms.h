@@ -71,18 +71,19 @@ inline bool clearsAt(const AlarmRule &r, double m)
 inline void spansOf(const std::vector<AnalysisRow> &rows, int ruleIndex, const AlarmRule &r, int tc,
                     std::vector<AlarmSpan> *out)
 {
-    std::optional<std::size_t> open;
-    std::size_t lastEnd = 0; // rows before this cannot start a run
+    constexpr std::size_t kNone = std::size_t(-1);
+    std::size_t open = kNone; // the span on, if any
+    std::size_t lastEnd = 0;  // rows before this cannot start a run
     for (std::size_t i = 0; i < rows.size(); ++i) {
         bool missing = false;
         const auto m = measureAt(rows, i, r, tc, &missing);
         if (!m)
             continue;
-        if (open) {
-            AlarmSpan &s = (*out)[*open];
+        if (open != kNone) {
+            AlarmSpan &s = (*out)[open];
             if (clearsAt(r, *m)) {
                 s.end = rows[i].t;
-                open.reset();
+                open = kNone;
                 lastEnd = i + 1;
             } else {
                 s.peak = r.kind == AlarmRule::Kind::Low ? std::min(s.peak, *m) : std::max(s.peak, *m);
