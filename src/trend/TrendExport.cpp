@@ -1,10 +1,11 @@
 #include "trend/TrendExport.h"
 
+#include "core/WholeFileSave.h"
 #include "trend/TrendRenderer.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 namespace calorvue {
@@ -16,6 +17,21 @@ bool fail(QString *error, const QString &path, const QString &why)
         *error = QStringLiteral("Impossibile scrivere il file %1: %2").arg(path, why);
     return false;
 }
+
+// Encoded whole in memory, then put in place: a full disk never leaves half a
+// picture over the operator's file.
+bool savePicture(const QImage &image, const QString &path, QString *error)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        return fail(error, path, QStringLiteral("immagine non codificata"));
+    QString why;
+    if (!saveWholeFile(path, bytes, &why))
+        return fail(error, path, why);
+    return true;
+}
 } // namespace
 
 bool exportTrendPng(const TrendScene &scene, QSize size, const QString &path, QString *error)
@@ -25,21 +41,14 @@ bool exportTrendPng(const TrendScene &scene, QSize size, const QString &path, QS
         QPainter p(&image);
         TrendRenderer().paint(p, scene, size);
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(error, path, file.errorString());
-    if (!image.save(&file, "PNG"))
-        return fail(error, path, file.errorString());
-    if (!file.commit())
-        return fail(error, path, file.errorString());
-    return true;
+    return savePicture(image, path, error);
 }
 
 bool exportTrendSvg(const TrendScene &scene, QSize size, const QString &path, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(error, path, file.errorString());
+    QByteArray bytes;
+    QBuffer file(&bytes);
+    file.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
     svg.setOutputDevice(&file);
     svg.setSize(size);
@@ -52,10 +61,10 @@ bool exportTrendSvg(const TrendScene &scene, QSize size, const QString &path, QS
         TrendRenderer().paint(p, scene, size);
         p.end();
     }
-    if (file.error() != QFileDevice::NoError)
-        return fail(error, path, file.errorString());
-    if (!file.commit())
-        return fail(error, path, file.errorString());
+    file.close();
+    QString why;
+    if (!saveWholeFile(path, bytes, &why))
+        return fail(error, path, why);
     return true;
 }
 
