@@ -121,9 +121,9 @@ bool MainWindowReplay::confirm(const QString &question)
 
 void MainWindowReplay::prepareTrend(const CfgInfo &cfg)
 {
+    // ANDAMENTO draws in its own palette, readable by colour-blind readers;
+    // GRAFICO keeps the colours set on its panel.
     m_trend->setConfiguration(cfg);
-    for (int ch = 1; ch <= kChannelCount; ++ch)
-        m_trend->setChannelColor(ch, storedColor(m_page.Picture1()->swatchColor(ch)));
     // The recipe UNIFORMITÀ judges with (read at start-up, or saved since).
     const analysis::RecipeSettings &recipe = m_page.uniformityTab()->recipeEditor()->settings();
     m_trend->setRecipeBand(recipe.setpoint, recipe.band);
@@ -188,7 +188,8 @@ void MainWindowReplay::openRecording()
     prepareTrend(cfg);
     m_compare->setConfiguration(cfg);
     m_trend->setExportPlace(m_window.folder().logfiles(),
-                            QFileInfo(path).completeBaseName() + QStringLiteral("-andamento"));
+                            QFileInfo(path).completeBaseName() + QStringLiteral("-andamento"),
+                            QStringLiteral("Andamento \u2014 ") + QFileInfo(path).fileName());
 
     m_replay->setBar(m_bar);
     m_replay->setTrendTab(m_trend);
@@ -331,6 +332,7 @@ void MainWindowReplay::finish()
     m_compareWindow->hide();
     m_bar->hide();
     m_trend->startSession();
+    m_trend->setExportPlace(m_window.folder().logfiles(), QStringLiteral("andamento"));
     m_window.state().Settings.Cfg = m_liveCfg;
     m_window.UpdateStatusBar();
     m_window.picPanelLeggiTC()->hide();

@@ -1,6 +1,7 @@
 #include "trend/TrendExport.h"
 
 #include "core/WholeFileSave.h"
+#include "trend/TrendFigure.h"
 #include "trend/TrendRenderer.h"
 
 #include <QBuffer>
@@ -32,19 +33,27 @@ bool savePicture(const QImage &image, const QString &path, QString *error)
         return fail(error, path, why);
     return true;
 }
+
+void paintChart(QPainter &p, const TrendScene &scene, QSize size, const QString &title)
+{
+    if (title.isEmpty())
+        TrendRenderer().paint(p, scene, size);
+    else
+        paintTrendFigure(p, scene, size, title);
+}
 } // namespace
 
-bool exportTrendPng(const TrendScene &scene, QSize size, const QString &path, QString *error)
+bool exportTrendPng(const TrendScene &scene, QSize size, const QString &path, QString *error, const QString &title)
 {
     QImage image(size, QImage::Format_RGB32);
     {
         QPainter p(&image);
-        TrendRenderer().paint(p, scene, size);
+        paintChart(p, scene, size, title);
     }
     return savePicture(image, path, error);
 }
 
-bool exportTrendSvg(const TrendScene &scene, QSize size, const QString &path, QString *error)
+bool exportTrendSvg(const TrendScene &scene, QSize size, const QString &path, QString *error, const QString &title)
 {
     QByteArray bytes;
     QBuffer file(&bytes);
@@ -53,12 +62,12 @@ bool exportTrendSvg(const TrendScene &scene, QSize size, const QString &path, QS
     svg.setOutputDevice(&file);
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setTitle(QStringLiteral("Andamento"));
+    svg.setTitle(title.isEmpty() ? QStringLiteral("Andamento") : title);
     {
         QPainter p;
         if (!p.begin(&svg))
             return fail(error, path, file.errorString());
-        TrendRenderer().paint(p, scene, size);
+        paintChart(p, scene, size, title);
         p.end();
     }
     file.close();

@@ -62,9 +62,11 @@ SideBySide placeSideBySide(QRect main, QSize other, QRect screen)
         const QPoint movedMain(screen.left(), main.top());
         return {movedMain, QPoint(screen.left() + main.width() + kGap, top)};
     }
-    // Too wide for both: the two edges, so that they overlap as little as they can.
-    return {QPoint(screen.left(), main.top()),
-            QPoint(std::max(screen.left(), screen.right() + 1 - other.width()), top)};
+    // Too wide for both: the two edges, so that they overlap as little as they
+    // can; the main window on the right, so that the overlap falls on its page
+    // and never on its command column, which runs down its right side.
+    return {QPoint(std::max(screen.left(), screen.right() + 1 - main.width()), main.top()),
+            QPoint(screen.left(), top)};
 }
 
 void ShowBeside(QWidget *main, QWidget *other)

@@ -114,7 +114,7 @@ void TrendExportTest::unwritablePathIsReportedAndNothingHarmed()
     QTemporaryDir dir;
     const QString missing = dir.filePath(QStringLiteral("manca/andamento.out"));
     QString error;
-    QVERIFY(!(svg ? exportTrendSvg : exportTrendPng)(scene, kSize, missing, &error));
+    QVERIFY(!(svg ? exportTrendSvg : exportTrendPng)(scene, kSize, missing, &error, QString()));
     QVERIFY(error.contains(missing));
     QVERIFY(!QFile::exists(missing));
 
@@ -127,7 +127,7 @@ void TrendExportTest::unwritablePathIsReportedAndNothingHarmed()
         f.write("operator's file");
     }
     error.clear();
-    QVERIFY(!(svg ? exportTrendSvg : exportTrendPng)(scene, kSize, folder, &error));
+    QVERIFY(!(svg ? exportTrendSvg : exportTrendPng)(scene, kSize, folder, &error, QString()));
     QVERIFY(error.contains(folder));
     QVERIFY(QFileInfo(folder).isDir());
     QFile f(folder + QStringLiteral("/dentro.txt"));

@@ -45,9 +45,16 @@ void HeatMapView::setScale(const HeatMapScale &scale)
     rebuild();
 }
 
+void HeatMapView::setNumbers(const HeatMapNumbers &numbers)
+{
+    m_numbers = numbers;
+    rebuild();
+}
+
 void HeatMapView::rebuild()
 {
     m_scene = buildHeatMapScene(m_cfg, m_values, m_scale, m_havePass);
+    m_scene.numbers = m_numbers;
     const QString description = heatMapAccessibleDescription(m_scene);
     if (accessibleDescription() != description)
         setAccessibleDescription(description);

@@ -23,6 +23,8 @@ public:
     void setValues(const ChannelValues &values);
     void clearPass(); // a new session: nothing read yet
     void setScale(const HeatMapScale &scale);
+    // How values are written on the map (one decimal unless told).
+    void setNumbers(const HeatMapNumbers &numbers);
 
     const HeatMapScene &scene() const { return m_scene; }
     // The picture as last painted (at the widget's size).
@@ -42,6 +44,7 @@ private:
     ChannelValues m_values;
     bool m_havePass = false;
     HeatMapScale m_scale;
+    HeatMapNumbers m_numbers;
     HeatMapScene m_scene;
     HeatMapRenderer m_renderer;
     QImage m_image;
