@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <array>
@@ -235,6 +236,15 @@ void MainWindowReplay::compareWithReference()
     }
     m_page.tabLeggiTC()->setCurrentWidget(m_trend);
     m_compareWindow->adjustSize();
+    // On a screen where the two do not fit side by side at their natural
+    // width, the comparison narrows (its table scrolls, its map shrinks) so
+    // that it still stands beside the main window, never over its commands.
+    if (const QScreen *screen = m_window.screen()) {
+        constexpr int kGapAndFrame = 8 + 12; // between the windows, and the manager's frame
+        const int room = screen->availableGeometry().width() - m_window.frameGeometry().width() - kGapAndFrame;
+        if (m_compareWindow->width() > room && room >= m_compareWindow->minimumSizeHint().width())
+            m_compareWindow->resize(room, m_compareWindow->height());
+    }
     m_compareWindow->show();
     // Beside the window, not over the chart the reference is drawn on.
     ShowBeside(&m_window, m_compareWindow);

@@ -76,8 +76,11 @@ void ShowBeside(QWidget *main, QWidget *other)
     const QScreen *screen = main->screen();
     if (!screen)
         return;
-    // The frame is known once the window has been shown; before, its size stands in.
-    const QSize otherSize = other->frameGeometry().size().expandedTo(other->sizeHint());
+    // The frame is known once the window has been shown; before, its size (or
+    // the size it asks for) stands in. A window shown narrower than it asks,
+    // to fit beside, keeps that width.
+    const QSize otherSize =
+        other->isVisible() ? other->frameGeometry().size() : other->size().expandedTo(other->sizeHint());
     const SideBySide place = placeSideBySide(main->frameGeometry(), otherSize, screen->availableGeometry());
     if (place.main != main->frameGeometry().topLeft())
         main->move(place.main);

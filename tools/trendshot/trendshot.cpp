@@ -9,7 +9,6 @@
 #include "trend/view/TrendChart.h"
 #include "trend/view/TrendPanel.h"
 #include "ui/Twips.h"
-#include "views/GraphPanel.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -67,16 +66,10 @@ int main(int argc, char **argv)
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("trend-zoom-cursors.png");
 
     // The line colours are the chart panel's.
-    AppState state;
-    SystemClock clock;
-    QtEventPump pump(clock);
-    GraphPanel graph(state, pump);
-
     TrendPanel panel;
     panel.setWindowTitle(QStringLiteral("ANDAMENTO"));
     panel.resize(1240, 720);
-    for (int ch = 1; ch <= 16; ++ch)
-        panel.setChannelColor(ch, storedColor(graph.swatchColor(ch)));
+    // ANDAMENTO's own palette, as the program draws it.
     panel.setRecipeBand(150.0, 1.0);
     for (int i = 0; i <= 2 * 3600 * 2; ++i) // two hours
         panel.appendPass(pass(i));
