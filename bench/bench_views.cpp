@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTextStream>
 #include <algorithm>
 #include <cstdio>
@@ -118,8 +117,7 @@ int main(int argc, char **argv)
     state.Session.SamplingPeriodMs = 500;
     SystemClock clock;
     QtEventPump pump(clock);
-    QTemporaryDir programFolder;
-    ReadingPage page(state, pump, ProgramFolder(programFolder.path()));
+    ReadingPage page(state, pump);
     page.GUI_PrepareTables(true, false);
     page.GUI_PrepareTables(false, true);
     page.GUI_PrepareSingleView();

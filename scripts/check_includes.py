@@ -32,9 +32,9 @@ LEVELS = {
     "msgbox": 4,
     "recipe": 4,
     "uniformity": 5,    # the UNIFORMITÀ tab (a reading sink)
-    "replay/view": 5,   # the replay's bar, ANDAMENTO, the comparison panel
-    "views": 6,         # the reading views (a reading sink), the page that holds them
-    "app": 7,           # the main window
+    "replay/view": 5,   # the replay's bar and session, the comparison panel
+    "views": 6,         # the reading page, its views and ANDAMENTO (each a reading sink)
+    "app": 7,           # the main window; ReadingTabs wires every tab to the sources
     "record": 7,        # calorvue-record
     "resources": 7,     # the artwork drawing program
 }

@@ -14,7 +14,7 @@
 #include "core/Clock.h"
 #include "replay/RecordingSource.h"
 #include "replay/ReplayController.h"
-#include "replay/view/TrendTab.h"
+#include "views/TrendTab.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

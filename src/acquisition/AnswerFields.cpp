@@ -12,26 +12,6 @@ void BoardTables::reset()
     ErrorCount.fill(0);
 }
 
-bool Board1InUse(const CfgInfo &cfg)
-{
-    if (cfg.TcCount == 0)
-        return false;
-    for (int c = 1; c <= kBoardChannels; ++c)
-        if (cfg.InUse[c])
-            return true;
-    return false;
-}
-
-bool Board2InUse(const CfgInfo &cfg)
-{
-    if (cfg.TcCount <= kBoardChannels)
-        return false;
-    for (int c = kBoardChannels + 1; c <= kChannelCount; ++c)
-        if (cfg.InUse[c])
-            return true;
-    return false;
-}
-
 bool ExtractChannel(BoardTables &board, const QString &cleanedAnswer, int k)
 {
     if (cleanedAnswer.size() < kFieldChars * k) {

@@ -29,9 +29,6 @@ struct BoardTables
 
 enum ChannelClass { ChannelGood = 0, ChannelOutOfRange = 1, ChannelNotANumber = 2 };
 
-bool Board1InUse(const CfgInfo &cfg);
-bool Board2InUse(const CfgInfo &cfg);
-
 // Cuts field k (1..8) out of a cleaned answer into the board's ReadingText of
 // k; "COMMERR0" and false when the answer is too short to hold it.
 bool ExtractChannel(BoardTables &board, const QString &cleanedAnswer, int k);

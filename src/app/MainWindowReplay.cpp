@@ -1,5 +1,6 @@
 #include "app/MainWindowReplay.h"
 
+#include "app/ReadingTabs.h"
 #include "app/ReplayReport.h"
 #include "app/StatusInfoBar.h"
 #include "app/frmMain.h"
@@ -10,14 +11,12 @@
 #include "replay/view/ComparePanel.h"
 #include "replay/view/ReplayBar.h"
 #include "replay/view/ReplaySession.h"
-#include "replay/view/TrendTab.h"
 #include "report/ReportRun.h"
 #include "ui/Twips.h"
 #include "ui/WindowHelpers.h"
 #include "uniformity/UniformityTab.h"
-#include "views/GraphPanel.h"
 #include "views/ReadingPage.h"
-#include "views/graph/Graph.h"
+#include "views/TrendTab.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -52,14 +51,12 @@ analysis::AnalysisOptions optionsOf(const analysis::RecipeSettings &r)
 }
 } // namespace
 
-MainWindowReplay::MainWindowReplay(frmMain &window, ReadingPage &page, QObject *parent)
-    : QObject(parent), m_window(window), m_page(page)
+MainWindowReplay::MainWindowReplay(frmMain &window, ReadingPage &page, ReadingTabs &tabs, QObject *parent)
+    : QObject(parent), m_window(window), m_page(page), m_tabs(tabs)
 {
-    m_trend = new TrendTab;
-    m_trend->setObjectName(QStringLiteral("TrendTab"));
-    page.tabLeggiTC()->addTab(m_trend, QStringLiteral("ANDAMENTO"));
-    m_trend->setExportPlace(window.folder().logfiles(), QStringLiteral("andamento"));
-    connect(m_trend, &TrendTab::exportFailed, this,
+    TrendTab *trend = tabs.trend();
+    trend->setExportPlace(window.folder().logfiles(), QStringLiteral("andamento"));
+    connect(trend, &TrendTab::exportFailed, this,
             [this](const QString &m) { m_window.GUI_ShowMsgBoxError(m); });
 
     // In replay the bar stands where the page's "LEGGI TC" header does.
@@ -78,19 +75,18 @@ MainWindowReplay::MainWindowReplay(frmMain &window, ReadingPage &page, QObject *
     auto *layout = new QVBoxLayout(m_compareWindow);
     layout->addWidget(m_compare);
 
-    // A recipe saved on UNIFORMITÀ judges from now on: the band on ANDAMENTO,
-    // and in a replay the comparison's alignment and the report too.
-    connect(page.uniformityTab()->recipeEditor(), &RecipeEditor::recipeSaved, this,
+    // A recipe saved on UNIFORMITÀ judges from now on: in a replay the
+    // comparison's alignment and the report too.
+    connect(tabs.uniformity()->recipeEditor(), &RecipeEditor::recipeSaved, this,
             &MainWindowReplay::recipeChanged);
-
-    // A view chosen during a replay shows the current row at once, not at the next one.
-    connect(page.tabLeggiTC(), &QTabWidget::currentChanged, this, [this] {
-        if (m_replay && m_replay->controller())
-            registerViews();
-    });
 }
 
 MainWindowReplay::~MainWindowReplay() = default;
+
+TrendTab *MainWindowReplay::trendTab() const
+{
+    return m_tabs.trend();
+}
 
 QString MainWindowReplay::choose(const QString &title)
 {
@@ -120,29 +116,11 @@ bool MainWindowReplay::confirm(const QString &question)
     return box.exec() == QMessageBox::Yes;
 }
 
-void MainWindowReplay::prepareTrend(const CfgInfo &cfg)
-{
-    // ANDAMENTO draws in its own palette, readable by colour-blind readers;
-    // GRAFICO keeps the colours set on its panel.
-    m_trend->setConfiguration(cfg);
-    // The recipe UNIFORMITÀ judges with (read at start-up, or saved since).
-    const analysis::RecipeSettings &recipe = m_page.uniformityTab()->recipeEditor()->settings();
-    m_trend->setRecipeBand(recipe.setpoint, recipe.band);
-}
-
 void MainWindowReplay::recipeChanged(const analysis::RecipeSettings &recipe)
 {
-    m_trend->setRecipeBand(recipe.setpoint, recipe.band);
     if (!m_replay)
         return;
     m_replay->setAnalysisOptions(optionsOf(recipe));
-}
-
-void MainWindowReplay::registerViews()
-{
-    // TABELLA, MAPPA and SINGOLO show the last row; GRAFICO its last DivX + 1.
-    const int history = qMax(1, m_page.Gr()->DivX() + 1);
-    m_replay->controller()->addSink(&m_page, history);
 }
 
 void MainWindowReplay::openRecording()
@@ -150,7 +128,7 @@ void MainWindowReplay::openRecording()
     const QString path = choose(QStringLiteral("Apri registrazione"));
     if (path.isEmpty())
         return;
-    const analysis::RecipeSettings &recipe = m_page.uniformityTab()->recipeEditor()->settings();
+    const analysis::RecipeSettings &recipe = m_tabs.uniformity()->recipeEditor()->settings();
     auto replay = std::make_unique<ReplaySession>(m_window.clock());
     replay->setAnalysisOptions(optionsOf(recipe));
     QString why;
@@ -185,25 +163,15 @@ void MainWindowReplay::openRecording()
     m_page.setGraphTimesFromRows(true);
     m_page.setMapTabAvailable(cfg.Name != kNoCfgName);
     m_page.selectFirstTab();
-    m_page.sessionStarted(qint32(m_replay->source().header().periodMs.value_or(1000)));
-    prepareTrend(cfg);
     m_compare->setConfiguration(cfg);
-    m_trend->setExportPlace(m_window.folder().logfiles(),
-                            QFileInfo(path).completeBaseName() + QStringLiteral("-andamento"),
-                            QStringLiteral("Andamento \u2014 ") + QFileInfo(path).fileName());
+    m_tabs.trend()->setExportPlace(m_window.folder().logfiles(),
+                                   QFileInfo(path).completeBaseName() + QStringLiteral("-andamento"),
+                                   QStringLiteral("Andamento \u2014 ") + QFileInfo(path).fileName());
 
     m_replay->setBar(m_bar);
-    m_replay->setTrendTab(m_trend);
     m_replay->setComparePanel(m_compare);
-    // UNIFORMITÀ judges the recording up to the row shown: it takes every row
-    // from the replay itself, and starts again when the replay goes back. The
-    // page, which takes only the rows it shows, must not hand it any.
-    m_page.setUniformityFedByPage(false);
-    registerViews();
-    UniformityTab *uniformity = m_page.uniformityTab();
-    const qint64 periodMs = m_replay->source().header().periodMs.value_or(1000);
-    m_replay->controller()->addSink(uniformity, ReplayController::kEveryRow,
-                                    [uniformity, periodMs] { uniformity->startSession(periodMs); });
+    // The tabs take the recording's rows, each with the history it needs.
+    m_tabs.registerReplay(*m_replay, m_replay->source().header().periodMs.value_or(1000));
 
     m_window.showPage(frmMain::Page::LeggiTC);
     m_window.showCommandPanel(frmMain::PanelReading);
@@ -234,7 +202,7 @@ void MainWindowReplay::compareWithReference()
                                          .arg(QFileInfo(path).fileName(), why));
         return;
     }
-    m_page.tabLeggiTC()->setCurrentWidget(m_trend);
+    m_page.tabLeggiTC()->setCurrentWidget(m_tabs.trend());
     m_compareWindow->adjustSize();
     // On a screen where the two do not fit side by side at their natural
     // width, the comparison narrows (its table scrolls, its map shrinks) so
@@ -337,30 +305,16 @@ void MainWindowReplay::finish()
     m_replay->clearReference();
     m_replay.reset();
     m_window.showReplayCommands(false);
-    m_page.setUniformityFedByPage(true);
     m_page.setGraphTimesFromRows(false);
     m_compareWindow->hide();
     m_bar->hide();
-    m_trend->startSession();
-    m_trend->setExportPlace(m_window.folder().logfiles(), QStringLiteral("andamento"));
+    m_tabs.replayEnded();
+    m_tabs.trend()->setExportPlace(m_window.folder().logfiles(), QStringLiteral("andamento"));
     m_window.state().Settings.Cfg = m_liveCfg;
     m_window.UpdateStatusBar();
     m_window.picPanelLeggiTC()->hide();
     m_window.showCommandPanel(frmMain::PanelMain);
     m_window.GUI_CleanMessageBar();
-}
-
-void MainWindowReplay::sessionStarted(qint32 periodMs)
-{
-    (void)periodMs;
-    prepareTrend(m_window.state().Settings.Cfg);
-    m_trend->startSession();
-}
-
-void MainWindowReplay::passEnded(const PassRecord &pass)
-{
-    if (!m_replay)
-        m_trend->passEnded(pass);
 }
 
 } // namespace calorvue

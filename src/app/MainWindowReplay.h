@@ -1,6 +1,5 @@
 #pragma once
 #include "analysis/RecipeSettings.h"
-#include "core/ReadingSink.h"
 #include "core/Records.h"
 
 #include <QObject>
@@ -14,22 +13,23 @@ namespace calorvue {
 
 class ComparePanel;
 class ReadingPage;
+class ReadingTabs;
 class ReplayBar;
 class ReplaySession;
 class TrendTab;
 class frmMain;
 
-// The window's side of the recordings: the ANDAMENTO tab on the reading page
-// (fed by the live session and by a replay), "APRI REGISTRAZIONE" opening a
-// recording in the reading page with the replay's bar where the page's header
-// stands, the recording commands off and nothing written, "CONFRONTA" opening
-// a reference shown dashed on ANDAMENTO and in the comparison window, and
+// The window's side of the recordings: "APRI REGISTRAZIONE" opening a
+// recording in the reading page (whose tabs ReadingTabs registers with the
+// replay) with the replay's bar where the page's header stands, the recording
+// commands off and nothing written, "CONFRONTA" opening a reference shown
+// dashed on ANDAMENTO and in the comparison window, ANDAMENTO's exports, and
 // FINE LETTURA leaving the replay for the main panel.
-class MainWindowReplay final : public QObject, public ReadingSink
+class MainWindowReplay final : public QObject
 {
     Q_OBJECT
 public:
-    MainWindowReplay(frmMain &window, ReadingPage &page, QObject *parent = nullptr);
+    MainWindowReplay(frmMain &window, ReadingPage &page, ReadingTabs &tabs, QObject *parent = nullptr);
     ~MainWindowReplay() override;
 
     // Asks for a recording in the folder given (a file dialog by default;
@@ -57,26 +57,20 @@ public:
 
     ReplaySession *replay() const { return m_replay.get(); }
     ReplayBar *bar() const { return m_bar; }
-    TrendTab *trendTab() const { return m_trend; }
+    TrendTab *trendTab() const;
     ComparePanel *comparePanel() const { return m_compare; }
     QDialog *compareWindow() const { return m_compareWindow; }
 
-    // ReadingSink: the live session's passes for ANDAMENTO.
-    void sessionStarted(qint32 periodMs) override;
-    void passEnded(const PassRecord &pass) override;
-
 private:
-    void prepareTrend(const CfgInfo &cfg);
     void recipeChanged(const analysis::RecipeSettings &recipe);
-    void registerViews();
     QString choose(const QString &title);
     QString chooseSave(const QString &suggested, const QString &title);
     bool confirm(const QString &question);
 
     frmMain &m_window;
     ReadingPage &m_page;
+    ReadingTabs &m_tabs;
     ReplayBar *m_bar = nullptr;
-    TrendTab *m_trend = nullptr;
     QDialog *m_compareWindow = nullptr;
     ComparePanel *m_compare = nullptr;
     std::unique_ptr<ReplaySession> m_replay;

@@ -1,6 +1,7 @@
 #include "app/MainWindowSession.h"
 
 #include "app/MainWindowReplay.h"
+#include "app/ReadingTabs.h"
 #include "app/frmMain.h"
 #include "ui/Frame3D.h"
 #include "uniformity/UniformityTab.h"
@@ -17,7 +18,7 @@ namespace calorvue {
 MainWindowSession::MainWindowSession(frmMain &window) : QObject(&window), m_window(window)
 {
     QWidget *body = window.readingPageBody();
-    m_page = new ReadingPage(window.state(), window.pump(), window.folder(), body);
+    m_page = new ReadingPage(window.state(), window.pump(), body);
     m_page->setGeometry(ReadingPage::placeInPage().translated(-body->x(), -body->y()));
     m_page->GUI_PrepareTables(true, false);
     // The recording line stands in the page's header, right of its caption:
@@ -29,17 +30,17 @@ MainWindowSession::MainWindowSession(frmMain &window) : QObject(&window), m_wind
         (header->width() + header->fontMetrics().horizontalAdvance(header->caption())) / 2;
     const int left = captionRight + 16;
     line->setGeometry(left, 3, header->width() - 6 - left, header->height() - 6);
+    m_tabs = new ReadingTabs(window.state(), window.folder(), *m_page, this);
     // A recipe file that could not be read (the tab then has no recipe) is
     // said on the message bar, at start-up and whenever it is read again.
-    UniformityTab *uniformity = m_page->uniformityTab();
+    UniformityTab *uniformity = m_tabs->uniformity();
     connect(uniformity, &UniformityTab::recipeNoteChanged, this,
             [this](const QString &note) { m_window.GUI_ShowMessage_Error(note); });
     if (!uniformity->recipeNote().isEmpty())
         m_window.GUI_ShowMessage_Error(uniformity->recipeNote());
 
     m_session = std::make_unique<SessionControl>(window.state(), window.folder(), window.clock(),
-                                                 window.pump(), window, m_port, *m_page, *this, this);
-    m_session->cycle().addSink(this);
+                                                 window.pump(), window, m_port, *this, this);
     connect(&window, &frmMain::letturaTCClicked, this, [this] { m_session->cmdLetturaTC_Click(); });
     connect(&window, &frmMain::startRecClicked, this, [this] { m_session->cmdStartRec_Click(); });
     connect(&window, &frmMain::stopRecClicked, this, [this] { m_session->cmdStopRec_Click(); });
@@ -52,9 +53,10 @@ MainWindowSession::MainWindowSession(frmMain &window) : QObject(&window), m_wind
         m_session->cmdFineLettura_Click();
     });
 
-    // ANDAMENTO follows the live session as one more sink, and a recording in replay.
-    m_replay = new MainWindowReplay(window, *m_page, this);
-    m_session->cycle().addSink(m_replay);
+    m_replay = new MainWindowReplay(window, *m_page, *m_tabs, this);
+    // The tabs follow the live session; the recording line beside them after
+    // the page's views, once the pass's row has been written.
+    m_tabs->registerLive(m_session->cycle(), {this});
     connect(&window, &frmMain::apriRegistrazioneClicked, this, [this] { m_replay->openRecording(); });
     connect(&window, &frmMain::closingProgram, this, [this] { m_session->finishBeforeExit(); });
     window.setSessionBusy([this] { return m_session->sessionActive(); });

@@ -10,13 +10,15 @@
 namespace calorvue {
 
 class MainWindowReplay;
+class ReadingTabs;
 class frmMain;
 class ReadingPage;
 
 // Puts the reading views into the main window's reading page and connects the
 // window's session commands (LEGGI TC, recording, FINE LETTURA, exit) to the
-// session control, with the serial port that the window owns. As the last
-// sink of the session it keeps the reading page's recording line up to date.
+// session control, with the serial port that the window owns. As a strip
+// beside the tabs (ReadingTabs registers it) it keeps the reading page's
+// recording line up to date.
 class MainWindowSession final : public QObject, public SessionUi, public ReadingSink
 {
     Q_OBJECT
@@ -26,6 +28,7 @@ public:
 
     ReadingPage *readingPage() const { return m_page; }
     MainWindowReplay *replay() const { return m_replay; }
+    ReadingTabs *tabs() const { return m_tabs; }
     SessionControl &session() { return *m_session; }
     QtSerialLink &port() { return m_port; }
 
@@ -56,6 +59,7 @@ private:
     QElapsedTimer m_mainPanelShown;
     QtSerialLink m_port;
     ReadingPage *m_page = nullptr;
+    ReadingTabs *m_tabs = nullptr;
     MainWindowReplay *m_replay = nullptr;
     std::unique_ptr<SessionControl> m_session;
 };

@@ -21,6 +21,11 @@ struct CfgInfo
     bool operator==(const CfgInfo &) const = default;
 };
 
+// Whether a measuring board has a channel in use in the configuration: board 1
+// holds channels 1..8, board 2 channels 9..16 (and only when TcCount reaches it).
+bool Board1InUse(const CfgInfo &cfg);
+bool Board2InUse(const CfgInfo &cfg);
+
 // The operator's choices kept in the parameter file.
 struct AppSettings
 {

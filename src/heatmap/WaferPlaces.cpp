@@ -3,9 +3,9 @@
 namespace calorvue {
 
 namespace {
-// Top-left corners of the MAPPA view's 40 labels, in twips of that panel
-// (the panel's own layout table, copied so that this widget-free part does
-// not depend on the view).
+// Top-left corners of the MAPPA view's 40 labels, in twips of that panel.
+// The view lays its labels out from this table, so that the heat map and the
+// labels cannot drift apart.
 constexpr int kLabelCorner[kMapPlaces][2] = {
     {4065, 240},  {3180, 600},  {4980, 600},  {2400, 960},  {4065, 960},  {5700, 960},  {2400, 1320},
     {4080, 1320}, {5700, 1320}, {2280, 1680}, {4080, 1680}, {5940, 1680}, {1740, 2100}, {3300, 2040},
@@ -30,6 +30,13 @@ constexpr double kHalfBoxH = 155;
 bool isMapPlace(int pos)
 {
     return pos >= 1 && pos <= kMapPlaces;
+}
+
+QPoint mapLabelCorner(int pos)
+{
+    if (!isMapPlace(pos))
+        return {};
+    return {kLabelCorner[pos - 1][0], kLabelCorner[pos - 1][1]};
 }
 
 QPointF mapPlace(int pos)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QPoint>
 #include <QPointF>
 
 namespace calorvue {
@@ -19,5 +20,9 @@ constexpr bool onWafer(double x, double y)
 // a null point and false from isMapPlace.
 bool isMapPlace(int pos);
 QPointF mapPlace(int pos);
+// The top-left corner of the MAPPA view's label at place pos (1..40), in twips
+// of that view's panel: the one table of the places, which the view lays its
+// labels out by. Outside 1..40: a null point.
+QPoint mapLabelCorner(int pos);
 
 } // namespace calorvue

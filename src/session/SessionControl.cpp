@@ -5,12 +5,11 @@
 namespace calorvue {
 
 SessionControl::SessionControl(AppState &state, const ProgramFolder &folder, const Clock &clock,
-                               EventPump &pump, ErrorReporter &reporter, SerialLink &port, ReadingSink &views,
-                               SessionUi &ui, QObject *parent)
+                               EventPump &pump, ErrorReporter &reporter, SerialLink &port, SessionUi &ui,
+                               QObject *parent)
     : QObject(parent), m_state(state), m_pump(pump), m_ui(ui),
       m_start(state, folder, clock, pump, reporter, port, &ui)
 {
-    m_start.cycle().addSink(&views);
     m_starter.setSingleShot(true);
     m_starter.setInterval(1);
     m_starter.setTimerType(Qt::PreciseTimer);

@@ -25,7 +25,7 @@ class SessionControl : public QObject
     Q_OBJECT
 public:
     SessionControl(AppState &state, const ProgramFolder &folder, const Clock &clock, EventPump &pump,
-                   ErrorReporter &reporter, SerialLink &port, ReadingSink &views, SessionUi &ui,
+                   ErrorReporter &reporter, SerialLink &port, SessionUi &ui,
                    QObject *parent = nullptr);
 
     void cmdLetturaTC_Click();

@@ -116,6 +116,13 @@ void UniformityTab::startSession(qint64 periodMs)
     showStatus();
 }
 
+void UniformityTab::sessionStarted(qint32 periodMs)
+{
+    if (m_sessionSetup)
+        m_sessionSetup();
+    startSession(periodMs);
+}
+
 void UniformityTab::reset()
 {
     startSession(0);

@@ -5,6 +5,7 @@
 #include "core/Records.h"
 
 #include <QWidget>
+#include <functional>
 
 class QTabWidget;
 
@@ -41,6 +42,12 @@ public:
     // No session: as a new one, without a period.
     void reset();
 
+    // Run at each session's start before the figures start again: whoever
+    // wires the tab gives it there the configuration the session lays out.
+    void setSessionSetup(std::function<void()> setup) { m_sessionSetup = std::move(setup); }
+
+    // ReadingSink: the session setup, then startSession(periodMs).
+    void sessionStarted(qint32 periodMs) override;
     void passEnded(const PassRecord &pass) override;
 
     // Reads the recipe file again; returns the note for the message bar
@@ -78,6 +85,7 @@ private:
     ChannelStatsTable *m_channels = nullptr;
     RecipeEditor *m_recipe = nullptr;
     QTabWidget *m_details = nullptr;
+    std::function<void()> m_sessionSetup;
 };
 
 } // namespace calorvue

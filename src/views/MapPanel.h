@@ -1,4 +1,6 @@
 #pragma once
+#include "heatmap/WaferPlaces.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -12,7 +14,7 @@ class MapPanel : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int kPlaces = 40;
+    static constexpr int kPlaces = kMapPlaces;
 
     explicit MapPanel(QWidget *parent = nullptr);
 

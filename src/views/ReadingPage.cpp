@@ -1,8 +1,6 @@
 #include "views/ReadingPage.h"
 
-#include "acquisition/AnswerFields.h"
 #include "ui/Twips.h"
-#include "uniformity/UniformityTab.h"
 #include "views/GraphPanel.h"
 #include "views/MapPanel.h"
 #include "views/MapRefresh.h"
@@ -25,8 +23,7 @@ QRect ReadingPage::placeInPage()
     return twipsRect(60, 630, 9735, 6345);
 }
 
-ReadingPage::ReadingPage(AppState &state, EventPump &pump, const ProgramFolder &folder, QWidget *parent)
-    : QWidget(parent), m_state(state)
+ReadingPage::ReadingPage(AppState &state, EventPump &pump, QWidget *parent) : QWidget(parent), m_state(state)
 {
     setObjectName(QStringLiteral("ReadingPage"));
     resize(placeInPage().size());
@@ -46,9 +43,6 @@ ReadingPage::ReadingPage(AppState &state, EventPump &pump, const ProgramFolder &
     m_tabs->addTab(tabPage(m_map), QStringLiteral("MAPPA"));
     m_tabs->addTab(tabPage(m_single), QStringLiteral("SINGOLO"));
     m_tabs->addTab(tabPage(m_graph), QStringLiteral("GRAFICO"));
-    // The uniformity tab lays itself out to the tab's whole area.
-    m_uniformity = new UniformityTab(folder);
-    m_tabs->addTab(m_uniformity, QStringLiteral("UNIFORMIT\u00C0"));
     // The page keeps the line up to date; the window puts it where it is seen
     // whatever the tab, without taking the tab bar's room.
     m_recordingLine = new RecordingLine(this);
@@ -181,8 +175,6 @@ void ReadingPage::sessionStarted(qint32 periodMs)
     m_periodMs = periodMs;
     m_mapState = 0;
     m_lastGood.fill(0.0);
-    m_uniformity->setConfiguration(m_state.Settings.Cfg);
-    m_uniformity->startSession(periodMs);
     m_graph->startRows(periodMs);
 }
 
@@ -245,8 +237,6 @@ void ReadingPage::channelRead(const ChannelOutcome &outcome)
 
 void ReadingPage::passEnded(const PassRecord &pass)
 {
-    if (m_feedUniformity)
-        m_uniformity->passEnded(pass);
     // A complete pass with a failed board ends the session: the chart stays
     // as the operator last saw it.
     if (pass.Complete && (pass.Board1Failed || pass.Board2Failed))

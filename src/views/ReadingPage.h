@@ -1,5 +1,4 @@
 #pragma once
-#include "core/ProgramFolder.h"
 #include "core/ReadingSink.h"
 #include "core/Records.h"
 #include "files/RecordingProgress.h"
@@ -19,9 +18,9 @@ class GraphPanel;
 class MapPanel;
 class SinglePanel;
 class TablePanel;
-class UniformityTab;
 
-// View tabs of the reading page, in their order.
+// View tabs of the reading page, in their order. The page holds the first
+// four; app/ReadingTabs puts UNIFORMITÀ fifth and ANDAMENTO after it.
 enum ViewTab : qint32 {
     TabNone = -1,
     TabTabella = 0,
@@ -31,13 +30,13 @@ enum ViewTab : qint32 {
     TabUniformita = 4
 };
 
-// The body of the reading page: the tab control tabLeggiTC with its five views
-// of the same readings (TABELLA, MAPPA, SINGOLO, GRAFICO, UNIFORMITÀ). As a reading sink
-// it shows each channel as it comes on the view on show, feeds the chart
-// whatever view is on show, and moves the chart on at the end of each pass.
-// What the views keep between readings (the tab on show, the chosen channel,
-// the map's refresh sequence) is theirs. The UNIFORMITÀ tab takes every pass
-// whatever view is on show: its figures run from the session's start.
+// The body of the reading page: the tab control tabLeggiTC with its four views
+// of the same readings (TABELLA, MAPPA, SINGOLO, GRAFICO); the other tabs are
+// sinks of their own that app/ReadingTabs adds to the tab control. As a
+// reading sink the page shows each channel as it comes on the view on show,
+// feeds the chart whatever view is on show, and moves the chart on at the end
+// of each pass. What the views keep between readings (the tab on show, the
+// chosen channel, the map's refresh sequence) is theirs.
 class ReadingPage : public QWidget, public ReadingSink
 {
     Q_OBJECT
@@ -46,8 +45,7 @@ public:
     // page's header frame.
     static QRect placeInPage();
 
-    // folder: where the uniformity tab's recipe file is kept.
-    ReadingPage(AppState &state, EventPump &pump, const ProgramFolder &folder, QWidget *parent = nullptr);
+    ReadingPage(AppState &state, EventPump &pump, QWidget *parent = nullptr);
 
     // Layout at start-up (true, false); value cells emptied at a session's start (false, true).
     void GUI_PrepareTables(bool layout, bool emptyValues);
@@ -98,11 +96,6 @@ public:
     MapPanel *picPanelMappa() const { return m_map; }
     SinglePanel *picPanelSingolo() const { return m_single; }
     GraphPanel *Picture1() const { return m_graph; }
-    UniformityTab *uniformityTab() const { return m_uniformity; }
-    // Whether the page hands its passes on to UNIFORMITÀ (a live session). A
-    // replay feeds the tab every row itself, while the page takes only the rows
-    // it shows after a jump.
-    void setUniformityFedByPage(bool fed) { m_feedUniformity = fed; }
     RecordingLine *lblRegistrazione() const { return m_recordingLine; }
     Graph *Gr() const;
 
@@ -117,8 +110,6 @@ private:
     MapPanel *m_map = nullptr;
     SinglePanel *m_single = nullptr;
     GraphPanel *m_graph = nullptr;
-    UniformityTab *m_uniformity = nullptr;
-    bool m_feedUniformity = true;
     // The window may give the line another parent, which then owns it.
     QPointer<RecordingLine> m_recordingLine;
 

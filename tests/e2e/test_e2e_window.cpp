@@ -11,6 +11,7 @@
 #include "analysis/UniformityAnalysis.h"
 #include "app/MainWindowReplay.h"
 #include "app/MainWindowSession.h"
+#include "app/ReadingTabs.h"
 #include "app/frmMain.h"
 #include "recipe/RecipeEditor.h"
 #include "replay/ReplayController.h"
@@ -101,6 +102,7 @@ struct TabWatcher final : ReadingSink
 {
     frmMain &window;
     ReadingPage &page;
+    UniformityTab &uniformity;
     bool startAsked = false;
     int passesRecorded = 0;
     analysis::AnalysisResult result;
@@ -108,7 +110,7 @@ struct TabWatcher final : ReadingSink
     bool lineInHeader = true, tabsFit = true;
     QStringList channelTexts, statuses;
 
-    TabWatcher(frmMain &w, ReadingPage &p) : window(w), page(p) {}
+    TabWatcher(frmMain &w, ReadingPage &p, UniformityTab &u) : window(w), page(p), uniformity(u) {}
 
     void channelRead(const ChannelOutcome &) override
     {
@@ -123,7 +125,7 @@ struct TabWatcher final : ReadingSink
         if (!window.state().Session.IsRecording)
             return;
         ++passesRecorded;
-        UniformityTab *tab = page.uniformityTab();
+        UniformityTab *tab = &uniformity;
         result = tab->monitor().analysis().result();
         meanText = tab->figures()->valueLabel(PassFiguresPanel::Mean)->text();
         statusText = tab->recipeEditor()->statusLabel()->text();
@@ -420,7 +422,7 @@ private slots:
                            QStringLiteral("100"), QStringLiteral("--tau"), QStringLiteral("1.2")}));
         rig.open();
         ReadingPage *page = rig.session->readingPage();
-        TabWatcher watcher(*rig.window, *page);
+        TabWatcher watcher(*rig.window, *page, *rig.session->tabs()->uniformity());
         rig.session->session().cycle().addSink(&watcher);
 
         QString barAfterStop;
@@ -512,7 +514,7 @@ private slots:
             controller->play();
             QTRY_VERIFY_WITH_TIMEOUT(controller->atEnd(), 10000);
         }
-        QCOMPARE(page->uniformityTab()->figures()->valueLabel(PassFiguresPanel::Mean)->text(),
+        QCOMPARE(rig.session->tabs()->uniformity()->figures()->valueLabel(PassFiguresPanel::Mean)->text(),
                  watcher.meanText);
         rig.window->cmdConfronta()->click();
         QVERIFY(replay->replay()->hasReference());

@@ -12,11 +12,11 @@
 #include "replay/view/RecordingTrend.h"
 #include "replay/view/ReplayBar.h"
 #include "replay/view/ReplaySession.h"
-#include "replay/view/TrendTab.h"
 #include "trend/TrendFigure.h"
 #include "trend/TrendRenderer.h"
 #include "trend/view/TrendChart.h"
 #include "trend/view/TrendWindow.h"
+#include "views/TrendTab.h"
 
 #include <QAbstractItemView>
 #include <QBuffer>
@@ -549,7 +549,14 @@ void ReplayViewsTest::sessionOpensAndCompares()
     TrendTab tab;
     ComparePanel compare;
     ReplayBar bar;
-    session.setTrendTab(&tab);
+    // ANDAMENTO is wired to each recording opened as the window's tabs are
+    // (app/ReadingTabs): every row up to the one shown, the reference dashed.
+    QObject::connect(&session, &ReplaySession::opened, &tab, [&] {
+        tab.startSession();
+        session.controller()->addSink(&tab, ReplayController::kEveryRow, [&] { tab.startSession(); });
+    });
+    QObject::connect(&session, &ReplaySession::referenceShown, &tab, &TrendTab::setReference);
+    QObject::connect(&session, &ReplaySession::referenceCleared, &tab, &TrendTab::clearReference);
     session.setComparePanel(&compare);
     session.setBar(&bar);
     QString why;

@@ -9,6 +9,7 @@
 #include "analysis/RecipeFile.h"
 #include "app/MainWindowReplay.h"
 #include "app/MainWindowSession.h"
+#include "app/ReadingTabs.h"
 #include "app/ReplayReport.h"
 #include "app/StatusInfoBar.h"
 #include "app/frmMain.h"
@@ -17,7 +18,6 @@
 #include "replay/view/ComparePanel.h"
 #include "replay/view/ReplayBar.h"
 #include "replay/view/ReplaySession.h"
-#include "replay/view/TrendTab.h"
 #include "report/ReportRun.h"
 #include "trend/view/TrendChart.h"
 #include "trend/view/TrendPanel.h"
@@ -30,6 +30,7 @@
 #include "views/ReadingPage.h"
 #include "views/SinglePanel.h"
 #include "views/TablePanel.h"
+#include "views/TrendTab.h"
 #include "views/graph/Graph.h"
 
 #include <QDialog>
@@ -126,9 +127,9 @@ void checkViewsShowRow(Window &x, int row)
     // there (forward, a jump, back in time), not only the rows the page shows.
     QCOMPARE(page->tabLeggiTC()->tabText(TabUniformita), QStringLiteral("UNIFORMIT\u00C0"));
     x.selectTab(TabUniformita);
-    QCOMPARE(page->uniformityTab()->monitor().analysis().rows(), qint64(row + 1));
+    QCOMPARE(x.session->tabs()->uniformity()->monitor().analysis().rows(), qint64(row + 1));
     // Channels 1..15 read (200 + 10 c + row) tenths: their mean is 28.0 + row / 10 °C.
-    QVERIFY(qAbs(page->uniformityTab()->lastFigures().mean - (280 + row) / 10.0) < 1e-9);
+    QVERIFY(qAbs(x.session->tabs()->uniformity()->lastFigures().mean - (280 + row) / 10.0) < 1e-9);
 
     x.selectTab(page->tabLeggiTC()->count() - 1);
     const TrendSeries &series = x.replay()->trendTab()->panel()->series();
@@ -344,7 +345,7 @@ void ReplayWindowTest::reportFromTheWindow()
     recipe.max3Sigma = 1; // the rows spread over 150 °C: fails
     QString error;
     QVERIFY2(analysis::saveRecipe(x.tmp.folder, recipe, &error), qPrintable(error));
-    x.page()->uniformityTab()->loadRecipe(); // as read at start-up
+    x.session->tabs()->uniformity()->loadRecipe(); // as read at start-up
     x.open(QStringLiteral("prova.csv"));
     QVERIFY(x.w->cmdConfronta()->isVisible());
     QVERIFY(x.w->cmdRapporto()->isVisible());
@@ -390,7 +391,7 @@ void ReplayWindowTest::reportFromTheWindow()
     QCOMPARE(original.readAll(), recording);
 
     // A recipe saved on UNIFORMITÀ during the replay: the next report judges by it.
-    RecipeEditor *editor = x.page()->uniformityTab()->recipeEditor();
+    RecipeEditor *editor = x.session->tabs()->uniformity()->recipeEditor();
     editor->box(analysis::RecipeField::Max3Sigma)->setText(QStringLiteral("200"));
     QVERIFY(editor->save());
     x.replay()->setConfirmer([](const QString &) { return true; });
@@ -494,7 +495,7 @@ void ReplayWindowTest::trendFollowsLiveSession()
     x.w->state().Settings.Cfg.Name = QStringLiteral("FORNO_A");
     x.w->state().Settings.Cfg.InUse.fill(false);
     x.w->state().Settings.Cfg.InUse[3] = true;
-    ReadingSink &live = *x.replay();
+    ReadingSink &live = *x.session->tabs()->trend(); // as the live cycle hands it the passes
     live.sessionStarted(500);
     TrendPanel *panel = x.replay()->trendTab()->panel();
     QVERIFY(panel->isChannelShown(3));

@@ -23,7 +23,7 @@ struct ViewsFixture
         state.Settings.Cfg = cfg;
         state.Settings.SamplingIndex = samplingIndex;
         state.Session.SamplingPeriodMs = samplingIndex == 1 ? 500 : 1000;
-        page = std::make_unique<ReadingPage>(state, pump, folder.folder);
+        page = std::make_unique<ReadingPage>(state, pump);
         page->sessionStarted(state.Session.SamplingPeriodMs);
         page->GUI_PrepareTables(true, false);
         page->GUI_PrepareTables(false, true);

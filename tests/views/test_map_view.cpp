@@ -1,5 +1,7 @@
 #include "ViewsFixture.h"
 #include "core/TextHelpers.h"
+#include "heatmap/WaferPlaces.h"
+#include "ui/Twips.h"
 #include "views/MapPanel.h"
 #include "views/MapRefresh.h"
 #include "views/ReadingDisplayText.h"
@@ -23,6 +25,8 @@ private slots:
     void mapRefreshStep();
     void mapRefreshAcrossCyclesWithBoardTwoUnused();
     void mapNothingForBoardNotInUse();
+    void labelsStandWhereTheHeatMapPutsThePlaces_data();
+    void labelsStandWhereTheHeatMapPutsThePlaces();
 };
 
 void MapViewTest::mapCaptionsPerReading_data()
@@ -157,6 +161,34 @@ void MapViewTest::mapNothingForBoardNotInUse()
     f.setTab(TabSingolo);
     f.feed(9, "OFF");
     QCOMPARE(f.page->mapViewState(), qint16(0)); // any other view resets it
+}
+
+void MapViewTest::labelsStandWhereTheHeatMapPutsThePlaces_data()
+{
+    QTest::addColumn<int>("pos");
+    QTest::addColumn<QPoint>("cornerTwips");
+    QTest::newRow("top") << 1 << QPoint(4065, 240);
+    QTest::newRow("centre") << 21 << QPoint(4020, 2775);
+    QTest::newRow("left column") << 26 << QPoint(1740, 3480);
+    QTest::newRow("bottom right") << 40 << QPoint(4980, 4980);
+}
+
+// The MAPPA labels and the UNIFORMITÀ heat map's markers come from one table of
+// places: a label stands at its place's corner, and the middle place is the
+// wafer's centre on the heat map.
+void MapViewTest::labelsStandWhereTheHeatMapPutsThePlaces()
+{
+    QFETCH(int, pos);
+    QFETCH(QPoint, cornerTwips);
+    MapPanel panel;
+    QCOMPARE(mapLabelCorner(pos), cornerTwips);
+    QCOMPARE(panel.lblTCMappa(pos - 1)->pos(), QPoint(twips(cornerTwips.x()), twips(cornerTwips.y())));
+    if (pos == 21) {
+        QVERIFY(qAbs(mapPlace(pos).x()) < 0.03);
+        QVERIFY(qAbs(mapPlace(pos).y()) < 0.03);
+    }
+    QCOMPARE(mapLabelCorner(0), QPoint());
+    QCOMPARE(mapLabelCorner(kMapPlaces + 1), QPoint());
 }
 
 QTEST_MAIN(MapViewTest)

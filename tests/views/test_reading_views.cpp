@@ -1,11 +1,8 @@
 #include "CycleRig.h"
 #include "ViewsFixture.h"
 #include "core/TextHelpers.h"
-#include "heatmap/view/HeatMapView.h"
 #include "ui/Frame3D.h"
 #include "ui/Twips.h"
-#include "uniformity/PassFiguresPanel.h"
-#include "uniformity/UniformityTab.h"
 #include "views/GraphPanel.h"
 #include "views/MapPanel.h"
 #include "views/ReadingDisplayText.h"
@@ -52,10 +49,8 @@ private slots:
     void prepareSingleViewLooks();
     void channelButtonSelects();
     void channelNotInUseStaysUnselectable();
-    void tabChangeSetsActiveViewTab();
     void mapTabCanBeMadeUnavailable();
     void accessibleTexts();
-    void uniformityTabFollowsTheSession();
     void recordingLineText_data();
     void recordingLineText();
     void recordingLineFollowsTheRecording();
@@ -65,8 +60,7 @@ void ReadingViewsTest::tablesLaidOutAtStartUp()
 {
     AppState state;
     test::CountingPump pump;
-    test::TempProgramFolder folder;
-    ReadingPage page(state, pump, folder.folder);
+    ReadingPage page(state, pump);
     page.GUI_PrepareTables(true, false);
     TablePanel *t = page.picPanelTabella();
     for (int g = 0; g < 2; ++g) {
@@ -320,8 +314,7 @@ void ReadingViewsTest::chartMovesOnAtEachPassEnd()
     QFETCH(int, tab);
     QFETCH(int, repaints);
     test::CycleRig rig(4); // 5 s: a bad field abandons the pass
-    test::TempProgramFolder folder;
-    ReadingPage page(rig.state, rig.pump, folder.folder);
+    ReadingPage page(rig.state, rig.pump);
     page.GUI_PrepareTables(true, false);
     page.GUI_PrepareGraph();
     page.selectFirstTab();
@@ -419,23 +412,6 @@ void ReadingViewsTest::channelNotInUseStaysUnselectable()
     QCOMPARE(f.page->singleViewChannel(), qint16(4));
 }
 
-void ReadingViewsTest::tabChangeSetsActiveViewTab()
-{
-    ViewsFixture f(cfgWith(12));
-    QTabWidget *tabs = f.page->tabLeggiTC();
-    QCOMPARE(tabs->count(), 5);
-    const QStringList captions{"TABELLA", "MAPPA", "SINGOLO", "GRAFICO", "UNIFORMIT\u00C0"};
-    for (int i = 4; i >= 0; --i) {
-        QCOMPARE(tabs->tabText(i), captions[i]);
-        tabs->setCurrentIndex(i);
-        QCOMPARE(f.page->activeViewTab(), i);
-    }
-    tabs->setCurrentIndex(3);
-    f.page->selectFirstTab();
-    QCOMPARE(tabs->currentIndex(), 0);
-    QCOMPARE(f.page->activeViewTab(), 0);
-}
-
 void ReadingViewsTest::mapTabCanBeMadeUnavailable()
 {
     ViewsFixture f;
@@ -487,80 +463,6 @@ void ReadingViewsTest::accessibleTexts()
     QAccessibleInterface *cell = grid->tableInterface()->cellAt(1, 1);
     QVERIFY(cell);
     QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("+0077.7 "));
-}
-
-namespace {
-// A pass of the cycle: the given channels read these values, the rest OFF.
-PassRecord passOf(qint64 dueMs, const QList<double> &values)
-{
-    PassRecord p;
-    p.DueOffsetMs = dueMs;
-    for (int ch = 1; ch <= kChannelCount; ++ch) {
-        ChannelOutcome &o = p.Outcomes[ch];
-        o.Channel = ch;
-        if (ch <= values.size()) {
-            o.Kind = ChannelOutcome::State::Good;
-            o.Value = values[ch - 1];
-            o.Text = QString::asprintf("%+07.1f", values[ch - 1]);
-        } else {
-            o.Text = QStringLiteral("OFF");
-        }
-    }
-    return p;
-}
-} // namespace
-
-// The fifth tab takes every pass of the session whatever view is on show,
-// starts again with each session (its configuration and period), and leaves
-// out the passes the recording leaves out: one abandoned for a repeat and one
-// cut short by a board that fell silent.
-void ReadingViewsTest::uniformityTabFollowsTheSession()
-{
-    ViewsFixture f(test::cfgWith(4, {21, 8, 14, 15}));
-    QTabWidget *tabs = f.page->tabLeggiTC();
-    UniformityTab *u = f.page->uniformityTab();
-    QCOMPARE(tabs->count(), 5);
-    QCOMPARE(tabs->tabText(TabUniformita), QStringLiteral("UNIFORMIT\u00C0"));
-    QCOMPARE(tabs->widget(TabUniformita), u);
-    PassFiguresPanel *figures = u->figures();
-
-    f.page->passEnded(passOf(0, {100.0, 101.0, 102.0, 103.0})); // TABELLA on show
-    QCOMPARE(u->monitor().analysis().rows(), 1);
-    QCOMPARE(figures->valueLabel(PassFiguresPanel::Mean)->text(), QStringLiteral("101,50"));
-    QCOMPARE(figures->passLabel()->text(),
-             QStringLiteral("Ultimo passaggio 00:00 \u00B7 4 TC validi \u00B7 ogni 1 s"));
-    QCOMPARE(u->heatMap()->scene().markers.size(), size_t(4));
-
-    PassRecord abandoned = passOf(1000, {300.0, 300.0});
-    abandoned.Complete = false;
-    f.page->passEnded(abandoned);
-    PassRecord boardSilent = passOf(1000, {300.0, 300.0, 300.0, 300.0});
-    boardSilent.Board2Failed = true;
-    f.page->passEnded(boardSilent);
-    QCOMPARE(u->monitor().analysis().rows(), 1);
-    QCOMPARE(figures->valueLabel(PassFiguresPanel::Max)->text(), QStringLiteral("103,0"));
-
-    tabs->setCurrentIndex(TabUniformita);
-    QCOMPARE(f.page->activeViewTab(), qint32(TabUniformita));
-    f.page->passEnded(passOf(1000, {110.0, 100.0, 100.0, 100.0}));
-    QCOMPARE(u->monitor().analysis().rows(), 2);
-    QCOMPARE(figures->valueLabel(PassFiguresPanel::Max)->text(), QStringLiteral("110,0"));
-    QCOMPARE(figures->channelLabel(PassFiguresPanel::Max)->text(), QStringLiteral("TC 01"));
-
-    // The next session: another configuration and period, nothing kept.
-    f.state.Settings.Cfg = test::cfgWith(2, {21, 8});
-    f.page->sessionStarted(500);
-    QCOMPARE(u->monitor().analysis().rows(), 0);
-    QCOMPARE(figures->passLabel()->text(), QStringLiteral("In attesa della prima lettura."));
-    // Its times count from its first pass, as the recording's from its first row.
-    f.page->passEnded(passOf(500, {50.0, 60.0}));
-    QCOMPARE(figures->passLabel()->text(),
-             QStringLiteral("Ultimo passaggio 00:00 \u00B7 2 TC validi \u00B7 ogni 0,5 s"));
-    f.page->passEnded(passOf(2000, {50.0, 60.0}));
-    QCOMPARE(figures->passLabel()->text(),
-             QStringLiteral("Ultimo passaggio 00:01 \u00B7 2 TC validi \u00B7 ogni 0,5 s"));
-    QCOMPARE(u->monitor().analysis().result().durationS, std::optional<double>(1.5));
-    QVERIFY(!u->heatMap()->scene().drawable); // two channels: the map says why
 }
 
 void ReadingViewsTest::recordingLineText_data()

@@ -11,7 +11,7 @@
 #include "app/frmMain.h"
 #include "replay/view/ReplayBar.h"
 #include "replay/view/ReplaySession.h"
-#include "replay/view/TrendTab.h"
+#include "views/TrendTab.h"
 #include "trend/view/TrendChart.h"
 #include "views/ReadingPage.h"
 

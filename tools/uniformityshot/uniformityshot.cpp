@@ -7,6 +7,7 @@
 #include "analysis/RecipeFile.h"
 #include "app/ItalianTexts.h"
 #include "app/MainWindowSession.h"
+#include "app/ReadingTabs.h"
 #include "app/frmMain.h"
 #include "core/Records.h"
 #include "core/SessionMessages.h"
@@ -122,15 +123,18 @@ bool takeShot(const Shot &shot, const QString &outDir)
 
     ReadingPage *page = session->readingPage();
     const qint64 periodMs = 1000;
+    UniformityTab *tab = session->tabs()->uniformity();
     page->sessionStarted(qint32(periodMs));
+    tab->sessionStarted(qint32(periodMs));
     page->tabLeggiTC()->setCurrentIndex(TabUniformita);
-    UniformityTab *tab = page->uniformityTab();
     tab->detailTabs()->setCurrentIndex(shot.detailPage);
     for (qint64 i = 0; i < shot.passes; ++i) {
         // Channel 9 fails once in a while at the start: it drops out of the
         // map and the figures for that pass.
         const int failing = shot.passes < 60 && i == shot.passes - 1 ? 9 : 0;
-        page->passEnded(pass(i, periodMs, shot.coldSpot, failing));
+        const PassRecord p = pass(i, periodMs, shot.coldSpot, failing);
+        tab->passEnded(p);
+        page->passEnded(p);
     }
     page->showRecording(
         {true, QStringLiteral("SY_261213_101500.csv"), shot.passes, (shot.passes - 1) * periodMs});

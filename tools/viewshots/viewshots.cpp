@@ -84,8 +84,7 @@ int main(int argc, char **argv)
     SystemClock clock;
     QtEventPump pump(clock);
 
-    QTemporaryDir programFolder; // no recipe: the uniformity tab without one
-    ReadingPage page(state, pump, ProgramFolder(programFolder.path()));
+    ReadingPage page(state, pump);
     page.setWindowTitle(QStringLiteral("LEGGI TC"));
     page.GUI_PrepareTables(true, false);
     page.GUI_PrepareTables(false, true);

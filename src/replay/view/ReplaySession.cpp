@@ -3,7 +3,6 @@
 #include "replay/view/ComparePanel.h"
 #include "replay/view/RecordingTrend.h"
 #include "replay/view/ReplayBar.h"
-#include "replay/view/TrendTab.h"
 
 #include <QFileInfo>
 
@@ -41,11 +40,6 @@ void ReplaySession::attach()
 {
     if (!m_controller)
         return;
-    if (m_trend) {
-        m_trend->startSession();
-        TrendTab *tab = m_trend;
-        m_controller->addSink(tab, ReplayController::kEveryRow, [tab] { tab->startSession(); });
-    }
     if (m_bar)
         m_bar->setController(m_controller.get());
 }
@@ -55,18 +49,6 @@ void ReplaySession::setBar(ReplayBar *bar)
     m_bar = bar;
     if (m_bar && m_controller)
         m_bar->setController(m_controller.get());
-}
-
-void ReplaySession::setTrendTab(TrendTab *tab)
-{
-    if (m_trend && m_controller)
-        m_controller->removeSink(m_trend);
-    m_trend = tab;
-    if (m_trend && m_controller) {
-        m_trend->startSession();
-        m_controller->addSink(tab, ReplayController::kEveryRow, [tab] { tab->startSession(); });
-    }
-    showReference();
 }
 
 void ReplaySession::setComparePanel(ComparePanel *panel)
@@ -103,8 +85,7 @@ void ReplaySession::clearReference()
 {
     m_reference.reset();
     m_comparison = RecordingComparison();
-    if (m_trend)
-        m_trend->clearReference();
+    emit referenceCleared();
     if (m_compare)
         m_compare->clear();
 }
@@ -116,9 +97,8 @@ void ReplaySession::showReference()
     const QString recName = QFileInfo(m_source->path()).fileName();
     const QString refName = QFileInfo(m_reference->path()).fileName();
     const QString how = alignmentText(m_comparison.alignment, m_options.recipe.has_value());
-    if (m_trend)
-        m_trend->setReference(trendSeriesOf(*m_reference), m_comparison.alignment.offsetMs(),
-                              QStringLiteral("Riferimento tratteggiato: %1. %2").arg(refName, how));
+    emit referenceShown(trendSeriesOf(*m_reference), m_comparison.alignment.offsetMs(),
+                        QStringLiteral("Riferimento tratteggiato: %1. %2").arg(refName, how));
     if (m_compare)
         m_compare->showComparison(m_comparison, recName, refName);
 }

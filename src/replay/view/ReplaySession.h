@@ -3,6 +3,7 @@
 #include "replay/RecordingSource.h"
 #include "replay/ReferenceCompare.h"
 #include "replay/ReplayController.h"
+#include "trend/TrendSeries.h"
 
 #include <QObject>
 #include <QPointer>
@@ -12,13 +13,12 @@ namespace calorvue {
 
 class ComparePanel;
 class ReplayBar;
-class TrendTab;
 
 // One recording opened for replay, with what the window shows of it: the
-// replay's bar, the ANDAMENTO tab fed every row up to the current one, and,
-// after CONFRONTA, a reference drawn dashed on that tab and compared in the
-// comparison panel. The other views register as sinks with what they need
-// (ReplayController::addSink) after each opened(): a new file gets a new
+// replay's bar and, after CONFRONTA, a reference compared in the comparison
+// panel and handed out (referenceShown) to be drawn dashed on ANDAMENTO. The
+// views register as sinks with what they need (ReplayController::addSink,
+// through app/ReadingTabs) after each opened(): a new file gets a new
 // controller. Opening a file never writes to it.
 class ReplaySession : public QObject
 {
@@ -43,7 +43,6 @@ public:
     const analysis::AnalysisOptions &analysisOptions() const { return m_options; }
 
     void setBar(ReplayBar *bar);
-    void setTrendTab(TrendTab *tab);
     void setComparePanel(ComparePanel *panel);
 
     // CONFRONTA: reads the reference and compares the whole recording with
@@ -57,6 +56,11 @@ public:
 
 signals:
     void opened();
+    // The reference to draw beside the recording: its pass at t drawn at
+    // t + offsetMs; note says what it is and how it is aligned.
+    void referenceShown(const TrendSeries &reference, qint64 offsetMs, const QString &note);
+    // No reference any more (another recording, or cleared).
+    void referenceCleared();
 
 private:
     void attach();
@@ -69,7 +73,6 @@ private:
     std::unique_ptr<RecordingSource> m_reference;
     RecordingComparison m_comparison;
     QPointer<ReplayBar> m_bar;
-    QPointer<TrendTab> m_trend;
     QPointer<ComparePanel> m_compare;
 };
 

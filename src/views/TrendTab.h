@@ -18,8 +18,9 @@ namespace calorvue {
 // replayed on the whole-session trend chart, with the commands to export
 // what it shows ("ESPORTA PNG", "ESPORTA SVG") and, in a comparison, the
 // reference recording drawn dashed with a line saying what it is and how it
-// is aligned. A sink of the pipeline: live and in replay it is fed the same
-// passes; startSession() (or a replay going back) empties it.
+// is aligned. A sink of the readings: live and in replay it is fed the same
+// passes (app/ReadingTabs registers it); sessionStarted() (or a replay going
+// back) empties it.
 class TrendTab : public QWidget, public ReadingSink
 {
     Q_OBJECT
@@ -30,7 +31,15 @@ public:
     void setConfiguration(const CfgInfo &cfg);
     void setRecipeBand(std::optional<double> setpoint, std::optional<double> band);
 
+    // Run at each session's start before the chart empties: whoever wires
+    // the tab lays out there what the session is drawn with (configuration,
+    // colours, recipe band).
+    void setSessionSetup(std::function<void()> setup) { m_sessionSetup = std::move(setup); }
+
+    // Empties the chart (a replay going back, FINE LETTURA).
     void startSession();
+    // ReadingSink: the session setup, then an empty chart; every pass a point.
+    void sessionStarted(qint32 periodMs) override;
     void passEnded(const PassRecord &pass) override;
 
     // The reference, its pass at t drawn at t + offsetMs; note says what it
@@ -81,6 +90,7 @@ private:
     QString m_exportFolder;
     QString m_exportBase = QStringLiteral("andamento");
     PathChooser m_choosePath;
+    std::function<void()> m_sessionSetup;
 };
 
 } // namespace calorvue

@@ -1,4 +1,4 @@
-#include "replay/view/TrendTab.h"
+#include "views/TrendTab.h"
 
 #include "trend/view/TrendWindow.h"
 
@@ -117,6 +117,14 @@ void TrendTab::setRecipeBand(std::optional<double> setpoint, std::optional<doubl
 void TrendTab::startSession()
 {
     m_panel->clear();
+}
+
+void TrendTab::sessionStarted(qint32 periodMs)
+{
+    (void)periodMs;
+    if (m_sessionSetup)
+        m_sessionSetup();
+    startSession();
 }
 
 void TrendTab::passEnded(const PassRecord &pass)
