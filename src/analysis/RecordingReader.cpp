@@ -352,7 +352,8 @@ std::optional<Recording> readRecordingFile(const QString &path, QString *why)
 PassRecord toPassRecord(const RecordedRow &recorded)
 {
     static const QString offText = QStringLiteral("OFF");
-    static const QString errorTexts[] = {QString::fromLatin1(kErrorCodes[0]), QString::fromLatin1(kErrorCodes[1]),
+    static const QString errorTexts[] = {QString::fromLatin1(kErrorCodes[0]),
+                                         QString::fromLatin1(kErrorCodes[1]),
                                          QString::fromLatin1(kErrorCodes[2])};
     PassRecord pass;
     // Times are whole milliseconds in a recording; a hand-edited absurd time is clamped.

@@ -209,7 +209,8 @@ void MainWindowReplay::compareWithReference()
     // that it still stands beside the main window, never over its commands.
     if (const QScreen *screen = m_window.screen()) {
         constexpr int kGapAndFrame = 8 + 12; // between the windows, and the manager's frame
-        const int room = screen->availableGeometry().width() - m_window.frameGeometry().width() - kGapAndFrame;
+        const int room =
+            screen->availableGeometry().width() - m_window.frameGeometry().width() - kGapAndFrame;
         if (m_compareWindow->width() > room && room >= m_compareWindow->minimumSizeHint().width())
             m_compareWindow->resize(room, m_compareWindow->height());
     }

@@ -198,7 +198,8 @@ QByteArray reportJson(const ReportData &d)
 {
     QByteArray text;
     QString why;
-    writeReportJson(d, [&text](const QByteArray &bytes) { text += bytes; }, PerRowRows(), &why);
+    writeReportJson(
+        d, [&text](const QByteArray &bytes) { text += bytes; }, PerRowRows(), &why);
     return text;
 }
 

@@ -8,7 +8,8 @@ namespace calorvue::report {
 
 // Hands each row's figures to the function given, in the recording's order;
 // false (with *why) when the rows could not be read.
-using PerRowRows = std::function<bool(const std::function<void(const ReportData::RowEntry &)> &each, QString *why)>;
+using PerRowRows =
+    std::function<bool(const std::function<void(const ReportData::RowEntry &)> &each, QString *why)>;
 
 // The report as one JSON object (UTF-8, ending in a line feed), to out in
 // pieces. With perRow its "per_row" array follows, each piece a few hundred

@@ -164,7 +164,8 @@ bool parseReportOptions(const QStringList &argsIn, ReportOptions &o, QString *me
         return false;
     }
     if (o.analysis.from && o.analysis.to && *o.analysis.from > *o.analysis.to) {
-        *message = QStringLiteral("--from (%1) viene dopo --to (%2)").arg(*o.analysis.from).arg(*o.analysis.to);
+        *message =
+            QStringLiteral("--from (%1) viene dopo --to (%2)").arg(*o.analysis.from).arg(*o.analysis.to);
         return false;
     }
     // Two outputs on one file: the second would silently replace the first.

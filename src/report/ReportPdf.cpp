@@ -376,7 +376,8 @@ std::vector<LegendEntry> legendEntries(const ReportData &d)
         if (!d.result.channels[tc].off)
             entries.push_back({tc, channelName(tc), QColor()});
     if (d.result.transient)
-        entries.push_back({0, QStringLiteral("banda della ricetta"), over(trendcolors::plot(), trendcolors::band())});
+        entries.push_back(
+            {0, QStringLiteral("banda della ricetta"), over(trendcolors::plot(), trendcolors::band())});
     const analysis::WindowInfo &w = d.result.window;
     if (w.source != analysis::WindowInfo::Source::Whole && w.fromS && w.toS)
         entries.push_back(
@@ -457,7 +458,8 @@ void drawSignatures(PageFlow &f)
         f.p.setPen(kLabelInk);
         f.p.drawText(QRectF(x, f.y, titleW, rowH), Qt::AlignLeft | Qt::AlignBottom, titles[i]);
         f.p.setPen(QPen(kInk, f.mm(0.25)));
-        f.p.drawLine(QPointF(x + titleW, f.y + rowH - f.mm(0.8)), QPointF(x + columnW, f.y + rowH - f.mm(0.8)));
+        f.p.drawLine(QPointF(x + titleW, f.y + rowH - f.mm(0.8)),
+                     QPointF(x + columnW, f.y + rowH - f.mm(0.8)));
     }
     f.y += rowH;
 }

@@ -84,10 +84,13 @@ bool isInput(const QString &path, const ReportOptions &o)
 // The recording's bad lines for stderr: how many, and the first.
 QString badLinesText(const ReportData &d)
 {
-    QString text = d.badLineCount == 1 ? QStringLiteral("%1: 1 riga non valida").arg(d.fileName)
-                                       : QStringLiteral("%1: %2 righe non valide").arg(d.fileName).arg(d.badLineCount);
+    QString text = d.badLineCount == 1
+                       ? QStringLiteral("%1: 1 riga non valida").arg(d.fileName)
+                       : QStringLiteral("%1: %2 righe non valide").arg(d.fileName).arg(d.badLineCount);
     if (!d.badLines.empty())
-        text += QStringLiteral(", la prima alla riga %1: %2").arg(d.badLines.front().line).arg(d.badLines.front().reason);
+        text += QStringLiteral(", la prima alla riga %1: %2")
+                    .arg(d.badLines.front().line)
+                    .arg(d.badLines.front().reason);
     return text;
 }
 

@@ -43,7 +43,8 @@ void paintChart(QPainter &p, const TrendScene &scene, QSize size, const QString 
 }
 } // namespace
 
-bool exportTrendPng(const TrendScene &scene, QSize size, const QString &path, QString *error, const QString &title)
+bool exportTrendPng(const TrendScene &scene, QSize size, const QString &path, QString *error,
+                    const QString &title)
 {
     QImage image(size, QImage::Format_RGB32);
     {
@@ -53,7 +54,8 @@ bool exportTrendPng(const TrendScene &scene, QSize size, const QString &path, QS
     return savePicture(image, path, error);
 }
 
-bool exportTrendSvg(const TrendScene &scene, QSize size, const QString &path, QString *error, const QString &title)
+bool exportTrendSvg(const TrendScene &scene, QSize size, const QString &path, QString *error,
+                    const QString &title)
 {
     QByteArray bytes;
     QBuffer file(&bytes);

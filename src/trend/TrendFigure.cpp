@@ -16,7 +16,7 @@ struct Entry
 {
     int channel = 0; // 0: not a channel
     QString text;
-    QColor fill;       // a band's swatch
+    QColor fill;         // a band's swatch
     bool dashed = false; // the reference's dashes
 };
 
@@ -79,7 +79,8 @@ Layout layoutOf(const TrendScene &s, QSize size)
     Layout l;
     l.title = QRect(margin, margin / 2, size.width() - 2 * margin, titleH);
     l.legend = QRect(margin, size.height() - margin / 2 - legendH, size.width() - 2 * margin, legendH);
-    l.chart = QRect(0, l.title.bottom() + 1, size.width(), std::max(2, l.legend.top() - margin / 2 - l.title.bottom() - 1));
+    l.chart = QRect(0, l.title.bottom() + 1, size.width(),
+                    std::max(2, l.legend.top() - margin / 2 - l.title.bottom() - 1));
     l.rows = rows;
     return l;
 }

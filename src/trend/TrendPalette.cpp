@@ -11,10 +11,10 @@ struct Swatch
 // After a palette made for colour-blind readers, lightened where its blue,
 // green and vermilion would sink into the dark plot (the vermilion darkens
 // most for a protanope).
-constexpr Swatch kSwatches[8] = {{0xE69F00, "arancione"},      {0x56B4E9, "azzurro"},
-                                 {0x00B386, "verde acqua"},    {0xF0E442, "giallo"},
-                                 {0x7B8CFF, "blu"},            {0xFF7A3D, "vermiglio"},
-                                 {0xCC79A7, "rosa porpora"},   {0xD0D0D0, "grigio chiaro"}};
+constexpr Swatch kSwatches[8] = {{0xE69F00, "arancione"},    {0x56B4E9, "azzurro"},
+                                 {0x00B386, "verde acqua"},  {0xF0E442, "giallo"},
+                                 {0x7B8CFF, "blu"},          {0xFF7A3D, "vermiglio"},
+                                 {0xCC79A7, "rosa porpora"}, {0xD0D0D0, "grigio chiaro"}};
 } // namespace
 
 QString TrendLineLook::styleName() const

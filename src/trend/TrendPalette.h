@@ -13,8 +13,8 @@ namespace calorvue {
 struct TrendLineLook
 {
     QColor color;
-    bool dashDot = false;     // channels 9..16
-    QString colourName;       // in words, for a screen reader: "arancione"
+    bool dashDot = false;      // channels 9..16
+    QString colourName;        // in words, for a screen reader: "arancione"
     QString styleName() const; // "continua" or "tratto-punto"
 };
 TrendLineLook trendLineLook(int channel); // 1..16

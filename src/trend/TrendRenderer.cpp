@@ -50,7 +50,8 @@ QRect TrendRenderer::plotRect(QSize size, const QFont &font)
     const int top = fm.height() + kGap;
     const int bottom = fm.height() + kGap + 2;
     const int right = fm.horizontalAdvance(QStringLiteral("00:00:00")) / 2 + 2;
-    return QRect(left, top, std::max(2, size.width() - left - right), std::max(2, size.height() - top - bottom));
+    return QRect(left, top, std::max(2, size.width() - left - right),
+                 std::max(2, size.height() - top - bottom));
 }
 
 void TrendRenderer::paint(QPainter &p, TrendScene s, QSize size, Lines lines)
@@ -114,7 +115,8 @@ void TrendRenderer::paint(QPainter &p, TrendScene s, QSize size, Lines lines)
     if (s.cursorAMs && s.cursorBMs) {
         const double xa = v.xOf(double(*s.cursorAMs) / 1000.0);
         const double xb = v.xOf(double(*s.cursorBMs) / 1000.0);
-        p.fillRect(QRectF(std::min(xa, xb), plot.top(), std::abs(xb - xa), plot.height()), QColor(255, 255, 255, 24));
+        p.fillRect(QRectF(std::min(xa, xb), plot.top(), std::abs(xb - xa), plot.height()),
+                   QColor(255, 255, 255, 24));
     }
     if (s.reference.drawable())
         paintReference(p, s);

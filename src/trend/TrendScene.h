@@ -22,7 +22,7 @@ struct TrendBand
 struct TrendScene
 {
     const TrendSeries *series = nullptr;
-    TrendViewport view; // its plot rectangle is set by the renderer
+    TrendViewport view;                                // its plot rectangle is set by the renderer
     std::array<QColor, TrendSeries::kChannels> colors; // index 0 = channel 1
     TrendChannelMask shown{};
     // Channels drawn dash-dot (trendDashDotPattern()) rather than solid.

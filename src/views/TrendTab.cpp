@@ -99,8 +99,9 @@ void TrendTab::showDetached()
     m_detachedNote->setVisible(detached);
     m_detach->setText(detached ? QStringLiteral("RIPORTA QUI") : QStringLiteral("FINESTRA"));
     m_detach->setAccessibleDescription(
-        detached ? QStringLiteral("Riporta il grafico in questa scheda")
-                 : QStringLiteral("Apre il grafico in una finestra sua, ridimensionabile e a schermo intero"));
+        detached
+            ? QStringLiteral("Riporta il grafico in questa scheda")
+            : QStringLiteral("Apre il grafico in una finestra sua, ridimensionabile e a schermo intero"));
 }
 
 void TrendTab::setConfiguration(const CfgInfo &cfg)

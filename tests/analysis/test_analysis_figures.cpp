@@ -144,8 +144,8 @@ private slots:
             << QStringList{"0: 20.0 20.0", "10: 105.7 94.3", "20: 105.7 94.1"} << 100.0 << 6.0 << 0.0 << 10.0
             << 10.0 << 10.0 << 0.0;
         QTest::newRow("heating: the highest row mean past the setpoint")
-            << QStringList{"0: 20.0 22.0", "10: 103.0 102.0", "20: 100.5 101.0"} << 100.0 << 3.0 << 0.0 << 10.0
-            << 10.0 << 10.0 << 2.5;
+            << QStringList{"0: 20.0 22.0", "10: 103.0 102.0", "20: 100.5 101.0"} << 100.0 << 3.0 << 0.0
+            << 10.0 << 10.0 << 10.0 << 2.5;
         QTest::newRow("never in band: overshoot 0")
             << QStringList{"0: 20.0", "10: 50.0"} << 100.0 << 1.0 << 0.0 << kNull << kNull << kNull << 0.0;
         QTest::newRow("a row out of band restarts the streak; mean = S is cooling")
@@ -338,7 +338,8 @@ private slots:
             analysed({"0: 90.0", "2: 100.0", "5: 100.2", "9: 99.8"}, withRecipe(100, 0.5, 3));
         QCOMPARE_OPT(later.verdict.checks[0].value, 7.0);
         QVERIFY(later.verdict.checks[0].pass);
-        const AnalysisResult tooShort = analysed({"0: 90.0", "2: 100.0", "4: 100.2"}, withRecipe(100, 0.5, 3));
+        const AnalysisResult tooShort =
+            analysed({"0: 90.0", "2: 100.0", "4: 100.2"}, withRecipe(100, 0.5, 3));
         QVERIFY(!tooShort.verdict.checks[0].value);
         QVERIFY(!tooShort.verdict.checks[0].pass);
     }

@@ -98,13 +98,16 @@ private slots:
         QTest::newRow("fifteen channels, seventeen, with or without the final comma: skipped")
             << joined(H + QList<QByteArray>{"+0,," + cells15, "+0.5,," + cells17, "+1,," + cells17.chopped(1),
                                             "+1.5,," + cells16})
-            << true << false << QList<qint64>{12} << QStringList{"9: 18 campi", "10: 20 campi", "11: 19 campi"};
+            << true << false << QList<qint64>{12}
+            << QStringList{"9: 18 campi", "10: 20 campi", "11: 19 campi"};
         QTest::newRow("time going back, repeated, absurd: skipped")
             << joined(H + QList<QByteArray>{rowLine("1", {}), rowLine("0.5", {}), rowLine("1", {}),
-                                            rowLine("1e23", {}), rowLine("100000000000", {}), rowLine("2", {})})
+                                            rowLine("1e23", {}), rowLine("100000000000", {}),
+                                            rowLine("2", {})})
             << true << false << QList<qint64>{9, 14}
-            << QStringList{"10: tempo \u00AB+0.5\u00BB non successivo", "11: tempo \u00AB+1\u00BB non successivo",
-                           "12: tempo non valido", "13: tempo non valido"};
+            << QStringList{"10: tempo \u00AB+0.5\u00BB non successivo",
+                           "11: tempo \u00AB+1\u00BB non successivo", "12: tempo non valido",
+                           "13: tempo non valido"};
         QTest::newRow("binary bytes in a row")
             << joined(H + QList<QByteArray>{kRow1, QByteArray("+1,,\0\x01", 6)}) << true << false
             << QList<qint64>{9} << QStringList{"10: byte non di testo"};

@@ -77,9 +77,10 @@ private slots:
             {"--setpoint", "100", "--band", "0.5", "--hold", "1", "--max-range", "0.3", "--per-row", m_file});
         QCOMPARE(r.exitCode, 0);
         // The bad line (a garbage cell) is said on stderr too: how many, and the first.
-        QCOMPARE(r.ownMessages(QStringLiteral("calorvue-report")),
-                 QStringLiteral("calorvue-report: SY_240305_143207.csv: 1 riga non valida, la prima alla riga 11: "
-                                "cella non valida (contata come errore): TC02 \u00ABabc\u00BB"));
+        QCOMPARE(
+            r.ownMessages(QStringLiteral("calorvue-report")),
+            QStringLiteral("calorvue-report: SY_240305_143207.csv: 1 riga non valida, la prima alla riga 11: "
+                           "cella non valida (contata come errore): TC02 \u00ABabc\u00BB"));
         const QJsonObject j = r.json();
         QCOMPARE(j["file"].toString(), QStringLiteral("SY_240305_143207.csv"));
         const QJsonObject h = j["header"].toObject();
@@ -215,8 +216,8 @@ private slots:
         TempProgramFolder tmp;
         QList<QByteArray> lines = headerLines();
         for (int i = 0; i < 3000; ++i)
-            lines << rowLine(QByteArray::number(i), {QByteArray("+0") + QByteArray::number(100 + i % 50) + ".0",
-                                                     "+0100.0"});
+            lines << rowLine(QByteArray::number(i),
+                             {QByteArray("+0") + QByteArray::number(100 + i % 50) + ".0", "+0100.0"});
         QVERIFY(tmp.write("long.csv", joined(lines + footerLines())));
         const Run r = report({"--per-row", tmp.path("long.csv")});
         QCOMPARE(r.exitCode, 0);
@@ -278,7 +279,8 @@ private slots:
             << QStringList{"--pdf", "%P", "%F"} << 1 << true << "non \u00E8 un file regolare";
         QTest::newRow("a device as the recording")
             << QStringList{"/dev/zero"} << 2 << false << "non \u00E8 un file regolare";
-        QTest::newRow("a pipe as the recording") << QStringList{"%P"} << 2 << false << "non \u00E8 un file regolare";
+        QTest::newRow("a pipe as the recording")
+            << QStringList{"%P"} << 2 << false << "non \u00E8 un file regolare";
         QTest::newRow("a device as the reference")
             << QStringList{"--reference", "/dev/zero", "%F"} << 2 << false << "non \u00E8 un file regolare";
     }

@@ -140,8 +140,10 @@ void ReplayViewsTest::barDrivesReplay()
         QWidget *list = bar.speedBox()->view()->window();
         QTRY_VERIFY(list->isVisible());
         const QPoint boxBottom = bar.speedBox()->mapToGlobal(QPoint(0, bar.speedBox()->height()));
-        QVERIFY2(list->geometry().top() >= boxBottom.y() - 2,
-                 qPrintable(QStringLiteral("list at %1, box bottom %2").arg(list->geometry().top()).arg(boxBottom.y())));
+        QVERIFY2(
+            list->geometry().top() >= boxBottom.y() - 2,
+            qPrintable(
+                QStringLiteral("list at %1, box bottom %2").arg(list->geometry().top()).arg(boxBottom.y())));
         bar.speedBox()->hidePopup();
     }
 
@@ -475,10 +477,11 @@ void ReplayViewsTest::differenceTableByHand()
     QVERIFY2(panel.map()->accessibleDescription().contains(QStringLiteral("TC 1, +3,00")),
              qPrintable(panel.map()->accessibleDescription()));
     // Both whole recordings: their windows stated, nothing to warn of.
-    QCOMPARE(panel.windowsLabel()->text(),
-             QStringLiteral("Finestra della registrazione: da 0:00:00 a 0:00:00,5, 2 righe (tutta la "
-                            "registrazione).\nFinestra del riferimento: da 0:00:00 a 0:00:02, 3 righe (tutta la "
-                            "registrazione)."));
+    QCOMPARE(
+        panel.windowsLabel()->text(),
+        QStringLiteral("Finestra della registrazione: da 0:00:00 a 0:00:00,5, 2 righe (tutta la "
+                       "registrazione).\nFinestra del riferimento: da 0:00:00 a 0:00:02, 3 righe (tutta la "
+                       "registrazione)."));
     QVERIFY(panel.windowsDifferLabel()->isHidden());
 }
 
@@ -519,14 +522,15 @@ void ReplayViewsTest::comparisonWithRecipeWindows()
     QVERIFY(readInto(ramp, recordingOf({"0: 20 20", "1: 50 50", "2: 90 94"})));
     const RecordingComparison unlike = compareRecordings(rec, ramp, o);
     panel.showComparison(unlike, QStringLiteral("A.csv"), QStringLiteral("C.csv"));
-    QCOMPARE(panel.windowsLabel()->text(),
-             QStringLiteral("Finestra della registrazione: da 0:00:02 a 0:00:03, 2 righe (da quando la ricetta "
-                            "\u00E8 stabile).\nFinestra del riferimento: da 0:00:00 a 0:00:02, 3 righe (tutta la "
-                            "registrazione)."));
+    QCOMPARE(
+        panel.windowsLabel()->text(),
+        QStringLiteral("Finestra della registrazione: da 0:00:02 a 0:00:03, 2 righe (da quando la ricetta "
+                       "\u00E8 stabile).\nFinestra del riferimento: da 0:00:00 a 0:00:02, 3 righe (tutta la "
+                       "registrazione)."));
     QVERIFY(!panel.windowsDifferLabel()->isHidden());
-    QVERIFY(panel.windowsDifferLabel()->text().contains(
-        QStringLiteral("La registrazione \u00E8 giudicata su solo il tratto stabile in banda, il riferimento su "
-                       "tutta la registrazione, rampa compresa")));
+    QVERIFY(panel.windowsDifferLabel()->text().contains(QStringLiteral(
+        "La registrazione \u00E8 giudicata su solo il tratto stabile in banda, il riferimento su "
+        "tutta la registrazione, rampa compresa")));
     QCOMPARE(panel.windowsDifferLabel()->accessibleName(), panel.windowsDifferLabel()->text());
 }
 

@@ -308,7 +308,8 @@ private slots:
         const qsizetype tableTop = text.indexOf(QStringLiteral("Canali"));
         const QString header = text.mid(tableTop, text.indexOf(QStringLiteral("TC01"), tableTop) - tableTop);
         QCOMPARE(header.count(QStringLiteral("media")), 2);
-        QCOMPARE(header.count(QStringLiteral("finestra")), 1 + header.count(QStringLiteral("nella finestra")));
+        QCOMPARE(header.count(QStringLiteral("finestra")),
+                 1 + header.count(QStringLiteral("nella finestra")));
         QVERIFY(pdfText(pdf, Layout::Reading)
                     .simplified()
                     .contains(QStringLiteral(
@@ -327,7 +328,8 @@ private slots:
                                         "la ricetta è stabile)"
                                      << false;
         QTest::newRow("reference never stable")
-            << 5.0 << "Finestra del riferimento: da 0:00:00 a 0:00:59, 60 righe (tutta la registrazione)" << true;
+            << 5.0 << "Finestra del riferimento: da 0:00:00 a 0:00:59, 60 righe (tutta la registrazione)"
+            << true;
     }
     void pdfStatesBothWindows()
     {
@@ -346,10 +348,11 @@ private slots:
                      "Finestra di analisi: da 0:00:20 a 0:00:59, 40 righe (da quando la ricetta è stabile)")),
                  qPrintable(text));
         QVERIFY2(text.contains(referenceWindow), qPrintable(text));
-        QCOMPARE(text.contains(QStringLiteral("Attenzione: le due finestre non sono dello stesso tipo. La "
-                                              "registrazione è giudicata su solo il tratto stabile in banda, il "
-                                              "riferimento su tutta la registrazione, rampa compresa")),
-                 warned);
+        QCOMPARE(
+            text.contains(QStringLiteral("Attenzione: le due finestre non sono dello stesso tipo. La "
+                                         "registrazione è giudicata su solo il tratto stabile in banda, il "
+                                         "riferimento su tutta la registrazione, rampa compresa")),
+            warned);
         QCOMPARE(pdfText(pdf).count(QLatin1Char('\f')), 1); // still one page
     }
 
@@ -360,18 +363,22 @@ private slots:
         QList<QByteArray> lines = headerLines("", "FORNO_A", 1000);
         lines[3] = "APPARECCHIATURA,[]";
         lines << rowLine("0", {"+0100.0", "+0100.2"}) << rowLine("1", {"+0100.1", "+0100.3"});
-        QVERIFY(m_tmp.write(QStringLiteral("dati/logfiles/SY_240305_160000.csv"), joined(lines + footerLines())));
+        QVERIFY(
+            m_tmp.write(QStringLiteral("dati/logfiles/SY_240305_160000.csv"), joined(lines + footerLines())));
         const QString pdf = out(QStringLiteral("empty-fields.pdf"));
-        const Run r = report({"--pdf", pdf, m_tmp.path(QStringLiteral("dati/logfiles/SY_240305_160000.csv"))});
+        const Run r =
+            report({"--pdf", pdf, m_tmp.path(QStringLiteral("dati/logfiles/SY_240305_160000.csv"))});
         QCOMPARE(r.exitCode, 0);
         const QString text = pdfText(pdf);
-        QVERIFY2(QRegularExpression(QStringLiteral("Operatore\\s+\u2014")).match(text).hasMatch(), qPrintable(text));
+        QVERIFY2(QRegularExpression(QStringLiteral("Operatore\\s+\u2014")).match(text).hasMatch(),
+                 qPrintable(text));
         QVERIFY2(QRegularExpression(QStringLiteral("Apparecchiatura\\s+\u2014")).match(text).hasMatch(),
                  qPrintable(text));
         const QString reading = pdfText(pdf, Layout::Reading);
         const qsizetype signed1 = reading.indexOf(QStringLiteral("Eseguito da"));
         const qsizetype signed2 = reading.indexOf(QStringLiteral("Verificato da"));
-        QVERIFY2(signed1 > reading.indexOf(QStringLiteral("Andamento dell'intera registrazione")) && signed2 > signed1,
+        QVERIFY2(signed1 > reading.indexOf(QStringLiteral("Andamento dell'intera registrazione")) &&
+                     signed2 > signed1,
                  qPrintable(reading));
         QVERIFY(reading.indexOf(QStringLiteral("Data"), signed2) > signed2);
     }

@@ -20,8 +20,9 @@ TrendScene sceneOf(const TrendSeries &s)
 {
     TrendScene scene;
     scene.series = &s;
-    fitViewport(scene.view, s, TrendChannelMask{true, true, true, true, true, true, true, true, true, true, true,
-                                                true, true, true, true, true});
+    fitViewport(scene.view, s,
+                TrendChannelMask{true, true, true, true, true, true, true, true, true, true, true, true, true,
+                                 true, true, true});
     scene.shown.fill(true);
     for (int c = 0; c < 16; ++c)
         scene.colors[std::size_t(c)] = QColor::fromHsv(c * 22, 255, 255);

@@ -2,12 +2,12 @@
 // channels' boxes, wheel, box drag, pan, ADATTA, the cursors and their
 // readout, the keys, and the export of what is shown.
 #include "TrendFixture.h"
-#include "trend/view/TrendChart.h"
-#include "trend/view/TrendPanel.h"
 #include "trend/TrendFigure.h"
 #include "trend/TrendPalette.h"
 #include "trend/TrendRenderer.h"
+#include "trend/view/TrendChart.h"
 #include "trend/view/TrendLineSample.h"
+#include "trend/view/TrendPanel.h"
 #include "trend/view/TrendReadout.h"
 
 #include <QCheckBox>
@@ -332,7 +332,8 @@ void TrendPanelTest::exportWritesWhatIsShownWithoutTheMouseCursor()
     const QRect legend(0, chart.bottom() + 1, image.width(), image.height() - chart.bottom() - 1);
     for (int ch : {1, 8, 9, 15}) {
         const QColor line = f.chart()->color(ch);
-        QVERIFY2(count(legend, [&line](const QColor &c) { return c == line; }) > 4, qPrintable(QString::number(ch)));
+        QVERIFY2(count(legend, [&line](const QColor &c) { return c == line; }) > 4,
+                 qPrintable(QString::number(ch)));
     }
     const QString svg = dir.filePath(QStringLiteral("a.svg"));
     QVERIFY2(f.panel.exportSvg(svg, &error, QSize(1200, 700)), qPrintable(error));
@@ -475,8 +476,8 @@ void TrendPanelTest::readoutColumnsFollowWhatIsShown()
         if (withReference)
             f.panel.setReference(referenceRun(), kReferenceOffsetMs);
         QCoreApplication::processEvents();
-        QCOMPARE(shownTitles(), withReference ? (QStringList{"CURSORE", "RIF.", "C − RIF.", "A", "B", "B − A"})
-                                              : cursors);
+        QCOMPARE(shownTitles(),
+                 withReference ? (QStringList{"CURSORE", "RIF.", "C − RIF.", "A", "B", "B − A"}) : cursors);
         QCOMPARE(r->timeLabel(TrendReadout::A)->text(), QStringLiteral("—"));
         f.chart()->setView(60, 100, 20, 40);
         const QSize chartSize = f.chart()->size();
@@ -511,10 +512,14 @@ void TrendPanelTest::paletteStaysApartForColourBlindReaders()
 {
     using M = std::array<std::array<double, 3>, 3>;
     const M none{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
-    const M deut{{{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}};
-    const M prot{{{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}};
+    const M deut{
+        {{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}};
+    const M prot{
+        {{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}};
     const auto lab = [](const QColor &c, const M &m) {
-        const auto lin = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        const auto lin = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
         const double in[3] = {lin(c.redF()), lin(c.greenF()), lin(c.blueF())};
         double rgb[3];
         for (int i = 0; i < 3; ++i)

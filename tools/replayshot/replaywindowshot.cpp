@@ -11,9 +11,9 @@
 #include "app/frmMain.h"
 #include "replay/view/ReplayBar.h"
 #include "replay/view/ReplaySession.h"
-#include "views/TrendTab.h"
 #include "trend/view/TrendChart.h"
 #include "views/ReadingPage.h"
+#include "views/TrendTab.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -154,11 +154,12 @@ int main(int argc, char **argv)
         const QRect mainFrame = w.frameGeometry();
         const QRect commands = w.cmdConfronta()->parentWidget()->parentWidget()->geometry().translated(
             w.mapToGlobal(QPoint(0, 0)));
-        std::printf("main %d,%d %dx%d; CONFRONTA %d,%d %dx%d; commands %d,%d %dx%d\n", mainFrame.x(),
-                    mainFrame.y(), mainFrame.width(), mainFrame.height(), replay->compareWindow()->frameGeometry().x(),
-                    replay->compareWindow()->frameGeometry().y(), replay->compareWindow()->frameGeometry().width(),
-                    replay->compareWindow()->frameGeometry().height(), commands.x(), commands.y(), commands.width(),
-                    commands.height());
+        std::printf(
+            "main %d,%d %dx%d; CONFRONTA %d,%d %dx%d; commands %d,%d %dx%d\n", mainFrame.x(), mainFrame.y(),
+            mainFrame.width(), mainFrame.height(), replay->compareWindow()->frameGeometry().x(),
+            replay->compareWindow()->frameGeometry().y(), replay->compareWindow()->frameGeometry().width(),
+            replay->compareWindow()->frameGeometry().height(), commands.x(), commands.y(), commands.width(),
+            commands.height());
     }
     const QImage main = w.grab().toImage();
     const QImage cmp = replay->compareWindow()->grab().toImage();

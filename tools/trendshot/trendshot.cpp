@@ -11,8 +11,8 @@
 #include "ui/Twips.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QLocale>
+#include <QMouseEvent>
 #include <cmath>
 #include <cstdio>
 
@@ -21,7 +21,7 @@ using namespace calorvue;
 namespace {
 double channelValue(int ch, double t)
 {
-    const double lag = 12.0 * ((ch * 5) % 16);     // s before the heat reaches it
+    const double lag = 12.0 * ((ch * 5) % 16);        // s before the heat reaches it
     const double tau = 420.0 + 9.0 * ((ch * 7) % 16); // s
     const double top = 150.0 + 0.35 * ((ch * 3) % 16 - 7.5) / 7.5;
     const double x = std::max(0.0, t - 60.0 - lag);

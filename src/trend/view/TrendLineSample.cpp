@@ -42,8 +42,9 @@ void TrendLineSample::describe()
             break;
         }
     }
-    setAccessibleDescription(QStringLiteral("Linea %1, %2")
-                                 .arg(colour, m_dashDot ? QStringLiteral("tratto-punto") : QStringLiteral("continua")));
+    setAccessibleDescription(
+        QStringLiteral("Linea %1, %2")
+            .arg(colour, m_dashDot ? QStringLiteral("tratto-punto") : QStringLiteral("continua")));
 }
 
 void TrendLineSample::paintEvent(QPaintEvent *)

@@ -145,7 +145,6 @@ void TrendReadout::setReferenceShown(bool shown)
     updateVisibility();
 }
 
-
 void TrendReadout::updateVisibility()
 {
     for (int c = 0; c < ColumnCount; ++c) {

@@ -19,7 +19,8 @@ TrendWindow::TrendWindow(const QString &title, QWidget *parent) : QWidget(parent
     m_fullScreen->setObjectName(QStringLiteral("cmdTrendFullScreen"));
     m_back = new QPushButton(QStringLiteral("RIPORTA NELLA SCHEDA"), this);
     m_back->setObjectName(QStringLiteral("cmdTrendBack"));
-    m_back->setAccessibleDescription(QStringLiteral("Chiude questa finestra e riporta il grafico nella sua scheda"));
+    m_back->setAccessibleDescription(
+        QStringLiteral("Chiude questa finestra e riporta il grafico nella sua scheda"));
     auto *commands = new QHBoxLayout;
     commands->addStretch(1);
     commands->addWidget(m_fullScreen);
