@@ -14,11 +14,11 @@ void BoardTables::reset()
 
 bool ExtractChannel(BoardTables &board, const QString &cleanedAnswer, int k)
 {
-    if (cleanedAnswer.size() < kFieldChars * k) {
+    if (cleanedAnswer.size() < qsizetype(kFieldChars) * k) {
         board.ReadingText[k] = kMissingFieldCode;
         return false;
     }
-    board.ReadingText[k] = cleanedAnswer.mid(kFieldChars * (k - 1), kFieldChars);
+    board.ReadingText[k] = cleanedAnswer.mid(qsizetype(kFieldChars) * (k - 1), kFieldChars);
     return true;
 }
 

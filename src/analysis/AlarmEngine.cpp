@@ -200,7 +200,8 @@ std::vector<ActiveAlarm> AlarmEngine::acknowledgeAll()
         if (a.state != AlarmState::On)
             continue;
         a.state = AlarmState::Acknowledged;
-        done.push_back({a.rule, a.tc == 0 ? std::nullopt : std::optional<int>(a.tc), a.state, a.since, a.value});
+        done.push_back(
+            {a.rule, a.tc == 0 ? std::nullopt : std::optional<int>(a.tc), a.state, a.since, a.value});
     }
     return done;
 }
@@ -210,7 +211,8 @@ std::vector<ActiveAlarm> AlarmEngine::alarmsOn() const
     std::vector<ActiveAlarm> on;
     for (const Instance &a : m_instances) {
         if (a.state == AlarmState::On || a.state == AlarmState::Acknowledged)
-            on.push_back({a.rule, a.tc == 0 ? std::nullopt : std::optional<int>(a.tc), a.state, a.since, a.value});
+            on.push_back(
+                {a.rule, a.tc == 0 ? std::nullopt : std::optional<int>(a.tc), a.state, a.since, a.value});
     }
     return on;
 }

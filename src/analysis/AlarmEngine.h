@@ -17,10 +17,10 @@ struct AlarmChange
 {
     enum class Kind { Begin, End };
     Kind kind = Kind::Begin;
-    int rule = 0;              // index in the engine's rules
-    std::optional<int> tc;     // none for the wafer's (range)
-    double t = 0;              // the row's time, seconds
-    double value = 0;          // the rule's measure that triggered or cleared it
+    int rule = 0;          // index in the engine's rules
+    std::optional<int> tc; // none for the wafer's (range)
+    double t = 0;          // the row's time, seconds
+    double value = 0;      // the rule's measure that triggered or cleared it
     bool operator==(const AlarmChange &) const = default;
 };
 

@@ -14,7 +14,7 @@ struct KindName
     const char *name;
 };
 constexpr KindName kKinds[] = {
-    {AlarmRule::Kind::High, "high"},      {AlarmRule::Kind::Low, "low"},
+    {AlarmRule::Kind::High, "high"},           {AlarmRule::Kind::Low, "low"},
     {AlarmRule::Kind::Deviation, "deviation"}, {AlarmRule::Kind::Ramp, "ramp"},
     {AlarmRule::Kind::Range, "range"},
 };
@@ -69,7 +69,8 @@ std::optional<AlarmRule> parseAlarmRule(const QString &written, QString *why)
         bool ok = false;
         const int c = ch.toInt(&ok);
         if (!ok || c < 1 || c > 16)
-            return refuse(text, QStringLiteral("canale \u00AB%1\u00BB fuori da 1..16").arg(ch), why), std::nullopt;
+            return refuse(text, QStringLiteral("canale \u00AB%1\u00BB fuori da 1..16").arg(ch), why),
+                   std::nullopt;
         if (r.kind == AlarmRule::Kind::Range)
             return refuse(text, QStringLiteral("range vale per tutta la fetta: canale *"), why), std::nullopt;
         r.channel = c;
@@ -77,11 +78,13 @@ std::optional<AlarmRule> parseAlarmRule(const QString &written, QString *why)
     if (f.size() < 3 || f[2].trimmed().isEmpty())
         return refuse(text, QStringLiteral("LIMITE mancante"), why), std::nullopt;
     if (!number(f[2], &r.limit))
-        return refuse(text, QStringLiteral("LIMITE \u00AB%1\u00BB non \u00E8 un numero").arg(f[2].trimmed()), why),
+        return refuse(text, QStringLiteral("LIMITE \u00AB%1\u00BB non \u00E8 un numero").arg(f[2].trimmed()),
+                      why),
                std::nullopt;
     if (f.size() > 3 && !f[3].trimmed().isEmpty()) {
         if (!number(f[3], &r.hyst))
-            return refuse(text, QStringLiteral("ISTERESI \u00AB%1\u00BB non \u00E8 un numero").arg(f[3].trimmed()),
+            return refuse(text,
+                          QStringLiteral("ISTERESI \u00AB%1\u00BB non \u00E8 un numero").arg(f[3].trimmed()),
                           why),
                    std::nullopt;
         if (r.hyst < 0)
@@ -89,7 +92,8 @@ std::optional<AlarmRule> parseAlarmRule(const QString &written, QString *why)
     }
     if (f.size() > 4 && !f[4].trimmed().isEmpty()) {
         if (!number(f[4], &r.delay))
-            return refuse(text, QStringLiteral("RITARDO \u00AB%1\u00BB non \u00E8 un numero").arg(f[4].trimmed()),
+            return refuse(text,
+                          QStringLiteral("RITARDO \u00AB%1\u00BB non \u00E8 un numero").arg(f[4].trimmed()),
                           why),
                    std::nullopt;
         if (r.delay < 0)
@@ -116,7 +120,8 @@ std::optional<std::vector<AlarmRule>> parseAlarmRules(const QStringList &texts, 
 
 QString alarmRuleWords(const AlarmRule &rule)
 {
-    const QString who = rule.channel == 0 ? QString() : QStringLiteral(" TC%1").arg(rule.channel, 2, 10, QLatin1Char('0'));
+    const QString who =
+        rule.channel == 0 ? QString() : QStringLiteral(" TC%1").arg(rule.channel, 2, 10, QLatin1Char('0'));
     switch (rule.kind) {
     case AlarmRule::Kind::High:
         return QStringLiteral("Temperatura%1 oltre %2 \u00B0C").arg(who, shown(rule.limit));

@@ -13,7 +13,7 @@ namespace calorvue::analysis {
 
 namespace {
 
-constexpr qsizetype kChunk = 64 * 1024;
+constexpr qsizetype kChunk = qsizetype(64) * 1024;
 constexpr int kFieldsWithTrailingComma = 2 + kChannelCount + 1; // time, "", 16 cells, ""
 constexpr int kQuoteLimit = 24;
 

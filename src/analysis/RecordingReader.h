@@ -51,7 +51,7 @@ struct RecordedRow
 class RecordingReader
 {
 public:
-    static constexpr qsizetype kMaxLineBytes = 64 * 1024;
+    static constexpr qsizetype kMaxLineBytes = qsizetype(64) * 1024;
     static constexpr int kMaxBadLinesKept = 1000;
     static constexpr int kMaxHeaderLines = 32;
     // A row's time beyond this (about 31 years) is not a recording's.

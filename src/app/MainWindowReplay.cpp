@@ -1,6 +1,7 @@
 #include "app/MainWindowReplay.h"
 
 #include "app/ReadingTabs.h"
+#include "app/RecordingFileDialog.h"
 #include "app/ReplayReport.h"
 #include "app/StatusInfoBar.h"
 #include "app/frmMain.h"
@@ -93,8 +94,7 @@ QString MainWindowReplay::choose(const QString &title)
     const QString folder = m_window.folder().logfiles();
     if (m_choose)
         return m_choose(folder, title);
-    return QFileDialog::getOpenFileName(&m_window, title, folder,
-                                        QStringLiteral("Registrazioni (*.csv *.txt);;Tutti i file (*)"));
+    return chooseRecordingFile(&m_window, title, folder);
 }
 
 QString MainWindowReplay::chooseSave(const QString &suggested, const QString &title)
@@ -182,6 +182,7 @@ void MainWindowReplay::openRecording()
     m_bar->show();
     m_bar->raise();
     m_window.GUI_ShowMessage_Normal(QStringLiteral("Riproduzione di ") + QFileInfo(path).fileName());
+    emit recordingOpened(path);
 
     // A damaged recording is replayed as far as it could be read.
     const QString problem = m_replay->source().problemText();

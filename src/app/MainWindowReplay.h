@@ -61,6 +61,10 @@ public:
     ComparePanel *comparePanel() const { return m_compare; }
     QDialog *compareWindow() const { return m_compareWindow; }
 
+signals:
+    // A recording has been opened for replay.
+    void recordingOpened(const QString &path);
+
 private:
     void recipeChanged(const analysis::RecipeSettings &recipe);
     QString choose(const QString &title);

@@ -1,5 +1,6 @@
 #include "app/MainWindowSession.h"
 
+#include "app/MainWindowAlarms.h"
 #include "app/MainWindowReplay.h"
 #include "app/ReadingTabs.h"
 #include "app/frmMain.h"
@@ -54,9 +55,11 @@ MainWindowSession::MainWindowSession(frmMain &window) : QObject(&window), m_wind
     });
 
     m_replay = new MainWindowReplay(window, *m_page, *m_tabs, this);
-    // The tabs follow the live session; the recording line beside them after
-    // the page's views, once the pass's row has been written.
-    m_tabs->registerLive(m_session->cycle(), {this});
+    // The alarms' strip, channel marks, NOTA and the marks on ANDAMENTO.
+    m_alarms = new MainWindowAlarms(window, m_session->events(), *m_page, *m_replay, this);
+    // The tabs follow the live session; the recording line and the alarms
+    // beside them after the page's views, once the pass's row has been written.
+    m_tabs->registerLive(m_session->cycle(), {this, m_alarms});
     connect(&window, &frmMain::apriRegistrazioneClicked, this, [this] { m_replay->openRecording(); });
     connect(&window, &frmMain::closingProgram, this, [this] { m_session->finishBeforeExit(); });
     window.setSessionBusy([this] { return m_session->sessionActive(); });

@@ -9,6 +9,7 @@
 
 namespace calorvue {
 
+class MainWindowAlarms;
 class MainWindowReplay;
 class ReadingTabs;
 class frmMain;
@@ -28,6 +29,7 @@ public:
 
     ReadingPage *readingPage() const { return m_page; }
     MainWindowReplay *replay() const { return m_replay; }
+    MainWindowAlarms *alarms() const { return m_alarms; }
     ReadingTabs *tabs() const { return m_tabs; }
     SessionControl &session() { return *m_session; }
     QtSerialLink &port() { return m_port; }
@@ -61,6 +63,7 @@ private:
     ReadingPage *m_page = nullptr;
     ReadingTabs *m_tabs = nullptr;
     MainWindowReplay *m_replay = nullptr;
+    MainWindowAlarms *m_alarms = nullptr;
     std::unique_ptr<SessionControl> m_session;
 };
 

@@ -3,6 +3,7 @@
 #include "app/PanelParts.h"
 #include "app/UpDownArrows.h"
 #include "core/SamplingPeriod.h"
+#include "files/DisplayScale.h"
 #include "ui/Twips.h"
 #include "ui/WindowHelpers.h"
 
@@ -123,6 +124,20 @@ SettingsPage::SettingsPage(QWidget *parent) : QWidget(parent)
     comboPal.setColor(QPalette::Text, storedColor(storedFromRgb(0x000080)));
     m_commPort->setPalette(comboPal);
 
+    QGroupBox *display =
+        addGroup(this, QStringLiteral("FrameSchermo"), QStringLiteral("Schermo"), twipsRect(180, 4320, 7035, 915));
+    addLabel(display, QStringLiteral("lblDimensione"), QStringLiteral("Dimensione:"), 180, 420);
+    m_displaySize = new QComboBox(display);
+    m_displaySize->setObjectName(QStringLiteral("cboDimensione"));
+    m_displaySize->setGeometry(twipsRect(1980, 360, 1215, 360));
+    m_displaySize->setFont(uiFont(kTahoma, 9.75));
+    m_displaySize->setPalette(comboPal);
+    m_displaySize->setAccessibleName(QStringLiteral("Dimensione della finestra"));
+    m_displaySize->setAccessibleDescription(QStringLiteral("Si applica al prossimo avvio del programma"));
+    QLabel *when = addLabel(display, QStringLiteral("lblDimensioneAvvio"),
+                            QStringLiteral("si applica al prossimo avvio"), 3360, 420);
+    when->setAccessibleName(when->text());
+
     connect(m_updSampling, &UpDownArrows::valueChanged, this, &SettingsPage::ShowSamplingTime);
     for (QLineEdit *box : {m_operatore, m_apparecchiatura, m_samplingTime})
         box->installEventFilter(this);
@@ -157,6 +172,27 @@ void SettingsPage::ApplySettingsPage(AppSettings &settings) const
     settings.Equipment = storedName(m_apparecchiatura->text());
     settings.SamplingIndex = qint16(m_updSampling->value());
     settings.CommPort = qint16(m_commPort->currentIndex() + 1);
+}
+
+void SettingsPage::LoadDisplaySize(const ProgramFolder &folder, const QSize &window, const QSize &workArea,
+                                   double currentFactor)
+{
+    const QList<int> sizes = fittingDisplayScales(window, workArea, currentFactor);
+    const int saved = readDisplayScale(folder);
+    m_displaySize->clear();
+    for (int percent : sizes)
+        m_displaySize->addItem(QStringLiteral("%1 %").arg(percent), percent);
+    // A saved size the screen no longer holds reads as the largest it does.
+    const int at = m_displaySize->findData(saved);
+    m_displaySize->setCurrentIndex(at >= 0 ? at : m_displaySize->count() - 1);
+}
+
+bool SettingsPage::SaveDisplaySize(const ProgramFolder &folder, QString *error) const
+{
+    const QVariant chosen = m_displaySize->currentData();
+    if (!chosen.isValid() || chosen.toInt() == readDisplayScale(folder))
+        return true; // nothing changed: calorvue.ini is left as it is
+    return writeDisplayScale(folder, chosen.toInt(), error);
 }
 
 void SettingsPage::ShowSamplingTime()

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ProgramFolder.h"
 #include "core/Records.h"
 
 #include <QWidget>
@@ -31,6 +32,14 @@ public:
     UpDownArrows *updSamplingTime() const { return m_updSampling; }
     QComboBox *cboCommPort() const { return m_commPort; }
 
+    // The display size (calorvue.ini): the saved one selected among the sizes
+    // whose window fits the work area; saved on confirmation, in force from
+    // the next start.
+    void LoadDisplaySize(const ProgramFolder &folder, const QSize &window, const QSize &workArea,
+                         double currentFactor);
+    bool SaveDisplaySize(const ProgramFolder &folder, QString *error = nullptr) const;
+    QComboBox *cboDimensione() const { return m_displaySize; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -41,6 +50,7 @@ private:
     QLabel *m_samplingUnit;
     UpDownArrows *m_updSampling;
     QComboBox *m_commPort;
+    QComboBox *m_displaySize;
 };
 
 // Centres a page in its page area (done once, at start-up).

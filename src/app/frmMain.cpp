@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 
@@ -213,6 +214,11 @@ void frmMain::cmdConfigurazione_Click()
 void frmMain::cmdImpostazioni_Click()
 {
     m_settingsPage->LoadSettingsPage(m_state.Settings);
+    m_settingsPage->LoadDisplaySize(m_folder, frameGeometry().size(),
+                                    screen() ? screen()->availableGeometry().size() : size(),
+                                    qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                                        ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                                        : 1.0);
     showPage(Page::Impostazioni);
     showCommandPanel(PanelConfirm);
 }
@@ -230,6 +236,9 @@ void frmMain::cmdConferma_Click()
         m_settingsPage->ApplySettingsPage(m_state.Settings);
         SaveAppParams(m_folder, m_state.Settings, *this);
         UpdateStatusBar();
+        QString error;
+        if (!m_settingsPage->SaveDisplaySize(m_folder, &error))
+            GUI_ShowMessage_Error(QStringLiteral("Dimensione della finestra non salvata: ") + error);
         m_settingsPage->hide();
     }
 }

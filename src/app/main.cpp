@@ -4,10 +4,13 @@
 #include "core/AppVersion.h"
 #include "core/ErrorReporter.h"
 #include "core/ProgramFolder.h"
+#include "files/DisplayScale.h"
 #include "msgbox/MsgBoxError.h"
+#include "ui/KeyboardCommands.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <cstdio>
 
 namespace {
@@ -53,13 +56,43 @@ void answerHelpOrVersion(int argc, char **argv)
     parser.showHelp(0);
 }
 
+// The program folder as --dir names it, or the default one beside the
+// executable, known before the application exists (its display size must be
+// set before).
+QString folderBeforeStart(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if ((arg == "--dir" || arg == "-dir") && i + 1 < argc)
+            return calorvue::absolutePath(QString::fromLocal8Bit(argv[i + 1]));
+        if (arg.startsWith("--dir="))
+            return calorvue::absolutePath(QString::fromLocal8Bit(arg.mid(6)));
+    }
+    const QString executable = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    return calorvue::absolutePath(calorvue::defaultProgramFolder(QFileInfo(executable).absolutePath()));
+}
+
+// The display size chosen on IMPOSTAZIONI, as Qt's scale factor: the whole
+// window and its dialogs grow as one. A QT_SCALE_FACTOR already in the
+// environment (set by whoever started the program) is left to rule.
+void applyDisplaySize(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        return;
+    const int percent = calorvue::readDisplayScale(calorvue::ProgramFolder(folderBeforeStart(argc, argv)));
+    if (percent != calorvue::kDefaultDisplayScale)
+        qputenv("QT_SCALE_FACTOR", calorvue::displayScaleFactorText(percent));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     answerHelpOrVersion(argc, argv);
+    applyDisplaySize(argc, argv);
     QApplication app(argc, argv);
     calorvue::useItalian(app);
+    calorvue::useKeyboardCommands(app);
     QCommandLineParser parser;
     // The application name also names the per-user data folder of an installed program.
     describe(parser);

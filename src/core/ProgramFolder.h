@@ -9,7 +9,7 @@ namespace calorvue {
 class ProgramFolder
 {
 public:
-    explicit ProgramFolder(QString path) : m_path(QDir::cleanPath(std::move(path))) {}
+    explicit ProgramFolder(const QString &path) : m_path(QDir::cleanPath(path)) {}
     const QString &path() const { return m_path; }
     QString file(const QString &relative) const { return m_path + QLatin1Char('/') + relative; }
     QString dati() const { return file(QStringLiteral("dati")); }

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/TextHelpers.h"
+
 #include <QString>
 
 namespace calorvue {
@@ -16,11 +18,13 @@ inline const QString kReadingInProgress = QStringLiteral("Processo di lettura TC
 inline const QString kRecordingInProgress = QStringLiteral("Registrazione dati in corso...");
 inline const QString kReadingInterrupted =
     QStringLiteral("Il processo di lettura TC \u00E8 stato interrotto!");
-// After FERMA REGISTRAZIONE while the reading goes on: the file just closed.
-inline QString recordingClosedText(const QString &fileName)
+// After FERMA REGISTRAZIONE while the reading goes on: the file just closed,
+// with its folder (shortened from the left to what the bar holds).
+inline constexpr int kClosedRecordingPathChars = 48;
+inline QString recordingClosedText(const QString &path)
 {
-    return QStringLiteral("Registrazione salvata in ") + fileName + QStringLiteral(" \u00B7 ") +
-           kReadingInProgress;
+    return QStringLiteral("Registrazione salvata in ") + shortenedPath(path, kClosedRecordingPathChars) +
+           QStringLiteral(" \u00B7 ") + kReadingInProgress;
 }
 inline const QString kInstrumentNotFoundBar = QStringLiteral("Dispositivo Termodisco non trovato!");
 

@@ -80,4 +80,22 @@ bool parseNumber(const QString &text, double *value, bool allowComma)
     return true;
 }
 
+QString shortenedPath(const QString &path, int maxChars)
+{
+    if (path.size() <= maxChars)
+        return path;
+    const QString ellipsis = QStringLiteral("\u2026");
+    const qsizetype nameStart = path.lastIndexOf(QLatin1Char('/')) + 1;
+    // The longest tail after a "/" that fits with the ellipsis before it.
+    qsizetype cut = nameStart > 0 ? nameStart - 1 : 0;
+    for (qsizetype at = path.indexOf(QLatin1Char('/'), 1); at >= 0 && at < nameStart;
+         at = path.indexOf(QLatin1Char('/'), at + 1)) {
+        if (ellipsis.size() + path.size() - at <= maxChars) {
+            cut = at;
+            break;
+        }
+    }
+    return ellipsis + path.mid(cut);
+}
+
 } // namespace calorvue

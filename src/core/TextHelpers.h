@@ -28,4 +28,10 @@ double roundHalfEven(double value);
 // digits with "." (or also "," when allowComma) as decimal mark, blanks around.
 bool parseNumber(const QString &text, double *value, bool allowComma);
 
+// A file's path shortened from the left to at most maxChars characters, so
+// that its file name and the folders nearest it stay: "…/dati/logfiles/SY_….csv".
+// Cut at a folder's boundary when one is left, the file name kept whole even
+// when it alone is longer.
+QString shortenedPath(const QString &path, int maxChars);
+
 } // namespace calorvue

@@ -5,8 +5,8 @@
 #include "files/FileSupport.h"
 
 #include <QFileInfo>
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <unistd.h>
@@ -278,7 +278,8 @@ bool EventsFileWriter::open()
     m_file.setFileName(m_path);
     // NewOnly: a file already there is the operator's, and is never replaced.
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        m_error = QFileInfo::exists(m_path) ? QStringLiteral("il file esiste gi\u00E0") : m_file.errorString();
+        m_error =
+            QFileInfo::exists(m_path) ? QStringLiteral("il file esiste gi\u00E0") : m_file.errorString();
         return false;
     }
     m_created = true;
@@ -320,7 +321,8 @@ EventsFileContents parseEventsFile(const QByteArray &bytes)
     for (std::size_t i = 0; i < records.size(); ++i) {
         const CsvRecord &r = records[i];
         if (!r.ended) {
-            out.problems << QStringLiteral("Riga %1: troncata (il file si interrompe a met\u00E0 riga)").arg(r.line);
+            out.problems
+                << QStringLiteral("Riga %1: troncata (il file si interrompe a met\u00E0 riga)").arg(r.line);
             break;
         }
         if (i == 0 && r.fields == header)

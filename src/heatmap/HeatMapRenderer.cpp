@@ -75,7 +75,10 @@ void HeatMapRenderer::paintSurface(const HeatMapScene &scene, QImage &target)
     const float steps = float(kViridisSize - 1) / float(scene.high - scene.low);
     const std::vector<qint32> &pixels = m_inUse->pixels();
     for (std::size_t k = 0; k < pixels.size(); ++k) {
-        const int index = int((m_surface[k] - low) * steps + 0.5f);
+        // Rounds half up for the entries 0 and above; anything below the
+        // scale clamps to entry 0 whichever way it rounds, so the plain
+        // truncation stays in this per-pixel loop.
+        const int index = int((m_surface[k] - low) * steps + 0.5f); // NOLINT(bugprone-incorrect-roundings)
         bits[pixels[k]] = colours[std::clamp(index, 0, kViridisSize - 1)];
     }
 }

@@ -2,9 +2,10 @@
 
 #include "recipe/RecipeBox.h"
 
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTime>
 #include <QVBoxLayout>
 
 namespace calorvue {
@@ -17,7 +18,7 @@ namespace {
 struct FieldCaption
 {
     RecipeField field;
-    const char *label;      // shown beside the box
+    const char *label;      // shown over the box
     const char *accessible; // what a screen reader says
 };
 
@@ -36,73 +37,74 @@ int indexOf(RecipeField field)
 
 } // namespace
 
-StatusColours statusColours(RecipeState state)
-{
-    switch (state) {
-    case RecipeState::Heating:
-        return {QColor(255, 204, 128), Qt::black};
-    case RecipeState::InBand:
-        return {QColor(173, 216, 255), Qt::black};
-    case RecipeState::Stable:
-        return {QColor(200, 240, 200), Qt::black};
-    case RecipeState::Pass:
-        return {QColor(20, 120, 50), Qt::white};
-    case RecipeState::Fail:
-        return {QColor(200, 30, 30), Qt::white};
-    case RecipeState::None:
-        break;
-    }
-    return {QColor(224, 224, 224), Qt::black};
-}
-
 RecipeEditor::RecipeEditor(ProgramFolder folder, QWidget *parent)
     : QWidget(parent), m_folder(std::move(folder))
 {
-    auto *form = new QFormLayout;
+    // Three figures a row, each caption over its box: the five boxes and the
+    // command take two rows, so the recipe fits beside the map whole.
+    auto *grid = new QGridLayout;
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(1);
+    int i = 0;
     for (const FieldCaption &c : kCaptions) {
         auto *box = new RecipeBox(c.field, this);
         box->setAccessibleName(QString::fromUtf8(c.accessible));
         auto *label = new QLabel(QString::fromUtf8(c.label), this);
         label->setBuddy(box);
-        form->addRow(label, box);
+        const int row = 2 * (i / 3), column = i % 3;
+        grid->addWidget(label, row, column, Qt::AlignLeft | Qt::AlignBottom);
+        grid->addWidget(box, row + 1, column);
         m_boxes[std::size_t(indexOf(c.field))] = box;
         connect(box, &RecipeBox::problemChanged, this, &RecipeEditor::showProblem);
+        // What the boxes hold is no longer what was saved.
+        connect(box, &RecipeBox::textEdited, this, [this] { showSaved(false); });
+        ++i;
     }
+    for (int c = 0; c < 3; ++c)
+        grid->setColumnStretch(c, 1);
 
     m_save = new QPushButton(QStringLiteral("SALVA RICETTA"), this);
     connect(m_save, &QPushButton::clicked, this, &RecipeEditor::save);
+    grid->addWidget(m_save, 3, 2);
 
-    m_problem = new QLabel(this);
-    m_problem->setWordWrap(true);
-    m_problem->setAccessibleName(QStringLiteral("Errore nella ricetta"));
-    QPalette problemPal = m_problem->palette();
-    problemPal.setColor(QPalette::WindowText, QColor(170, 0, 0));
-    m_problem->setPalette(problemPal);
+    // The problem and the confirmation share one line whose room is always
+    // kept: neither moves the boxes or the command when it comes or goes.
+    const auto messageLine = [this](const QColor &colour) {
+        auto *l = new QLabel(this);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, colour);
+        l->setPalette(pal);
+        l->setFixedHeight(2 * l->fontMetrics().lineSpacing());
+        QSizePolicy policy = l->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        l->setSizePolicy(policy);
+        l->hide();
+        return l;
+    };
+    m_problem = messageLine(QColor(170, 0, 0));
+    m_saved = messageLine(QColor(0, 100, 30));
+    grid->addWidget(m_problem, 4, 0, 1, 3);
+    grid->addWidget(m_saved, 4, 0, 1, 3);
 
-    m_status = new QLabel(this);
-    m_status->setAccessibleName(QStringLiteral("Stato della ricetta"));
-    m_status->setAlignment(Qt::AlignCenter);
-    m_status->setAutoFillBackground(true);
-    m_status->setMargin(6);
-    QFont big = m_status->font();
-    // Fonts of the window are sized in pixels, others in points.
-    if (big.pixelSize() > 0)
-        big.setPixelSize(qRound(big.pixelSize() * 1.6));
-    else
-        big.setPointSizeF(big.pointSizeF() * 1.6);
-    big.setBold(true);
-    m_status->setFont(big);
+    m_status = new StatusBanner(this);
 
     m_summary = new QLabel(this);
+    QFont summaryFont = m_summary->font();
+    summaryFont.setPixelSize(13);
+    m_summary->setFont(summaryFont);
     m_summary->setWordWrap(true);
-    m_summary->setAccessibleName(QStringLiteral("Uniformità della finestra"));
     m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_summary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(m_save, 0, Qt::AlignLeft);
-    layout->addWidget(m_problem);
+    layout->setContentsMargins(4, 4, 4, 2);
+    layout->setSpacing(2);
+    layout->addLayout(grid);
     layout->addWidget(m_status);
+    // Last, so that its coming and going moves nothing above it.
     layout->addWidget(m_summary);
     layout->addStretch(1);
     setStatus({});
@@ -120,6 +122,7 @@ QString RecipeEditor::load()
     for (RecipeField field : analysis::kRecipeFields)
         box(field)->setValue(analysis::fieldOf(m_settings, field));
     showProblem(QString());
+    showSaved(false);
     return loaded.note;
 }
 
@@ -146,28 +149,39 @@ bool RecipeEditor::save()
     }
     m_settings = typed;
     showProblem(QString());
+    showSaved(true);
     emit recipeSaved(m_settings);
     return true;
 }
 
 void RecipeEditor::setStatus(const analysis::RecipeStatus &status)
 {
-    m_status->setText(status.text);
-    m_status->setVisible(!status.text.isEmpty());
-    const StatusColours colours = statusColours(status.state);
-    QPalette pal = m_status->palette();
-    pal.setColor(QPalette::Window, colours.background);
-    pal.setColor(QPalette::WindowText, colours.text);
-    m_status->setPalette(pal);
-    m_status->setAccessibleDescription(status.text);
+    m_status->setStatus(status);
     m_summary->setText(status.summary);
     m_summary->setVisible(!status.summary.isEmpty());
+    // A screen reader reads the figures, not only what they are.
+    m_summary->setAccessibleName(status.summary.isEmpty()
+                                     ? QStringLiteral("Uniformità della finestra")
+                                     : QStringLiteral("Uniformità della finestra: ") + status.summary);
 }
 
 void RecipeEditor::showProblem(const QString &problem)
 {
     m_problem->setText(problem);
+    m_problem->setAccessibleName(problem);
     m_problem->setVisible(!problem.isEmpty());
+    if (!problem.isEmpty())
+        showSaved(false);
+}
+
+void RecipeEditor::showSaved(bool saved)
+{
+    const QString text =
+        saved ? QStringLiteral("Ricetta salvata (%1).").arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")))
+              : QString();
+    m_saved->setText(text);
+    m_saved->setAccessibleName(text);
+    m_saved->setVisible(saved);
 }
 
 } // namespace calorvue

@@ -2,6 +2,7 @@
 #include "analysis/RecipeFile.h"
 #include "analysis/RecipeStatus.h"
 #include "core/ProgramFolder.h"
+#include "recipe/StatusBanner.h"
 
 #include <QWidget>
 #include <array>
@@ -36,7 +37,9 @@ public:
 
     RecipeBox *box(analysis::RecipeField field) const;
     QLabel *problemLabel() const { return m_problem; }
-    QLabel *statusLabel() const { return m_status; }
+    // "Ricetta salvata (hh:mm:ss)." after a save, until a box is edited.
+    QLabel *savedLabel() const { return m_saved; }
+    StatusBanner *statusBanner() const { return m_status; }
     QLabel *summaryLabel() const { return m_summary; }
     QPushButton *saveButton() const { return m_save; }
 
@@ -45,22 +48,16 @@ signals:
 
 private:
     void showProblem(const QString &problem);
+    void showSaved(bool saved);
 
     ProgramFolder m_folder;
     analysis::RecipeSettings m_settings;
     std::array<RecipeBox *, 5> m_boxes{};
     QLabel *m_problem = nullptr;
-    QLabel *m_status = nullptr;
+    QLabel *m_saved = nullptr;
+    StatusBanner *m_status = nullptr;
     QLabel *m_summary = nullptr;
     QPushButton *m_save = nullptr;
 };
-
-// The status label's colours: background and text, dark text on light colours
-// (white on the FAIL red) so every state reads clearly.
-struct StatusColours
-{
-    QColor background, text;
-};
-StatusColours statusColours(analysis::RecipeState state);
 
 } // namespace calorvue

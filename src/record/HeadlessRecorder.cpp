@@ -1,6 +1,7 @@
 #include "HeadlessRecorder.h"
 
 #include "acquisition/QtSerialLink.h"
+#include "analysis/AlarmRulesFile.h"
 #include "core/QtEventPump.h"
 #include "core/SamplingPeriod.h"
 #include "files/BenchFlagsFile.h"
@@ -48,6 +49,33 @@ void StderrReporter::GUI_ShowMsgBoxError(const QString &sMsgTextError)
     if (!text.endsWith(QLatin1Char('\n')))
         text += QLatin1Char('\n');
     printErr(text);
+}
+
+bool HeadlessRecorder::useAlarmRules(const ProgramFolder &folder, SessionEvents &events)
+{
+    std::vector<analysis::AlarmRule> rules;
+    if (m_options.alarms.isEmpty()) {
+        analysis::AlarmRulesLoad load = analysis::loadAlarmRules(folder);
+        if (!load.note.isEmpty())
+            printErr(load.note + QLatin1Char('\n'));
+        rules = std::move(load.rules);
+    } else {
+        QString why;
+        auto parsed = analysis::parseAlarmRules(m_options.alarms, &why);
+        if (!parsed) { // the options were checked: only a changed rule could get here
+            printErr(why + QLatin1Char('\n'));
+            return false;
+        }
+        rules = std::move(*parsed);
+    }
+    events.setRules(std::move(rules));
+    // Alarms and their ends as they reach the events file, in its own form.
+    events.setEventObserver([](const RecordingEvent &e) {
+        if (e.kind == RecordingEvent::Kind::Alarm || e.kind == RecordingEvent::Kind::Clear)
+            printErr(eventLineText(e) + QLatin1Char('\n'));
+    });
+    events.setProblemHandler([](const QString &text) { printErr(text + QLatin1Char('\n')); });
+    return true;
 }
 
 void HeadlessRecorder::installStopSignals(bool *stopRequested)
@@ -116,6 +144,9 @@ int HeadlessRecorder::run()
     case SessionStarter::Start::InstrumentNotFound:
         return ExitNoInstrument;
     }
+
+    if (!useAlarmRules(folder, session.events()))
+        return ExitUsage;
 
     CsvRecording &recording = session.recording();
     recording.setLineObserver([this](const QString &line) {

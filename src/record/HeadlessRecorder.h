@@ -1,6 +1,8 @@
 #pragma once
 #include "RecordOptions.h"
 #include "core/ErrorReporter.h"
+#include "core/ProgramFolder.h"
+#include "session/SessionEvents.h"
 
 #include <QObject>
 #include <QSocketNotifier>
@@ -25,6 +27,8 @@ public:
     int run();
 
 private:
+    // The rules of --alarm, or of allarmi.par when none is given.
+    bool useAlarmRules(const ProgramFolder &folder, SessionEvents &events);
     void installStopSignals(bool *stopRequested);
     static void ignoreBrokenPipes();
 

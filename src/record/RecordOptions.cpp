@@ -1,13 +1,15 @@
 #include "RecordOptions.h"
 
+#include "analysis/AlarmRule.h"
 #include "core/AppVersion.h"
 #include "core/ProgramFolder.h"
 
 namespace calorvue {
 
 namespace {
-const char kUsage[] = "Usage: calorvue-record [--dir DIR] [--port N|PATH] [--period INDEX] [--config NAME]\n"
-                      "                       [--cycles N] [--seconds S] [--help] [--version]\n";
+const char kUsage[] =
+    "Usage: calorvue-record [--dir DIR] [--port N|PATH] [--period INDEX] [--config NAME]\n"
+    "                       [--cycles N] [--seconds S] [--alarm RULE]... [--help] [--version]\n";
 const char kHelp[] = "\n"
                      "Reads the Termodisco instrument and records every cycle into a new CSV file in\n"
                      "DIR/dati/logfiles, printing each line of the recording to standard output and\n"
@@ -23,6 +25,11 @@ const char kHelp[] = "\n"
                      "  --config NAME   configuration name (a file in DIR/dati/configs, or \"(nessuna)\")\n"
                      "  --cycles N      stop after N recorded cycles\n"
                      "  --seconds S     stop after S seconds\n"
+                     "  --alarm RULE    an alarm rule KIND:CH:LIMIT[:HYST[:DELAY]] (KIND high, low,\n"
+                     "                  deviation, ramp or range; CH 1..16 or *), repeatable; without\n"
+                     "                  it, the rules of DIR/allarmi.par. Alarms and their ends go to\n"
+                     "                  standard error as they happen and into the recording's events\n"
+                     "                  file (SY_..._eventi.csv beside it)\n"
                      "  --help          show this text; --version: show the version\n"
                      "At periods of 1 s and more recording starts with the second reading (the first\n"
                      "comes at once, the second two periods later), so TIME tells the real intervals.\n"
@@ -36,8 +43,8 @@ const char kHelp[] = "\n"
 // The options that take a value.
 bool takesValue(const QString &opt)
 {
-    static const char *const kOptions[] = {"--dir",    "--port",   "--period",
-                                           "--config", "--cycles", "--seconds"};
+    static const char *const kOptions[] = {"--dir",    "--port",    "--period", "--config",
+                                           "--cycles", "--seconds", "--alarm"};
     for (const char *known : kOptions)
         if (opt == QLatin1String(known))
             return true;
@@ -98,6 +105,13 @@ bool parseRecordOptions(const QStringList &args, const QString &defaultDir, Reco
         } else if (opt == QLatin1String("--seconds")) {
             o.seconds = v.toDouble(&ok);
             ok = ok && o.seconds > 0;
+        } else if (opt == QLatin1String("--alarm")) {
+            QString why;
+            if (!analysis::parseAlarmRule(v, &why)) {
+                *message = why;
+                return false;
+            }
+            o.alarms << v;
         }
         if (!ok) {
             *message = QStringLiteral("bad value for ") + opt + QStringLiteral(": ") + v +

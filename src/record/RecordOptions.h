@@ -24,6 +24,7 @@ struct RecordOptions
     std::optional<QString> config;  // --config NAME
     qint64 cycles = 0;              // 0: no limit
     double seconds = 0;             // 0: no limit
+    QStringList alarms;             // --alarm RULE, each checked; none given: allarmi.par's
 };
 
 // Parses the arguments (without the program name). Paths (--dir, --port PATH

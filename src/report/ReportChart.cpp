@@ -1,5 +1,6 @@
 #include "report/ReportChart.h"
 
+#include "report/EventMarks.h"
 #include "trend/TrendPalette.h"
 #include "trend/TrendRenderer.h"
 
@@ -28,6 +29,7 @@ TrendScene sessionChartScene(const ReportData &data, QSize size, int fontPixels)
         s.band.setpoint = data.result.transient->recipe.setpoint;
         s.band.band = data.result.transient->recipe.band;
     }
+    s.marks = trendMarksOf(data.events, data.alarms);
     s.font = QFont(QStringLiteral("DejaVu Sans"));
     s.font.setStyleHint(QFont::SansSerif);
     s.font.setPixelSize(fontPixels);

@@ -24,7 +24,7 @@ TrendSeries::PassValues chartValues(const analysis::AnalysisRow &row)
 } // namespace
 
 bool analyseRecordingFile(const QString &path, const analysis::AnalysisOptions &options, KeepRows keep,
-                          ReportData *data, QString *why)
+                          ReportData *data, QString *why, const std::vector<analysis::AlarmRule> &alarms)
 {
     QFile file;
     if (!analysis::openRecordingFile(path, file, why))
@@ -33,9 +33,12 @@ bool analyseRecordingFile(const QString &path, const analysis::AnalysisOptions &
     if (!reader.readHeader(why))
         return false;
     analysis::UniformityAnalysis analysis(options);
+    analysis::AlarmEngine engine(alarms);
     analysis::RecordedRow row;
     while (reader.next(&row)) {
         analysis.add(row.row);
+        if (!alarms.empty())
+            engine.judge(row.row);
         if (keep.series)
             data->series.append(qint64(std::llround(row.row.t * 1000.0)), chartValues(row.row));
     }
@@ -51,6 +54,8 @@ bool analyseRecordingFile(const QString &path, const analysis::AnalysisOptions &
     data->badLines = reader.badLines();
     data->badLineCount = reader.badLineCount();
     data->result = analysis.result();
+    data->alarmRules = alarms;
+    data->alarms = engine.spans();
     return true;
 }
 
@@ -71,6 +76,13 @@ bool forEachRowFigures(const QString &path, qint64 rows,
         return false;
     }
     return true;
+}
+
+void readRecordingEvents(const QString &recordingPath, ReportData *data)
+{
+    EventsFileContents read = readEventsFile(eventsPathFor(recordingPath));
+    data->events = std::move(read.events);
+    data->eventProblems = std::move(read.problems);
 }
 
 } // namespace calorvue::report

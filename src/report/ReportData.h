@@ -1,7 +1,9 @@
 #pragma once
+#include "analysis/AlarmEngine.h"
 #include "analysis/AnalysisResult.h"
 #include "analysis/RecordingReader.h"
 #include "analysis/RowFigures.h"
+#include "files/EventsFile.h"
 #include "trend/TrendSeries.h"
 
 #include <QString>
@@ -40,6 +42,13 @@ struct ReportData
     };
     std::optional<Reference> reference;
 
+    // The alarm rules judged over the rows (--alarm) and the alarms they gave.
+    std::vector<analysis::AlarmRule> alarmRules;
+    std::vector<analysis::AlarmSpan> alarms;
+    // The recording's events file, when there is one, and what could not be read of it.
+    std::vector<RecordingEvent> events;
+    QStringList eventProblems;
+
     // Every row's valid values, for the whole-session chart; only when asked for.
     bool seriesKept = false;
     TrendSeries series;
@@ -51,10 +60,15 @@ struct KeepRows
     bool series = false; // each row's values (the chart)
 };
 
-// Reads a recording and analyses it in one pass. False (with *why) when the
-// file is not a recording (what is not a regular file included).
+// Reads a recording and analyses it in one pass, judging the alarm rules
+// over the same rows. False (with *why) when the file is not a recording
+// (what is not a regular file included).
 bool analyseRecordingFile(const QString &path, const analysis::AnalysisOptions &options, KeepRows keep,
-                          ReportData *data, QString *why);
+                          ReportData *data, QString *why,
+                          const std::vector<analysis::AlarmRule> &alarms = {});
+
+// The events file beside the recording into data (none: no events).
+void readRecordingEvents(const QString &recordingPath, ReportData *data);
 
 // Reads the recording again and hands each of its first `rows` rows' figures
 // to each, one at a time (the file may have grown since it was analysed).

@@ -171,6 +171,31 @@ bool writeReportJson(const ReportData &d, const std::function<void(const QByteAr
         w.null();
     }
 
+    w.key("alarms").beginArray();
+    for (const AlarmSpan &a : d.alarms) {
+        w.beginObject();
+        w.key("rule").value(d.alarmRules[std::size_t(a.rule)].text);
+        w.key("tc").value(tcOf(a.tc));
+        w.key("begin_s").value(a.begin);
+        w.key("end_s").value(OptDouble(a.end));
+        w.key("peak").value(a.peak);
+        w.endObject();
+    }
+    w.endArray();
+    w.key("events").beginArray();
+    for (const RecordingEvent &e : d.events) {
+        w.beginObject();
+        w.key("t").value(e.t);
+        w.key("kind").value(eventKindText(e.kind));
+        w.key("tc").value(tcOf(e.tc));
+        w.key("rule").value(e.rule);
+        w.key("value").value(OptDouble(e.value));
+        w.key("limit").value(OptDouble(e.limit));
+        w.key("text").value(e.text);
+        w.endObject();
+    }
+    w.endArray();
+
     if (perRow) {
         w.key("per_row").beginArray();
         out(w.take());

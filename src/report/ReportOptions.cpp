@@ -15,9 +15,12 @@ QString reportUsage()
         "                     [--from T] [--to T] [--ramp-window W] [--reference FILE.csv]\n"
         "                     [--config NOME] [--dir CARTELLA] [--per-row]\n"
         "                     [--pdf FILE.pdf] [--chart-png FILE.png] [--map-png FILE.png] [--quiet]\n"
+        "                     [--alarm TIPO:CANALE:LIMITE[:ISTERESI[:RITARDO]]]...\n"
         "                     REGISTRAZIONE.csv\n"
         "Stampa le cifre di uniformit\u00E0 della registrazione come oggetto JSON; con --pdf,\n"
         "--chart-png e --map-png scrive anche il rapporto PDF e le immagini del grafico e della mappa.\n"
+        "--alarm (ripetibile) valuta le regole di allarme sulla registrazione; gli eventi del file\n"
+        "_eventi.csv accanto alla registrazione sono sempre riportati.\n"
         "Uscita: 0 rapporto fatto (conforme o senza criteri), 3 non conforme,\n"
         "        1 uso errato o file di uscita non scritto, 2 registrazione illeggibile.\n");
 }
@@ -122,6 +125,15 @@ bool parseReportOptions(const QStringList &argsIn, ReportOptions &o, QString *me
             ok = text(&o.chartPng);
         } else if (a == QLatin1String("--map-png")) {
             ok = text(&o.mapPng);
+        } else if (a == QLatin1String("--alarm")) {
+            QString t;
+            ok = text(&t);
+            if (ok) {
+                const auto rule = analysis::parseAlarmRule(t, message);
+                ok = rule.has_value();
+                if (ok)
+                    o.alarms.push_back(*rule);
+            }
         } else if (a == QLatin1String("--per-row")) {
             o.perRow = true;
         } else if (a == QLatin1String("--quiet")) {

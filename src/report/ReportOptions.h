@@ -1,4 +1,5 @@
 #pragma once
+#include "analysis/AlarmRule.h"
 #include "analysis/AnalysisOptions.h"
 
 #include <QString>
@@ -25,6 +26,7 @@ struct ReportOptions
     bool perRow = false;
     bool quiet = false;
     QString pdf, chartPng, mapPng;
+    std::vector<analysis::AlarmRule> alarms; // --alarm RULE, in the order given
 };
 
 QString reportUsage();

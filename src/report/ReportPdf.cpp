@@ -1,5 +1,6 @@
 #include "report/ReportPdf.h"
 
+#include "report/EventMarks.h"
 #include "report/ReportChart.h"
 #include "report/ReportMap.h"
 #include "report/ReportText.h"
@@ -464,6 +465,24 @@ void drawSignatures(PageFlow &f)
     f.y += rowH;
 }
 
+// The events of the recording and the alarms of the rules judged over it.
+void drawEventsAndAlarms(PageFlow &f, const ReportData &d)
+{
+    const QFont body = reportFont(8.5);
+    if (!d.alarms.empty()) {
+        f.heading(QStringLiteral("Allarmi"), f.metrics(body).height() * 2);
+        for (const analysis::AlarmSpan &a : d.alarms)
+            f.paragraph(alarmSpanWords(a, d.alarmRules), body);
+    }
+    if (!d.events.empty()) {
+        f.heading(QStringLiteral("Eventi"), f.metrics(body).height() * 2);
+        for (const RecordingEvent &e : d.events)
+            f.paragraph(eventTimeText(e.t) + QStringLiteral("  ") + eventWords(e), body);
+    }
+    for (const QString &problem : d.eventProblems)
+        f.paragraph(QStringLiteral("File degli eventi: ") + problem, body, kLabelInk);
+}
+
 void drawBadLines(PageFlow &f, const ReportData &d)
 {
     const QFont body = reportFont(8.5);
@@ -521,6 +540,7 @@ bool writeReportPdf(const ReportData &d, const MapConfiguration &map, QIODevice 
 
     drawChannelsAndMap(f, d, map);
     drawChart(f, d);
+    drawEventsAndAlarms(f, d);
     if (!d.badLines.empty())
         drawBadLines(f, d);
     drawSignatures(f);

@@ -117,10 +117,13 @@ int makeReport(const ReportOptions &o, const std::function<void(const QByteArray
 
     ReportData data;
     QString why;
-    if (!analyseRecordingFile(o.recording, o.analysis, keep, &data, &why)) {
+    if (!analyseRecordingFile(o.recording, o.analysis, keep, &data, &why, o.alarms)) {
         problem({std::nullopt, o.recording, why});
         return ExitNotRecording;
     }
+    readRecordingEvents(o.recording, &data);
+    for (const QString &p : data.eventProblems)
+        problem({std::nullopt, eventsPathFor(o.recording), p});
     if (!o.reference.isEmpty()) {
         ReportData ref;
         if (!analyseRecordingFile(o.reference, o.analysis, KeepRows{}, &ref, &why)) {

@@ -128,12 +128,12 @@ void SessionControl::cmdStopRec_Click()
     m_pump.yieldOnce();
     // After a failed start there is no file and CloseRecording says so; a
     // recording that the end of the session already closed is not closed twice.
-    // The bar names the file only when its footer was written.
+    // The bar names the file, with its folder, only when its footer was written.
     QString closed;
     if (startFailed)
         m_start.recording().CloseRecording();
     else if (m_start.recording().isOpen() && m_start.recording().CloseRecording())
-        closed = QFileInfo(m_start.recording().path()).fileName();
+        closed = QFileInfo(m_start.recording().path()).absoluteFilePath();
     m_ui.recordingChanged();
     m_pump.yieldOnce();
     if (!m_state.Session.AcquisitionIdle)

@@ -25,8 +25,7 @@ class SessionControl : public QObject
     Q_OBJECT
 public:
     SessionControl(AppState &state, const ProgramFolder &folder, const Clock &clock, EventPump &pump,
-                   ErrorReporter &reporter, SerialLink &port, SessionUi &ui,
-                   QObject *parent = nullptr);
+                   ErrorReporter &reporter, SerialLink &port, SessionUi &ui, QObject *parent = nullptr);
 
     void cmdLetturaTC_Click();
     void cmdFineLettura_Click();
@@ -41,6 +40,7 @@ public:
     bool sessionActive() const;
     CsvRecording &recording() { return m_start.recording(); }
     AcquisitionCycle &cycle() { return m_start.cycle(); }
+    SessionEvents &events() { return m_start.events(); }
     // The recording in progress (open false when none is).
     RecordingProgress recordingProgress();
 

@@ -11,9 +11,11 @@ SessionStarter::SessionStarter(AppState &state, const ProgramFolder &folder, con
                                EventPump &pump, ErrorReporter &reporter, SerialLink &port, SessionUi *ui)
     : m_state(state), m_folder(folder), m_pump(pump), m_reporter(reporter), m_port(port), m_ui(ui),
       m_link(port, clock, pump, state.Bench), m_recording(folder, clock, reporter),
-      m_rows(m_recording, state.Session, reporter), m_cycle(state, m_link, clock, pump, reporter)
+      m_rows(m_recording, state.Session, reporter), m_events(m_recording, m_rows),
+      m_cycle(state, m_link, clock, pump, reporter)
 {
     m_cycle.addSink(&m_rows);
+    m_cycle.addSink(&m_events);
     m_rows.setFailureHandler([this] { m_cycle.endInterrupted(SessionEnd::RecordingFailed); });
 }
 

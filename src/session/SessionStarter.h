@@ -9,6 +9,7 @@
 #include "core/Records.h"
 #include "files/CsvRecording.h"
 #include "files/RecordingSink.h"
+#include "session/SessionEvents.h"
 
 namespace calorvue {
 
@@ -40,6 +41,8 @@ public:
     AcquisitionCycle &cycle() { return m_cycle; }
     CsvRecording &recording() { return m_recording; }
     const RecordingSink &rowSink() const { return m_rows; }
+    // The alarms and the events file, the sink right after the rows.
+    SessionEvents &events() { return m_events; }
     InstrumentLink &link() { return m_link; }
 
 private:
@@ -55,6 +58,7 @@ private:
     InstrumentLink m_link;
     CsvRecording m_recording;
     RecordingSink m_rows;
+    SessionEvents m_events;
     AcquisitionCycle m_cycle;
 };
 

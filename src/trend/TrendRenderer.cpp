@@ -118,10 +118,12 @@ void TrendRenderer::paint(QPainter &p, TrendScene s, QSize size, Lines lines)
         p.fillRect(QRectF(std::min(xa, xb), plot.top(), std::abs(xb - xa), plot.height()),
                    QColor(255, 255, 255, 24));
     }
+    paintTrendShades(p, s);
     if (s.reference.drawable())
         paintReference(p, s);
     if (s.series)
         paintLines(p, s, lines);
+    paintTrendMarks(p, s);
     if (s.cursorMs)
         drawCursor(p, s, *s.cursorMs, QString(), Qt::DotLine);
     if (s.cursorAMs)

@@ -1,4 +1,5 @@
 #pragma once
+#include "trend/TrendMarks.h"
 #include "trend/TrendReference.h"
 #include "trend/TrendSeries.h"
 #include "trend/TrendViewport.h"
@@ -35,6 +36,7 @@ struct TrendScene
     // The analysis window (seconds), shaded behind the lines: a report shows
     // which rows its figures come from.
     std::optional<double> windowFromS, windowToS;
+    TrendMarks marks; // events and alarm spans
     QFont font;
 };
 

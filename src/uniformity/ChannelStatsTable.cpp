@@ -37,7 +37,9 @@ ChannelStatsTable::ChannelStatsTable(QWidget *parent) : QTableWidget(kRows, 2 * 
     setWordWrap(false);
     setCornerButtonEnabled(false);
 
-    const int rowHeight = fontMetrics().height() + 4;
+    // Rows as close as the text allows: the eight rows stand under the large
+    // figures whole.
+    const int rowHeight = fontMetrics().height() + 1;
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(rowHeight);
     verticalHeader()->setMinimumSectionSize(rowHeight);

@@ -33,9 +33,15 @@ MapScaleControls::MapScaleControls(QWidget *parent) : QWidget(parent)
     m_apply = new QPushButton(QStringLiteral("AGGIORNA"), this);
     m_apply->setAccessibleDescription(QStringLiteral("Applica la scala dei colori scritta"));
 
+    // The problem's line keeps its room when empty, so the map above it
+    // never changes size as a problem comes and goes.
     m_problem = new QLabel(this);
     m_problem->setWordWrap(true);
-    m_problem->setAccessibleName(QStringLiteral("Errore nella scala dei colori"));
+    m_problem->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_problem->setFixedHeight(2 * m_problem->fontMetrics().lineSpacing());
+    QSizePolicy keep = m_problem->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    m_problem->setSizePolicy(keep);
     QPalette pal = m_problem->palette();
     pal.setColor(QPalette::WindowText, QColor(170, 0, 0));
     m_problem->setPalette(pal);
@@ -57,7 +63,10 @@ MapScaleControls::MapScaleControls(QWidget *parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     layout->addLayout(row);
-    layout->addWidget(m_problem);
+    m_lower = new QHBoxLayout;
+    m_lower->setContentsMargins(0, 0, 0, 0);
+    m_lower->addWidget(m_problem, 1);
+    layout->addLayout(m_lower);
 
     connect(m_automatic, &QCheckBox::toggled, this, &MapScaleControls::automaticToggled);
     connect(m_apply, &QPushButton::clicked, this, &MapScaleControls::apply);
@@ -135,9 +144,16 @@ bool MapScaleControls::apply()
     return true;
 }
 
+void MapScaleControls::addCommand(QWidget *command)
+{
+    m_lower->addWidget(command, 0, Qt::AlignRight | Qt::AlignTop);
+}
+
 void MapScaleControls::showProblem(const QString &problem)
 {
     m_problem->setText(problem);
+    m_problem->setAccessibleName(problem.isEmpty() ? QStringLiteral("Errore nella scala dei colori")
+                                                   : QStringLiteral("Errore nella scala dei colori: ") + problem);
     m_problem->setVisible(!problem.isEmpty());
 }
 

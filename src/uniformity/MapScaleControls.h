@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
@@ -35,6 +36,8 @@ public:
     MapScaleBox *maxBox() const { return m_max; }
     QPushButton *applyButton() const { return m_apply; }
     QLabel *problemLabel() const { return m_problem; }
+    // A command of the map's, placed on the problem's line at its right.
+    void addCommand(QWidget *command);
 
 signals:
     void scaleChanged(const HeatMapScale &scale);
@@ -52,6 +55,7 @@ private:
     MapScaleBox *m_max = nullptr;
     QPushButton *m_apply = nullptr;
     QLabel *m_problem = nullptr;
+    QHBoxLayout *m_lower = nullptr;
 };
 
 } // namespace calorvue

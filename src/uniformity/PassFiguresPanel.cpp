@@ -1,8 +1,10 @@
 #include "uniformity/PassFiguresPanel.h"
 
 #include "analysis/RecipeStatus.h"
+#include "ui/ReadableFont.h"
 #include "uniformity/UniformityText.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,49 +26,63 @@ QFont pixelFont(const QFont &base, int pixels, bool bold)
 
 PassFiguresPanel::PassFiguresPanel(QWidget *parent) : QWidget(parent)
 {
-    auto *grid = new QGridLayout;
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(2);
     struct Caption
     {
         const char *text;
-        const char *accessible;
+        const char *spoken; // what a screen reader says before the value
+        const char *unit;   // and after it
     };
     const Caption captions[FigureCount] = {
-        {"MEDIA °C", "Media del passaggio in gradi Celsius"},
-        {"MIN °C", "Minimo del passaggio in gradi Celsius"},
-        {"MAX °C", "Massimo del passaggio in gradi Celsius"},
-        {"ESCURSIONE °C", "Escursione del passaggio in gradi Celsius"},
-        {"σ °C", "Sigma del passaggio in gradi Celsius"},
-        {"3σ °C", "Tre sigma del passaggio in gradi Celsius"},
-        {"±%", "Non uniformità del passaggio in percento"},
+        {"MEDIA °C", "Media del passaggio", "gradi Celsius"},
+        {"MIN °C", "Minimo del passaggio", "gradi Celsius"},
+        {"MAX °C", "Massimo del passaggio", "gradi Celsius"},
+        {"ESCURSIONE °C", "Escursione del passaggio", "gradi Celsius"},
+        {"σ °C", "Sigma del passaggio", "gradi Celsius"},
+        {"3σ °C", "Tre sigma del passaggio", "gradi Celsius"},
+        {"±%", "Non uniformità del passaggio", "percento"},
     };
-    for (int i = 0; i < FigureCount; ++i)
-        addFigure(Figure(i), QString::fromUtf8(captions[i].text), QString::fromUtf8(captions[i].accessible));
-    // Row 0, the level: three cells; row 1, how even it is: four. Twelve
-    // columns share them out.
     for (int i = 0; i < FigureCount; ++i) {
-        auto *cell = new QVBoxLayout;
-        cell->setSpacing(0);
-        cell->addWidget(m_captions[i]);
-        auto *value = new QHBoxLayout;
-        value->setSpacing(4);
-        value->addWidget(m_values[i], 0, Qt::AlignBottom);
-        if (m_channels[i])
-            value->addWidget(m_channels[i], 0, Qt::AlignBottom);
-        value->addStretch(1);
-        cell->addLayout(value);
-        const bool top = i <= Max;
-        const int column = top ? 4 * i : 3 * (i - Range);
-        grid->addLayout(cell, top ? 0 : 1, column, 1, top ? 4 : 3);
+        addFigure(Figure(i), QString::fromUtf8(captions[i].text));
+        m_spoken[i] = QString::fromUtf8(captions[i].spoken);
+        m_units[i] = QString::fromUtf8(captions[i].unit);
     }
-    for (int c = 0; c < 12; ++c)
+
+    // The four key figures large, two a row (the level, then where it is
+    // lowest and highest); how even the pass is in a row of three under them.
+    auto *grid = new QGridLayout;
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(0);
+    const Figure keys[] = {Mean, Range, Min, Max};
+    for (int k = 0; k < 4; ++k) {
+        const Figure f = keys[k];
+        const int row = 2 * (k / 2), column = 3 * (k % 2);
+        // The channel of min and max beside its caption, so the figure has
+        // the cell's width.
+        auto *caption = new QHBoxLayout;
+        caption->setSpacing(6);
+        caption->addWidget(m_captions[f], 0, Qt::AlignBaseline);
+        if (m_channels[f])
+            caption->addWidget(m_channels[f], 0, Qt::AlignBaseline);
+        caption->addStretch(1);
+        grid->addLayout(caption, row, column, 1, 3);
+        grid->addWidget(m_values[f], row + 1, column, 1, 3);
+    }
+    const Figure spread[] = {Sigma, ThreeSigma, Nonuniformity};
+    for (int k = 0; k < 3; ++k) {
+        const Figure f = spread[k];
+        auto *cell = new QHBoxLayout;
+        cell->setSpacing(4);
+        cell->addWidget(m_captions[f], 0, Qt::AlignBaseline);
+        cell->addWidget(m_values[f], 0, Qt::AlignBaseline);
+        cell->addStretch(1);
+        grid->addLayout(cell, 4, 2 * k, 1, 2);
+    }
+    for (int c = 0; c < 6; ++c)
         grid->setColumnStretch(c, 1);
 
     m_pass = new QLabel(this);
-    m_pass->setAccessibleName(QStringLiteral("Ultimo passaggio"));
-    m_pass->setFont(pixelFont(font(), 11, false));
+    m_pass->setFont(pixelFont(font(), kCaptionPixels, false));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -76,17 +92,18 @@ PassFiguresPanel::PassFiguresPanel(QWidget *parent) : QWidget(parent)
     clear();
 }
 
-void PassFiguresPanel::addFigure(Figure figure, const QString &caption, const QString &accessible)
+void PassFiguresPanel::addFigure(Figure figure, const QString &caption)
 {
+    const bool key = figure == Mean || figure == Min || figure == Max || figure == Range;
     auto *captionLabel = new QLabel(caption, this);
-    captionLabel->setFont(pixelFont(font(), 11, true));
+    captionLabel->setFont(pixelFont(font(), kCaptionPixels, true));
     QPalette dim = captionLabel->palette();
-    dim.setColor(QPalette::WindowText, QColor(70, 70, 70));
+    dim.setColor(QPalette::WindowText, QColor(60, 60, 60));
     captionLabel->setPalette(dim);
 
     auto *value = new QLabel(this);
-    value->setFont(pixelFont(font(), 20, true));
-    value->setAccessibleName(accessible);
+    value->setFont(key ? fontWithGlyphHeight(font(), kKeyFigureGlyphPixels, true)
+                       : pixelFont(font(), kSpreadFigurePixels, true));
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
     captionLabel->setBuddy(value);
 
@@ -94,17 +111,43 @@ void PassFiguresPanel::addFigure(Figure figure, const QString &caption, const QS
     m_values[figure] = value;
     if (figure == Min || figure == Max) {
         auto *channel = new QLabel(this);
-        channel->setFont(pixelFont(font(), 12, true));
-        channel->setAccessibleName(figure == Min ? QStringLiteral("Termocoppia del minimo")
-                                                 : QStringLiteral("Termocoppia del massimo"));
+        channel->setFont(pixelFont(font(), kChannelPixels, true));
         m_channels[figure] = channel;
     }
 }
 
+void PassFiguresPanel::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The digits' height depends on the family the page hands down: measured
+    // again with it.
+    if (event->type() == QEvent::FontChange)
+        for (Figure key : {Mean, Min, Max, Range})
+            m_values[key]->setFont(fontWithGlyphHeight(font(), kKeyFigureGlyphPixels, true));
+}
+
+void PassFiguresPanel::setValue(Figure figure, const QString &text)
+{
+    m_values[figure]->setText(text);
+    // The value is in the name: a screen reader reads the number, not only
+    // what it is.
+    QString spoken = text == QString::fromUtf16(kNoFigure)
+                         ? QStringLiteral("%1: nessun valore").arg(m_spoken[figure])
+                         : QStringLiteral("%1: %2 %3").arg(m_spoken[figure], text, m_units[figure]);
+    if (m_channels[figure] && !m_channels[figure]->text().isEmpty())
+        spoken += QStringLiteral(", ") + m_channels[figure]->text();
+    m_values[figure]->setAccessibleName(spoken);
+}
+
 void PassFiguresPanel::setChannel(Figure figure, int channel)
 {
-    m_channels[figure]->setText(channel > 0 ? QStringLiteral("TC %1").arg(channelNumber(channel))
-                                            : QString());
+    const QString text = channel > 0 ? QStringLiteral("TC %1").arg(channelNumber(channel)) : QString();
+    m_channels[figure]->setText(text);
+    m_channels[figure]->setAccessibleName(
+        text.isEmpty() ? QString()
+                       : (figure == Min ? QStringLiteral("Termocoppia del minimo: ")
+                                        : QStringLiteral("Termocoppia del massimo: ")) +
+                             text);
 }
 
 void PassFiguresPanel::setPeriod(qint64 periodMs)
@@ -119,32 +162,38 @@ void PassFiguresPanel::showPass(double t, const analysis::RowFigures &f)
                                                                   : QStringLiteral("%1 TC validi").arg(f.n));
     if (m_periodMs > 0)
         line += QStringLiteral(" · ogni %1").arg(periodText(m_periodMs));
-    m_pass->setText(line);
+    setPassLine(line);
     if (!f.hasFigures()) {
-        for (QLabel *v : m_values)
-            v->setText(QString::fromUtf16(kNoFigure));
         setChannel(Min, 0);
         setChannel(Max, 0);
+        for (int i = 0; i < FigureCount; ++i)
+            setValue(Figure(i), QString::fromUtf16(kNoFigure));
         return;
     }
-    m_values[Mean]->setText(italianNumber(f.mean, 2));
-    m_values[Min]->setText(italianNumber(f.min, 1));
-    m_values[Max]->setText(italianNumber(f.max, 1));
-    m_values[Range]->setText(italianNumber(f.range, 1));
-    m_values[Sigma]->setText(italianNumber(f.sigma, 2));
-    m_values[ThreeSigma]->setText(italianNumber(f.threeSigma, 2));
-    m_values[Nonuniformity]->setText(italianNumber(f.nonuniformityPct, 2));
     setChannel(Min, f.minTc);
     setChannel(Max, f.maxTc);
+    setValue(Mean, italianNumber(f.mean, 2));
+    setValue(Min, italianNumber(f.min, 1));
+    setValue(Max, italianNumber(f.max, 1));
+    setValue(Range, italianNumber(f.range, 1));
+    setValue(Sigma, italianNumber(f.sigma, 2));
+    setValue(ThreeSigma, italianNumber(f.threeSigma, 2));
+    setValue(Nonuniformity, italianNumber(f.nonuniformityPct, 2));
+}
+
+void PassFiguresPanel::setPassLine(const QString &line)
+{
+    m_pass->setText(line);
+    m_pass->setAccessibleName(line);
 }
 
 void PassFiguresPanel::clear()
 {
-    m_pass->setText(QStringLiteral("In attesa della prima lettura."));
-    for (QLabel *v : m_values)
-        v->setText(QString::fromUtf16(kNoFigure));
+    setPassLine(QStringLiteral("In attesa della prima lettura."));
     setChannel(Min, 0);
     setChannel(Max, 0);
+    for (int i = 0; i < FigureCount; ++i)
+        setValue(Figure(i), QString::fromUtf16(kNoFigure));
 }
 
 } // namespace calorvue

@@ -7,10 +7,11 @@ class QLabel;
 
 namespace calorvue {
 
-// The figures of the latest pass in large type: media, min and max with their
-// channel, escursione, σ, 3σ and ±%, and a line that says when the pass was
-// taken and how many thermocouples it had valid. Every number is a QLabel
-// showing exactly what a screen reader reads.
+// The figures of the latest pass, read from a distance: media, escursione,
+// min and max with their channel in large type, σ, 3σ and ±% under them, and
+// a line that says when the pass was taken and how many thermocouples it had
+// valid. Every number is read by a screen reader too: a value's accessible
+// name says what it is and the number with its unit.
 class PassFiguresPanel : public QWidget
 {
     Q_OBJECT
@@ -30,14 +31,27 @@ public:
     QLabel *captionLabel(Figure figure) const { return m_captions[figure]; }
     QLabel *passLabel() const { return m_pass; }
 
+    // How high the key figures' digits stand, in pixels: read from a metre away.
+    static constexpr int kKeyFigureGlyphPixels = 28;
+    static constexpr int kSpreadFigurePixels = 16;
+    static constexpr int kChannelPixels = 15;
+    static constexpr int kCaptionPixels = 13;
+
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
-    void addFigure(Figure figure, const QString &caption, const QString &accessible);
+    void addFigure(Figure figure, const QString &caption);
     void setChannel(Figure figure, int channel);
+    void setValue(Figure figure, const QString &text);
+    void setPassLine(const QString &line);
 
     QLabel *m_pass = nullptr;
     QLabel *m_values[FigureCount] = {};
     QLabel *m_channels[FigureCount] = {};
     QLabel *m_captions[FigureCount] = {};
+    QString m_spoken[FigureCount];
+    QString m_units[FigureCount];
     qint64 m_periodMs = 0;
 };
 

@@ -4,10 +4,12 @@
 #include "recipe/RecipeEditor.h"
 #include "uniformity/ChannelStatsTable.h"
 #include "uniformity/MapScaleControls.h"
+#include "uniformity/MapWindow.h"
 #include "uniformity/PassFiguresPanel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -42,40 +44,63 @@ UniformityTab::UniformityTab(ProgramFolder folder, QWidget *parent) : QWidget(pa
     m_channels = new ChannelStatsTable;
     m_recipe = new RecipeEditor(std::move(folder));
 
-    // The recipe's status and window summary are what the operator watches:
-    // they stand under the figures, in view whichever detail page is open.
-    QLabel *status = m_recipe->statusLabel();
-    QLabel *summary = m_recipe->summaryLabel();
+    // The recipe's status is what the operator watches: a banner across the
+    // top of the tab, in view whichever detail page is open. The window's
+    // figures have a page of their own beside the recipe that defines it.
+    StatusBanner *status = m_recipe->statusBanner();
     m_recipe->layout()->removeWidget(status);
+    status->setParent(this);
+    QLabel *summary = m_recipe->summaryLabel();
     m_recipe->layout()->removeWidget(summary);
-    status->setWordWrap(true); // a FAIL names its figure and both numbers
+    auto *windowPage = new QWidget;
+    auto *windowLayout = new QVBoxLayout(windowPage);
+    windowLayout->setContentsMargins(4, 4, 4, 4);
+    windowLayout->addWidget(summary);
+    windowLayout->addStretch(1);
+    m_windowNote = new QLabel(QStringLiteral("Nessuna finestra da giudicare finora."), windowPage);
+    windowLayout->insertWidget(0, m_windowNote);
+
+    m_openMap = new QPushButton(QStringLiteral("MAPPA IN FINESTRA"), this);
+    m_openMap->setAccessibleDescription(
+        QStringLiteral("Apre la mappa in una finestra propria, ridimensionabile e a schermo intero"));
+    m_scale->addCommand(m_openMap);
+    connect(m_openMap, &QPushButton::clicked, this, &UniformityTab::openMapWindow);
 
     m_details = new QTabWidget(this);
     m_details->setObjectName(QStringLiteral("uniformityDetails"));
     m_details->setDocumentMode(true); // no frame of its own: the table needs the width
     m_details->addTab(m_channels, QStringLiteral("CANALI"));
     m_details->addTab(m_recipe, QStringLiteral("RICETTA"));
+    m_details->addTab(windowPage, QStringLiteral("FINESTRA"));
     m_details->setTabToolTip(0, QStringLiteral("Minimo, massimo e media di ogni termocoppia"));
     m_details->setTabToolTip(1, QStringLiteral("Setpoint, banda, mantenimento e limiti"));
+    m_details->setTabToolTip(2, QStringLiteral("Uniformità della finestra di analisi finora"));
 
     auto *left = new QVBoxLayout;
     left->setSpacing(2);
+    // When the pass was taken stands over the map that shows it, leaving the
+    // figures' column to the figures.
+    QLabel *passLine = m_figures->passLabel();
+    m_figures->layout()->removeWidget(passLine);
+    left->addWidget(passLine);
     left->addWidget(m_map, 1);
     left->addWidget(m_scale);
 
     auto *right = new QVBoxLayout;
-    right->setSpacing(4);
+    right->setSpacing(2);
     right->addWidget(m_figures);
-    right->addWidget(status);
-    right->addWidget(summary);
     right->addWidget(m_details, 1);
 
-    auto *layout = new QHBoxLayout(this);
+    auto *columns = new QHBoxLayout;
+    columns->setSpacing(6);
+    // The figures take a little more than half: two large ones a row.
+    columns->addLayout(left, 45);
+    columns->addLayout(right, 55);
+    auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->setSpacing(6);
-    // The map takes a little more than half: its legend needs the width.
-    layout->addLayout(left, 53);
-    layout->addLayout(right, 47);
+    layout->setSpacing(4);
+    layout->addWidget(status);
+    layout->addLayout(columns, 1);
 
     connect(m_scale, &MapScaleControls::scaleChanged, m_map, &HeatMapView::setScale);
     connect(m_recipe, &RecipeEditor::recipeSaved, this, &UniformityTab::recipeSaved);
@@ -85,6 +110,24 @@ UniformityTab::UniformityTab(ProgramFolder folder, QWidget *parent) : QWidget(pa
 }
 
 UniformityTab::~UniformityTab() = default;
+
+MapWindow *UniformityTab::mapWindow() const
+{
+    return m_mapWindow.data();
+}
+
+MapWindow *UniformityTab::openMapWindow()
+{
+    if (!m_mapWindow) {
+        // A window of its own (no parent): the main window's commands stay
+        // reachable beside it; it closes when the tab's map goes.
+        m_mapWindow = new MapWindow(m_map);
+    }
+    m_mapWindow->show();
+    m_mapWindow->raise();
+    m_mapWindow->activateWindow();
+    return m_mapWindow;
+}
 
 QString UniformityTab::loadRecipe()
 {
@@ -161,6 +204,7 @@ void UniformityTab::recipeSaved(const analysis::RecipeSettings &settings)
 void UniformityTab::showStatus()
 {
     m_recipe->setStatus(m_monitor.status());
+    m_windowNote->setVisible(m_monitor.status().summary.isEmpty());
 }
 
 } // namespace calorvue

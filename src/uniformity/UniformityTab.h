@@ -4,9 +4,12 @@
 #include "core/ReadingSink.h"
 #include "core/Records.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
+class QLabel;
+class QPushButton;
 class QTabWidget;
 
 namespace calorvue {
@@ -14,6 +17,7 @@ namespace calorvue {
 class ChannelStatsTable;
 class HeatMapView;
 class MapScaleControls;
+class MapWindow;
 class PassFiguresPanel;
 class RecipeEditor;
 
@@ -65,6 +69,10 @@ public:
     ChannelStatsTable *channelStats() const { return m_channels; }
     RecipeEditor *recipeEditor() const { return m_recipe; }
     QTabWidget *detailTabs() const { return m_details; }
+    QPushButton *openMapButton() const { return m_openMap; }
+    // The map in a window of its own (made on first use, then raised).
+    MapWindow *openMapWindow();
+    MapWindow *mapWindow() const; // null while none is open
 
 signals:
     // A note for the message bar: the recipe file could not be read.
@@ -85,6 +93,9 @@ private:
     ChannelStatsTable *m_channels = nullptr;
     RecipeEditor *m_recipe = nullptr;
     QTabWidget *m_details = nullptr;
+    QPushButton *m_openMap = nullptr;
+    QLabel *m_windowNote = nullptr; // on the FINESTRA page while there is no window
+    QPointer<MapWindow> m_mapWindow;
     std::function<void()> m_sessionSetup;
 };
 

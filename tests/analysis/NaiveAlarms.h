@@ -16,8 +16,8 @@ using analysis::AnalysisRow;
 // The rule's measure on row i for channel tc (0: the wafer's); none when the
 // row is skipped. *rampMissing is set when the channel has a value but no
 // earlier row far enough back (a ramp that does not hold).
-inline std::optional<double> measureAt(const std::vector<AnalysisRow> &rows, std::size_t i, const AlarmRule &r,
-                                       int tc, bool *rampMissing)
+inline std::optional<double> measureAt(const std::vector<AnalysisRow> &rows, std::size_t i,
+                                       const AlarmRule &r, int tc, bool *rampMissing)
 {
     *rampMissing = false;
     const AnalysisRow &row = rows[i];
@@ -104,13 +104,15 @@ inline void spansOf(const std::vector<AnalysisRow> &rows, int ruleIndex, const A
             earliest = rows[j].t;
         }
         if (earliest && rows[i].t - *earliest >= r.delay - 1e-9) {
-            out->push_back({ruleIndex, tc == 0 ? std::nullopt : std::optional<int>(tc), rows[i].t, std::nullopt, *m});
+            out->push_back(
+                {ruleIndex, tc == 0 ? std::nullopt : std::optional<int>(tc), rows[i].t, std::nullopt, *m});
             open = out->size() - 1;
         }
     }
 }
 
-inline std::vector<AlarmSpan> alarmSpans(const std::vector<AnalysisRow> &rows, const std::vector<AlarmRule> &rules)
+inline std::vector<AlarmSpan> alarmSpans(const std::vector<AnalysisRow> &rows,
+                                         const std::vector<AlarmRule> &rules)
 {
     std::vector<AlarmSpan> spans;
     for (int k = 0; k < int(rules.size()); ++k) {

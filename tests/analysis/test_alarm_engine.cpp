@@ -65,9 +65,9 @@ bool sameSpans(const std::vector<AlarmSpan> &got, const std::vector<AlarmSpan> &
         const AlarmSpan &b = expected[k];
         if (a.rule != b.rule || a.tc != b.tc || a.begin != b.begin || a.end != b.end ||
             std::fabs(a.peak - b.peak) > 1e-9) {
-            qWarning("span %zu: rule %d tc %d %g..%g peak %g; the definition: rule %d tc %d %g..%g peak %g", k,
-                     a.rule, a.tc.value_or(0), a.begin, a.end.value_or(-1), a.peak, b.rule, b.tc.value_or(0), b.begin,
-                     b.end.value_or(-1), b.peak);
+            qWarning("span %zu: rule %d tc %d %g..%g peak %g; the definition: rule %d tc %d %g..%g peak %g",
+                     k, a.rule, a.tc.value_or(0), a.begin, a.end.value_or(-1), a.peak, b.rule,
+                     b.tc.value_or(0), b.begin, b.end.value_or(-1), b.peak);
             same = false;
             break;
         }
@@ -94,14 +94,17 @@ private slots:
         QTest::addColumn<double>("limit");
         QTest::addColumn<double>("hyst");
         QTest::addColumn<double>("delay");
-        QTest::newRow("every channel") << "high:*:250" << int(AlarmRule::Kind::High) << 0 << 250.0 << 0.0 << 0.0;
-        QTest::newRow("one channel, hysteresis") << " low:3:20:1 " << int(AlarmRule::Kind::Low) << 3 << 20.0 << 1.0 << 0.0;
-        QTest::newRow("decimal commas and delay") << "deviation:*:2,5:0,5:30" << int(AlarmRule::Kind::Deviation) << 0
-                                                  << 2.5 << 0.5 << 30.0;
+        QTest::newRow("every channel")
+            << "high:*:250" << int(AlarmRule::Kind::High) << 0 << 250.0 << 0.0 << 0.0;
+        QTest::newRow("one channel, hysteresis")
+            << " low:3:20:1 " << int(AlarmRule::Kind::Low) << 3 << 20.0 << 1.0 << 0.0;
+        QTest::newRow("decimal commas and delay")
+            << "deviation:*:2,5:0,5:30" << int(AlarmRule::Kind::Deviation) << 0 << 2.5 << 0.5 << 30.0;
         QTest::newRow("ramp") << "ramp:16:15.5" << int(AlarmRule::Kind::Ramp) << 16 << 15.5 << 0.0 << 0.0;
-        QTest::newRow("range, empty hysteresis") << "range:*:4::10" << int(AlarmRule::Kind::Range) << 0 << 4.0 << 0.0
-                                                 << 10.0;
-        QTest::newRow("negative limit") << "low:*:-10" << int(AlarmRule::Kind::Low) << 0 << -10.0 << 0.0 << 0.0;
+        QTest::newRow("range, empty hysteresis")
+            << "range:*:4::10" << int(AlarmRule::Kind::Range) << 0 << 4.0 << 0.0 << 10.0;
+        QTest::newRow("negative limit")
+            << "low:*:-10" << int(AlarmRule::Kind::Low) << 0 << -10.0 << 0.0 << 0.0;
     }
     void parsesRules()
     {
@@ -121,20 +124,34 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("why");
-        QTest::newRow("unknown kind") << "hot:*:250" << "tipo sconosciuto \u00ABhot\u00BB";
-        QTest::newRow("channel 0") << "high:0:250" << "canale \u00AB0\u00BB fuori da 1..16";
-        QTest::newRow("channel 17") << "high:17:250" << "canale \u00AB17\u00BB fuori da 1..16";
-        QTest::newRow("channel not a number") << "high:x:250" << "canale \u00ABx\u00BB fuori da 1..16";
-        QTest::newRow("range on one channel") << "range:3:4" << "range vale per tutta la fetta";
-        QTest::newRow("limit missing") << "high:*" << "LIMITE mancante";
-        QTest::newRow("limit empty") << "high:*:" << "LIMITE mancante";
-        QTest::newRow("limit not a number") << "high:*:abc" << "LIMITE \u00ABabc\u00BB non \u00E8 un numero";
-        QTest::newRow("limit infinite") << "high:*:1e999" << "LIMITE";
-        QTest::newRow("negative hysteresis") << "high:*:250:-1" << "ISTERESI negativa";
-        QTest::newRow("negative delay") << "high:*:250:0:-5" << "RITARDO negativo";
-        QTest::newRow("delay not a number") << "high:*:250:0:soon" << "RITARDO \u00ABsoon\u00BB";
-        QTest::newRow("too many fields") << "high:*:250:0:0:9" << "troppi campi";
-        QTest::newRow("empty") << "  " << "regola vuota";
+        QTest::newRow("unknown kind") << "hot:*:250"
+                                      << "tipo sconosciuto \u00ABhot\u00BB";
+        QTest::newRow("channel 0") << "high:0:250"
+                                   << "canale \u00AB0\u00BB fuori da 1..16";
+        QTest::newRow("channel 17") << "high:17:250"
+                                    << "canale \u00AB17\u00BB fuori da 1..16";
+        QTest::newRow("channel not a number") << "high:x:250"
+                                              << "canale \u00ABx\u00BB fuori da 1..16";
+        QTest::newRow("range on one channel") << "range:3:4"
+                                              << "range vale per tutta la fetta";
+        QTest::newRow("limit missing") << "high:*"
+                                       << "LIMITE mancante";
+        QTest::newRow("limit empty") << "high:*:"
+                                     << "LIMITE mancante";
+        QTest::newRow("limit not a number") << "high:*:abc"
+                                            << "LIMITE \u00ABabc\u00BB non \u00E8 un numero";
+        QTest::newRow("limit infinite") << "high:*:1e999"
+                                        << "LIMITE";
+        QTest::newRow("negative hysteresis") << "high:*:250:-1"
+                                             << "ISTERESI negativa";
+        QTest::newRow("negative delay") << "high:*:250:0:-5"
+                                        << "RITARDO negativo";
+        QTest::newRow("delay not a number") << "high:*:250:0:soon"
+                                            << "RITARDO \u00ABsoon\u00BB";
+        QTest::newRow("too many fields") << "high:*:250:0:0:9"
+                                         << "troppi campi";
+        QTest::newRow("empty") << "  "
+                               << "regola vuota";
     }
     void refusesBadRules()
     {
@@ -143,7 +160,8 @@ private slots:
         QString said;
         QVERIFY(!parseAlarmRule(text, &said));
         // The message names the rule and what is wrong with it.
-        QVERIFY2(said.contains(QStringLiteral("\u00AB") + text.trimmed() + QStringLiteral("\u00BB")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("\u00AB") + text.trimmed() + QStringLiteral("\u00BB")),
+                 qPrintable(said));
         QVERIFY2(said.contains(why), qPrintable(said));
     }
 
@@ -165,50 +183,60 @@ private slots:
         QTest::addColumn<QStringList>("changes");
 
         QTest::newRow("high, no hysteresis: ends at the limit")
-            << "high:1:100" << std::vector{rowOf(0, {99}), rowOf(1, {100}), rowOf(2, {100.1}), rowOf(3, {101}), rowOf(4, {100})}
+            << "high:1:100"
+            << std::vector{rowOf(0, {99}), rowOf(1, {100}), rowOf(2, {100.1}), rowOf(3, {101}),
+                           rowOf(4, {100})}
             << QStringList{"B1@2", "E1@4"};
         QTest::newRow("high with hysteresis: stays on until limit - hyst")
-            << "high:1:100:2" << std::vector{rowOf(0, {101}), rowOf(1, {99}), rowOf(2, {98.1}), rowOf(3, {98}), rowOf(4, {101})}
+            << "high:1:100:2"
+            << std::vector{rowOf(0, {101}), rowOf(1, {99}), rowOf(2, {98.1}), rowOf(3, {98}), rowOf(4, {101})}
             << QStringList{"B1@0", "E1@3", "B1@4"};
         QTest::newRow("low with hysteresis")
-            << "low:2:20:1" << std::vector{rowOf(0, {0, 21}), rowOf(1, {0, 19.9}), rowOf(2, {0, 20.9}), rowOf(3, {0, 21})}
+            << "low:2:20:1"
+            << std::vector{rowOf(0, {0, 21}), rowOf(1, {0, 19.9}), rowOf(2, {0, 20.9}), rowOf(3, {0, 21})}
             << QStringList{"B2@1", "E2@3"};
         QTest::newRow("delay: held long enough")
             << "high:1:100:0:10"
-            << std::vector{rowOf(0, {101}), rowOf(5, {102}), rowOf(9.9, {103}), rowOf(10, {101}), rowOf(11, {90})}
+            << std::vector{rowOf(0, {101}), rowOf(5, {102}), rowOf(9.9, {103}), rowOf(10, {101}),
+                           rowOf(11, {90})}
             << QStringList{"B1@10", "E1@11"};
         QTest::newRow("delay: a row below starts the wait again")
             << "high:1:100:0:10"
-            << std::vector{rowOf(0, {101}), rowOf(6, {99}), rowOf(8, {101}), rowOf(17, {101}), rowOf(18, {101})}
+            << std::vector{rowOf(0, {101}), rowOf(6, {99}), rowOf(8, {101}), rowOf(17, {101}),
+                           rowOf(18, {101})}
             << QStringList{"B1@18"};
         QTest::newRow("error and off cells neither hold nor break the wait")
             << "high:1:100:0:10"
-            << std::vector{rowOf(0, {101}), rowOf(5, {kErr}), rowOf(10, {101}), rowOf(11, {kErr}), rowOf(12, {50})}
+            << std::vector{rowOf(0, {101}), rowOf(5, {kErr}), rowOf(10, {101}), rowOf(11, {kErr}),
+                           rowOf(12, {50})}
             << QStringList{"B1@10", "E1@12"};
         QTest::newRow("an error cell does not clear")
-            << "high:1:100" << std::vector{rowOf(0, {101}), rowOf(1, {kErr}), AnalysisRow{2, {}}, rowOf(3, {99})}
+            << "high:1:100"
+            << std::vector{rowOf(0, {101}), rowOf(1, {kErr}), AnalysisRow{2, {}}, rowOf(3, {99})}
             << QStringList{"B1@0", "E1@3"};
         QTest::newRow("every channel on its own")
             << "high:*:100"
-            << std::vector{rowOf(0, {101, 50, 50}), rowOf(1, {101, 101, 50}), rowOf(2, {50, 101, 50}), rowOf(3, {50, 50, 50})}
+            << std::vector{rowOf(0, {101, 50, 50}), rowOf(1, {101, 101, 50}), rowOf(2, {50, 101, 50}),
+                           rowOf(3, {50, 50, 50})}
             << QStringList{"B1@0", "B2@1", "E1@2", "E2@3"};
         QTest::newRow("deviation from the row's mean of valid values")
             // mean 20 (the error cell left out): 26 is 6 away; then mean 21, 24 is 3 away
-            << "deviation:*:5"
-            << std::vector{rowOf(0, {17, 17, 26, kErr}), rowOf(1, {20, 19, 24, kErr})}
+            << "deviation:*:5" << std::vector{rowOf(0, {17, 17, 26, kErr}), rowOf(1, {20, 19, 24, kErr})}
             << QStringList{"B3@0", "E3@1"};
         QTest::newRow("range of the wafer")
-            << "range:*:4:1" << std::vector{rowOf(0, {20, 25}), rowOf(1, {20, 23.5}), rowOf(2, {20, 23}), AnalysisRow{3, {}}}
+            << "range:*:4:1"
+            << std::vector{rowOf(0, {20, 25}), rowOf(1, {20, 23.5}), rowOf(2, {20, 23}), AnalysisRow{3, {}}}
             << QStringList{"B0@0", "E0@2"};
         QTest::newRow("ramp looks back at least 10 s")
             // at 5 s no row is 10 s back; at 10 s: 10 degrees in 10 s = 60 /min; at 15 s: 1 degree in 10 s
-            << "ramp:1:30"
-            << std::vector{rowOf(0, {0}), rowOf(5, {20}), rowOf(10, {10}), rowOf(15, {21}), rowOf(20, {11}), rowOf(30, {12})}
+            << "ramp:1:30" << std::vector{rowOf(0, {0}),   rowOf(5, {20}),  rowOf(10, {10}),
+                                          rowOf(15, {21}), rowOf(20, {11}), rowOf(30, {12})}
             << QStringList{"B1@10", "E1@15"};
         QTest::newRow("ramp pairs with the latest row far enough back, skipping errors")
             // at 25: latest valid row at least 10 s back is 12 (value 100): 20/13 s = 92 /min
             << "ramp:1:60"
-            << std::vector{rowOf(0, {0}), rowOf(12, {100}), rowOf(16, {kErr}), rowOf(25, {120}), rowOf(40, {121})}
+            << std::vector{rowOf(0, {0}), rowOf(12, {100}), rowOf(16, {kErr}), rowOf(25, {120}),
+                           rowOf(40, {121})}
             << QStringList{"B1@12", "E1@40"};
     }
     void beginsAndEnds()
@@ -258,7 +286,8 @@ private slots:
     void spansCarryTheirPeak()
     {
         AlarmEngine engine({rule("low:*:10"), rule("high:2:50")});
-        for (const AnalysisRow &r : {rowOf(0, {9, 51}), rowOf(1, {5, 70}), rowOf(2, {7, 60}), rowOf(3, {11, 40})})
+        for (const AnalysisRow &r :
+             {rowOf(0, {9, 51}), rowOf(1, {5, 70}), rowOf(2, {7, 60}), rowOf(3, {11, 40})})
             engine.judge(r);
         engine.judge(rowOf(4, {8, 40}));
         const auto spans = engine.spans();
@@ -274,8 +303,8 @@ private slots:
     {
         QRandomGenerator rng(2112);
         const std::vector<AlarmRule> rules = {
-            rule("high:*:105:2:3"), rule("low:*:95:1"),       rule("deviation:*:4:1:2"), rule("ramp:*:40:5"),
-            rule("range:*:9:2:1"),  rule("high:7:100"),       rule("ramp:3:20:0:8"),     rule("low:16:98:0:4"),
+            rule("high:*:105:2:3"), rule("low:*:95:1"), rule("deviation:*:4:1:2"), rule("ramp:*:40:5"),
+            rule("range:*:9:2:1"),  rule("high:7:100"), rule("ramp:3:20:0:8"),     rule("low:16:98:0:4"),
         };
         for (int session = 0; session < 20; ++session) {
             std::vector<AnalysisRow> rows;
@@ -289,7 +318,9 @@ private slots:
                 for (int c = 1; c <= 16; ++c) {
                     v[c] += (rng.generateDouble() - 0.5) * 3;
                     const int roll = int(rng.bounded(30));
-                    row.cells[c] = roll == 0 ? Cell::error() : roll == 1 ? Cell::off() : Cell::valid(qint32(std::llround(v[c] * 10)));
+                    row.cells[c] = roll == 0   ? Cell::error()
+                                   : roll == 1 ? Cell::off()
+                                               : Cell::valid(qint32(std::llround(v[c] * 10)));
                 }
                 rows.push_back(row);
             }

@@ -1,11 +1,15 @@
 // The settings page: the period shown by the up-down, trimming, the port list.
 #include "app/SettingsPage.h"
 #include "app/UpDownArrows.h"
+#include "files/DisplayScale.h"
+#include "files/ProgramIni.h"
 
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QGroupBox>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -24,6 +28,7 @@ private slots:
     void namesAreTrimmedOnLeavingAndSelectedOnEntering();
     void pastedControlCharactersAreNotStored_data();
     void pastedControlCharactersAreNotStored();
+    void displaySizeOffersWhatFitsAndSavesOnConfirmation();
 };
 
 void SettingsPageTest::initShowsOneSecondAndSixteenPorts()
@@ -198,6 +203,56 @@ void SettingsPageTest::pastedControlCharactersAreNotStored()
     page.txtApparecchiatura()->setFocus();
     QTRY_VERIFY(page.txtApparecchiatura()->hasFocus());
     QCOMPARE(page.txtOperatore()->text(), stored);
+}
+
+// The display size: only the sizes whose window fits the work area, the saved
+// one selected, saved on confirmation (to calorvue.ini, never calorvue.par),
+// and said to apply at the next start.
+void SettingsPageTest::displaySizeOffersWhatFitsAndSavesOnConfirmation()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const ProgramFolder folder(dir.path());
+    QWidget area;
+    area.resize(669, 481);
+    auto *page = new SettingsPage(&area);
+    page->InitSettingsPage();
+    QComboBox *sizes = page->cboDimensione();
+
+    page->LoadDisplaySize(folder, QSize(802, 627), QSize(1280, 994), 1.0);
+    QStringList offered;
+    for (int i = 0; i < sizes->count(); ++i)
+        offered << sizes->itemText(i);
+    QCOMPARE(offered, (QStringList{"100 %", "125 %", "150 %"}));
+    QCOMPARE(sizes->currentText(), QStringLiteral("100 %"));
+    // Opened and confirmed without a change: calorvue.ini is not written.
+    QVERIFY(page->SaveDisplaySize(folder));
+    QVERIFY(!QFile::exists(programIniPath(folder)));
+
+    sizes->setCurrentIndex(2);
+    QVERIFY(page->SaveDisplaySize(folder));
+    QCOMPARE(readDisplayScale(folder), 150);
+    QVERIFY(!QFile::exists(folder.file(QStringLiteral("calorvue.par"))));
+
+    // Opened again on a wider screen: the saved size selected among more.
+    page->LoadDisplaySize(folder, QSize(802, 627), QSize(2560, 1410), 1.0);
+    QCOMPARE(sizes->count(), 5);
+    QCOMPARE(sizes->currentText(), QStringLiteral("150 %"));
+    // On a screen too small for it now: the largest that fits.
+    page->LoadDisplaySize(folder, QSize(802, 627), QSize(1024, 740), 1.0);
+    QCOMPARE(sizes->count(), 1);
+    QCOMPARE(sizes->currentText(), QStringLiteral("100 %"));
+
+    // The box, its caption and when it applies are in view inside the page.
+    auto *group = page->findChild<QGroupBox *>(QStringLiteral("FrameSchermo"));
+    QVERIFY(group);
+    QVERIFY(page->rect().contains(group->geometry()));
+    auto *when = page->findChild<QLabel *>(QStringLiteral("lblDimensioneAvvio"));
+    QVERIFY(when);
+    QVERIFY(when->text().contains(QStringLiteral("prossimo avvio")));
+    QVERIFY(group->rect().contains(when->geometry()));
+    QVERIFY(group->rect().contains(sizes->geometry()));
+    QVERIFY(!sizes->accessibleName().isEmpty());
 }
 
 QTEST_MAIN(SettingsPageTest)

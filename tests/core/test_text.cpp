@@ -148,6 +148,31 @@ private slots:
         QCOMPARE(HourText(time) + "." + MinuteText(time) + "." + SecondText(time), TimeText(time));
         QCOMPARE(YearText(QDateTime(QDate(24, 1, 1), QTime(0, 0))), QStringLiteral("0024"));
     }
+
+    void shortenedPath_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("maxChars");
+        QTest::addColumn<QString>("shortened");
+        QTest::newRow("fits") << "/home/op/dati/logfiles/SY_1.csv" << 40 << "/home/op/dati/logfiles/SY_1.csv";
+        QTest::newRow("exactly fits") << "/a/b/SY_1.csv" << 13 << "/a/b/SY_1.csv";
+        QTest::newRow("folders cut from the left at a boundary")
+            << "/home/operatore/Calorvue/dati/logfiles/SY_261212_101500.csv" << 40
+            << "\u2026/dati/logfiles/SY_261212_101500.csv";
+        QTest::newRow("only the nearest folder fits")
+            << "/home/operatore/Calorvue/dati/logfiles/SY_261212_101500.csv" << 33
+            << "\u2026/logfiles/SY_261212_101500.csv";
+        QTest::newRow("the file name stays whole even when it alone is too long")
+            << "/home/operatore/SY_261212_101500.csv" << 10 << "\u2026/SY_261212_101500.csv";
+    }
+    void shortenedPath()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, maxChars);
+        QFETCH(QString, shortened);
+        QCOMPARE(calorvue::shortenedPath(path, maxChars), shortened);
+        QVERIFY(shortened.endsWith(path.mid(path.lastIndexOf(QLatin1Char('/')))));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestText)

@@ -5,6 +5,7 @@
 #include "SimProcess.h"
 #include "TempProgramFolder.h"
 #include "acquisition/CommError.h"
+#include "core/SessionMessages.h"
 #include "analysis/RecipeFile.h"
 #include "analysis/RecordingReader.h"
 #include "analysis/RowFigures.h"
@@ -128,7 +129,7 @@ struct TabWatcher final : ReadingSink
         UniformityTab *tab = &uniformity;
         result = tab->monitor().analysis().result();
         meanText = tab->figures()->valueLabel(PassFiguresPanel::Mean)->text();
-        statusText = tab->recipeEditor()->statusLabel()->text();
+        statusText = tab->recipeEditor()->statusBanner()->text();
         summaryText = tab->recipeEditor()->summaryLabel()->text();
         const QString word = statusText.section(QLatin1Char(' '), 0, 0);
         if (statuses.isEmpty() || statuses.last() != word)
@@ -469,14 +470,17 @@ private slots:
                              << italianNumber(c.mean, 2);
         }
         QCOMPARE(watcher.channelTexts, expectedChannels);
-        const bool inBand =
-            recipe.options().recipe->inBand(last.min) && recipe.options().recipe->inBand(last.max);
-        const RecipeStatus expected = recipeStatus(recipe, oneGo, inBand);
+        // The recording's rows through the recipe's monitor say what the tab said.
+        RecipeMonitor fromRecording(recipe);
+        for (const AnalysisRow &row : rows)
+            fromRecording.add(row);
+        const RecipeStatus expected = fromRecording.status();
+        QCOMPARE(fromRecording.analysis().result(), oneGo);
         QCOMPARE(watcher.statusText, expected.text);
         QCOMPARE(watcher.summaryText, expected.summary);
         // The whole run: heating first, the verdict at the end (words of the status line).
         QCOMPARE(watcher.statuses.first(), QStringLiteral("RISCALDAMENTO"));
-        QVERIFY2(watcher.statuses.last() == QStringLiteral("PASS"),
+        QVERIFY2(watcher.statuses.last() == QStringLiteral("CONFORME"),
                  qPrintable(watcher.statuses.join(QLatin1Char(',')) + QLatin1Char(' ') + watcher.summaryText +
                             QLatin1Char(' ') + watcher.channelTexts.join(QLatin1Char(' '))));
         // In band before the hold was over; with a limit, the verdict follows the hold.
@@ -489,8 +493,11 @@ private slots:
         QVERIFY(watcher.lineInHeader);
         QVERIFY(watcher.tabsFit);
         QVERIFY(!page->lblRegistrazione()->isVisible());
-        QCOMPARE(barAfterStop, QStringLiteral(" Registrazione salvata in ") + files.first() +
-                                   QStringLiteral(" \u00B7 Processo di lettura TC in corso..."));
+        QCOMPARE(barAfterStop,
+                 QStringLiteral(" ") + recordingClosedText(QFileInfo(rig.folder.path(QStringLiteral("dati/logfiles/") +
+                                                                                    files.first()))
+                                                               .absoluteFilePath()));
+        QVERIFY2(barAfterStop.contains(QStringLiteral("/logfiles/") + files.first()), qPrintable(barAfterStop));
 
         // The recording opened again in the same window: replayed to its end
         // through the six tabs, UNIFORMITÀ ends where the live tab ended;

@@ -50,7 +50,8 @@ private slots:
     {
         QCOMPARE(eventsPathFor(QStringLiteral("dati/logfiles/SY_240305_143207.csv")),
                  QStringLiteral("dati/logfiles/SY_240305_143207_eventi.csv"));
-        QCOMPARE(eventsPathFor(QStringLiteral("SY_240305_143207_2.csv")), QStringLiteral("SY_240305_143207_2_eventi.csv"));
+        QCOMPARE(eventsPathFor(QStringLiteral("SY_240305_143207_2.csv")),
+                 QStringLiteral("SY_240305_143207_2_eventi.csv"));
         QVERIFY(isEventsFileName(QStringLiteral("SY_240305_143207_eventi.csv")));
         QVERIFY(!isEventsFileName(QStringLiteral("SY_240305_143207.csv")));
     }
@@ -62,19 +63,22 @@ private slots:
         QTest::addColumn<RecordingEvent>("event");
         QTest::addColumn<QString>("line");
 
-        QTest::newRow("alarm on a channel") << alarm(12.5, 3, 251.3) << QStringLiteral("+12.5,ALLARME,3,high:*:250,+0251.3,+0250.0,");
+        QTest::newRow("alarm on a channel")
+            << alarm(12.5, 3, 251.3) << QStringLiteral("+12.5,ALLARME,3,high:*:250,+0251.3,+0250.0,");
         RecordingEvent wafer;
         wafer.t = 3600;
         wafer.kind = RecordingEvent::Kind::Clear;
         wafer.rule = QStringLiteral("range:*:2,5:0,5");
         wafer.value = 1.95;
         wafer.limit = 2.5;
-        QTest::newRow("wafer's rule with decimal commas") << wafer << QStringLiteral("+3600,RIENTRO,,\"range:*:2,5:0,5\",+0001.95,+0002.5,");
+        QTest::newRow("wafer's rule with decimal commas")
+            << wafer << QStringLiteral("+3600,RIENTRO,,\"range:*:2,5:0,5\",+0001.95,+0002.5,");
         RecordingEvent low = alarm(0, 16, -12.25);
         low.kind = RecordingEvent::Kind::Alarm;
         low.rule = QStringLiteral("low:16:-10");
         low.limit = -10;
-        QTest::newRow("negative numbers") << low << QStringLiteral("+0,ALLARME,16,low:16:-10,-0012.25,-0010.0,");
+        QTest::newRow("negative numbers")
+            << low << QStringLiteral("+0,ALLARME,16,low:16:-10,-0012.25,-0010.0,");
         QTest::newRow("note with comma, quotes and a line break")
             << note(7.25, QStringLiteral("porta \"aperta\", lato A\nriprovo"))
             << QStringLiteral("+7.25,NOTA,,,,,\"porta \"\"aperta\"\", lato A\r\nriprovo\"");
@@ -115,8 +119,10 @@ private slots:
         QCOMPARE(writer.write(events[0]), EventsFileWriter::Result::Written);
         QVERIFY(writer.created());
         // On disk before the writer is closed or destroyed.
-        QVERIFY(fileBytes(writer.path()).startsWith(
-            "TIME [sec],EVENTO,TC,REGOLA,VALORE,LIMITE,TESTO\r\n+10,ALLARME,3,high:*:250,+0251.3,+0250.0,\r\n"));
+        QVERIFY(fileBytes(writer.path())
+                    .startsWith("TIME "
+                                "[sec],EVENTO,TC,REGOLA,VALORE,LIMITE,TESTO\r\n+10,ALLARME,3,high:*:250,+"
+                                "0251.3,+0250.0,\r\n"));
         QCOMPARE(writer.write(events[1]), EventsFileWriter::Result::Written);
         QCOMPARE(writer.write(events[2]), EventsFileWriter::Result::Written);
         writer.close();
@@ -195,22 +201,28 @@ private slots:
         QTest::addColumn<int>("events");
         QTest::addColumn<QString>("problem");
 
-        const QByteArray head = "TIME [sec],EVENTO,TC,REGOLA,VALORE,LIMITE,TESTO\r\n+1,ALLARME,3,high:3:5,+0006.0,+0005.0,\r\n";
-        QTest::newRow("cut inside a quoted note") << head + "+2,NOTA,,,,,\"porta ap" << 1 << QStringLiteral("Riga 3: troncata");
+        const QByteArray head =
+            "TIME [sec],EVENTO,TC,REGOLA,VALORE,LIMITE,TESTO\r\n+1,ALLARME,3,high:3:5,+0006.0,+0005.0,\r\n";
+        QTest::newRow("cut inside a quoted note")
+            << head + "+2,NOTA,,,,,\"porta ap" << 1 << QStringLiteral("Riga 3: troncata");
         QTest::newRow("cut inside a note's second line")
             << head + "+2,NOTA,,,,,\"porta\r\naperta" << 1 << QStringLiteral("Riga 3: troncata");
-        QTest::newRow("cut in a number") << head + "+2,RIENTRO,3,high:3:5,+00" << 1 << QStringLiteral("Riga 3: troncata");
-        QTest::newRow("cut before the line end") << head + "+2,TACITATO,3,high:3:5,,," << 1 << QStringLiteral("Riga 3: troncata");
-        QTest::newRow("only a cut header") << QByteArray("TIME [sec],EVEN") << 0 << QStringLiteral("Riga 1: troncata");
+        QTest::newRow("cut in a number")
+            << head + "+2,RIENTRO,3,high:3:5,+00" << 1 << QStringLiteral("Riga 3: troncata");
+        QTest::newRow("cut before the line end")
+            << head + "+2,TACITATO,3,high:3:5,,," << 1 << QStringLiteral("Riga 3: troncata");
+        QTest::newRow("only a cut header")
+            << QByteArray("TIME [sec],EVEN") << 0 << QStringLiteral("Riga 1: troncata");
         QTest::newRow("bad line in the middle is skipped")
-            << head + "+2,BOH,3,,,,\r\n+3,RIENTRO,3,high:3:5,+0004.0,+0005.0,\r\n" << 2
-            << QStringLiteral("Riga 3: evento sconosciuto");
-        QTest::newRow("channel out of range")
-            << head + "+2,RIENTRO,17,high:3:5,+0004.0,+0005.0,\r\n" << 1 << QStringLiteral("Riga 3: canale non valido");
-        QTest::newRow("missing fields") << head + "+2,RIENTRO,3\r\n" << 1 << QStringLiteral("Riga 3: attesi 7 campi");
+            << head + "+2,BOH,3,,,,\r\n+3,RIENTRO,3,high:3:5,+0004.0,+0005.0,\r\n"
+            << 2 << QStringLiteral("Riga 3: evento sconosciuto");
+        QTest::newRow("channel out of range") << head + "+2,RIENTRO,17,high:3:5,+0004.0,+0005.0,\r\n"
+                                              << 1 << QStringLiteral("Riga 3: canale non valido");
+        QTest::newRow("missing fields") << head + "+2,RIENTRO,3\r\n"
+                                        << 1 << QStringLiteral("Riga 3: attesi 7 campi");
         QTest::newRow("LF line ends read too")
-            << QByteArray("TIME [sec],EVENTO,TC,REGOLA,VALORE,LIMITE,TESTO\n+1,NOTA,,,,,ok\n+2,NOTA,,,,,x") << 1
-            << QStringLiteral("Riga 3: troncata");
+            << QByteArray("TIME [sec],EVENTO,TC,REGOLA,VALORE,LIMITE,TESTO\n+1,NOTA,,,,,ok\n+2,NOTA,,,,,x")
+            << 1 << QStringLiteral("Riga 3: troncata");
     }
     void cutFileReadUpToTheCut()
     {

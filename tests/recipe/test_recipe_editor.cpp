@@ -79,6 +79,15 @@ private slots:
         QCOMPARE(f.tmp.read(kFileName), kSaved);
         QCOMPARE(f.editor.settings(), (RecipeSettings{150, 1.5, 60, 2, std::nullopt}));
         QVERIFY(f.editor.problemLabel()->isHidden());
+        // The save is said where a problem would be; it goes once a box is edited.
+        QVERIFY(f.editor.savedLabel()->isVisible());
+        QVERIFY2(f.editor.savedLabel()->text().startsWith(QStringLiteral("Ricetta salvata (")),
+                 qPrintable(f.editor.savedLabel()->text()));
+        QCOMPARE(f.editor.savedLabel()->accessibleName(), f.editor.savedLabel()->text());
+        f.editor.box(RecipeField::Band)->setFocus();
+        QTRY_VERIFY(f.editor.box(RecipeField::Band)->hasFocus());
+        QTest::keyClick(f.editor.box(RecipeField::Band), Qt::Key_5);
+        QVERIFY(f.editor.savedLabel()->isHidden());
     }
 
     // A refused figure keeps the focus in its box with its text selected; the
@@ -188,33 +197,71 @@ private slots:
         QTRY_VERIFY(f.editor.box(where)->hasFocus());
     }
 
+    // The banner: the headline large, the rest under it, the state's
+    // colours, the whole line for a screen reader; the window's summary.
     void statusShowsTextColoursAndSummary()
     {
         Fixture f;
         QVERIFY(f.showActive());
-        QVERIFY(f.editor.statusLabel()->isHidden());
-        const RecipeStatus fail{RecipeState::Fail, QStringLiteral("FAIL: escursione 2,4 °C > 2,0 °C"),
-                                QStringLiteral("Finestra stabile 01:00–02:00 (letture: 121)")};
+        StatusBanner *banner = f.editor.statusBanner();
+        QVERIFY(banner->isHidden());
+        const int height = banner->height();
+        const RecipeStatus fail{RecipeState::Fail,
+                                QStringLiteral("NON CONFORME: escursione finestra 2,4\u00A0°C > 2,0\u00A0°C"),
+                                QStringLiteral("Finestra stabile 01:00–02:00 (letture: 121)"),
+                                QStringLiteral("NON CONFORME")};
         f.editor.setStatus(fail);
-        QVERIFY(f.editor.statusLabel()->isVisible());
-        QCOMPARE(f.editor.statusLabel()->text(), fail.text);
-        QCOMPARE(f.editor.statusLabel()->accessibleDescription(), fail.text);
-        QCOMPARE(f.editor.statusLabel()->palette().color(QPalette::Window),
-                 statusColours(RecipeState::Fail).background);
+        QVERIFY(banner->isVisible());
+        QCOMPARE(banner->text(), fail.text);
+        QCOMPARE(banner->headlineLabel()->text(), QStringLiteral("NON CONFORME"));
+        QCOMPARE(banner->detailLabel()->text(), QStringLiteral("escursione finestra 2,4\u00A0°C > 2,0\u00A0°C"));
+        QCOMPARE(banner->accessibleDescription(), fail.text);
+        QCOMPARE(banner->palette().color(QPalette::Window), statusColours(RecipeState::Fail).background);
+        QCOMPARE(banner->headlineLabel()->palette().color(QPalette::WindowText), statusColours(RecipeState::Fail).text);
         QCOMPARE(f.editor.summaryLabel()->text(), fail.summary);
         QVERIFY(f.editor.summaryLabel()->isVisible());
+        QVERIFY(f.editor.summaryLabel()->accessibleName().contains(fail.summary));
+        QCOMPARE(banner->height(), height);
 
-        f.editor.setStatus({RecipeState::Heating, QStringLiteral("RISCALDAMENTO"), {}});
+        f.editor.setStatus({RecipeState::Heating, QStringLiteral("RISCALDAMENTO"), {}, {}});
         QVERIFY(f.editor.summaryLabel()->isHidden());
-        QCOMPARE(f.editor.statusLabel()->palette().color(QPalette::Window),
-                 statusColours(RecipeState::Heating).background);
+        QCOMPARE(banner->headlineLabel()->text(), QStringLiteral("RISCALDAMENTO"));
+        QCOMPARE(banner->detailLabel()->text(), QString());
+        QCOMPARE(banner->palette().color(QPalette::Window), statusColours(RecipeState::Heating).background);
+        QCOMPARE(banner->height(), height);
+    }
+
+    // A long list of channels out takes a smaller type, never a third line
+    // nor a taller banner.
+    void longDetailFitsTwoLines()
+    {
+        // The banner as wide as the UNIFORMITÀ tab.
+        Fixture f;
+        f.editor.resize(640, 400);
+        QVERIFY(f.showActive());
+        StatusBanner *banner = f.editor.statusBanner();
+        f.editor.setStatus({RecipeState::OutOfBand,
+                            QStringLiteral("FUORI BANDA: ↑ TC 01, 03, 05, 07, 09, 11, 13, 15 · "
+                                           "↓ TC 02, 04, 06, 08, 10, 12, 14, 16"),
+                            {}, QStringLiteral("FUORI BANDA")});
+        QCoreApplication::processEvents();
+        QLabel *detail = banner->detailLabel();
+        QVERIFY(detail->font().pixelSize() < StatusBanner::kDetailPixels);
+        QVERIFY(detail->font().pixelSize() >= StatusBanner::kDetailMinPixels);
+        QVERIFY2(detail->height() >= detail->heightForWidth(detail->width()),
+                 qPrintable(QStringLiteral("%1 < %2").arg(detail->height()).arg(detail->heightForWidth(detail->width()))));
+        f.editor.setStatus({RecipeState::OutOfBand, QStringLiteral("FUORI BANDA: TC 03 ↑"), {},
+                            QStringLiteral("FUORI BANDA")});
+        QCOMPARE(detail->font().pixelSize(), StatusBanner::kDetailPixels);
     }
 
     // Each state has its own background, and its text stands out from it.
     void statusColoursAreDistinctAndReadable()
     {
-        const RecipeState states[] = {RecipeState::None,   RecipeState::Heating, RecipeState::InBand,
-                                      RecipeState::Stable, RecipeState::Pass,    RecipeState::Fail};
+        const RecipeState states[] = {RecipeState::None,      RecipeState::Heating,   RecipeState::Cooling,
+                                      RecipeState::AboveBand, RecipeState::BelowBand, RecipeState::OutOfBand,
+                                      RecipeState::InBand,    RecipeState::Stable,    RecipeState::Pass,
+                                      RecipeState::Fail};
         QSet<QRgb> backgrounds;
         for (RecipeState s : states) {
             const StatusColours c = statusColours(s);
@@ -244,7 +291,7 @@ private slots:
                 hasBuddy = hasBuddy || label->buddy() == box;
             QVERIFY(hasBuddy);
         }
-        QVERIFY(!f.editor.statusLabel()->accessibleName().isEmpty());
+        QVERIFY(!f.editor.statusBanner()->accessibleName().isEmpty());
         QVERIFY(!f.editor.summaryLabel()->accessibleName().isEmpty());
     }
 };

@@ -67,6 +67,17 @@ private slots:
         QVERIFY(o.portPath.isEmpty());
     }
 
+    void alarmsRepeatable()
+    {
+        RecordOptions o;
+        QString message;
+        bool helpOnly = false;
+        QVERIFY2(parseRecordOptions({"--alarm", "high:*:250", "--cycles", "2", "--alarm", "range:*:3,5"},
+                                    "/x", o, &message, &helpOnly),
+                 qPrintable(message));
+        QCOMPARE(o.alarms, (QStringList{"high:*:250", "range:*:3,5"}));
+    }
+
     // What the program prints and how it ends, for the lines it refuses or answers at once.
     void refusalsAndAnswers_data()
     {
@@ -84,6 +95,11 @@ private slots:
             << QStringList{"--cycles"} << false << QStringList{"--cycles needs a value"};
         QTest::newRow("empty --dir") << QStringList{"--dir", ""} << false
                                      << QStringList{"bad value for --dir"};
+        QTest::newRow("bad alarm rule named")
+            << QStringList{"--alarm", "high:*:250", "--alarm", "high:17:250"} << false
+            << QStringList{"\u00ABhigh:17:250\u00BB", "fuori da 1..16"};
+        QTest::newRow("alarm without its rule")
+            << QStringList{"--alarm"} << false << QStringList{"--alarm needs a value"};
         QTest::newRow("version") << QStringList{"--version"} << true << QStringList{"Calorvue 1.0.0\n"};
         QTest::newRow("help") << QStringList{"--help"} << true
                               << QStringList{usage, "--version", "--dir DIR"};

@@ -6,6 +6,7 @@
 #include "RecordingReporter.h"
 #include "TempProgramFolder.h"
 #include "acquisition/CommError.h"
+#include "core/SessionMessages.h"
 #include "files/CsvRecording.h"
 #include "session/SessionControl.h"
 
@@ -181,7 +182,7 @@ private slots:
 
         const qint64 t0 = rig.clock.monotonicMs();
         // Recording from the second cycle to the fourth, then the end of reading.
-        QString fileName;
+        QString fileName, filePath;
         RecordingProgress opened, midway, stopped;
         rig.pump.at(t0 + 1500, [&] {
             rig.session.cmdStartRec_Click();
@@ -190,6 +191,7 @@ private slots:
             QCOMPARE(rig.ui.recordingChanges, 1);
             opened = rig.session.recordingProgress();
             fileName = QFileInfo(rig.session.recording().path()).fileName();
+            filePath = QFileInfo(rig.session.recording().path()).absoluteFilePath();
         });
         // Rows of the passes at 2 s and 3 s written: "+0" and "+1".
         rig.pump.at(t0 + 3500, [&] { midway = rig.session.recordingProgress(); });
@@ -197,9 +199,13 @@ private slots:
             rig.session.cmdStopRec_Click();
             stopped = rig.session.recordingProgress();
             QCOMPARE(rig.ui.recordingChanges, 2);
-            // Reading goes on without recording; the bar names the file closed.
-            QCOMPARE(rig.ui.bar.last(), QStringLiteral("normal:Registrazione salvata in ") + fileName +
+            // Reading goes on without recording; the bar names the file
+            // closed with its folder, shortened from the left when long.
+            QCOMPARE(rig.ui.bar.last(), QStringLiteral("normal:Registrazione salvata in ") +
+                                            shortenedPath(filePath, kClosedRecordingPathChars) +
                                             QStringLiteral(" \u00B7 Processo di lettura TC in corso..."));
+            QVERIFY2(rig.ui.bar.last().contains(QStringLiteral("/logfiles/") + fileName),
+                     qPrintable(rig.ui.bar.last()));
             QVERIFY(rig.ui.startRec && !rig.ui.stopRec && rig.ui.fine);
             QVERIFY(!rig.state.Session.IsRecording);
             QVERIFY(!rig.state.Session.AcquisitionIdle);

@@ -6,23 +6,28 @@
 #include "ResultCompare.h"
 #include "SyntheticSession.h"
 #include "TempProgramFolder.h"
+#include "heatmap/HeatMapRenderer.h"
 #include "heatmap/HeatMapText.h"
 #include "heatmap/view/HeatMapView.h"
 #include "recipe/RecipeBox.h"
 #include "recipe/RecipeEditor.h"
+#include "ui/ReadableFont.h"
 #include "ui/Twips.h"
 #include "uniformity/ChannelStatsTable.h"
 #include "uniformity/MapScaleBox.h"
 #include "uniformity/MapScaleControls.h"
+#include "uniformity/MapWindow.h"
 #include "uniformity/PassFiguresPanel.h"
 #include "uniformity/UniformityTab.h"
 #include "uniformity/UniformityText.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTabWidget>
@@ -73,10 +78,12 @@ struct Fixture
             tab->passEnded(passText(r));
     }
     QString value(Figure f) const { return tab->figures()->valueLabel(f)->text(); }
+    // The status line with plain spaces (figures keep their unit with a
+    // no-break one).
     QString status() const
     {
-        QLabel *l = tab->recipeEditor()->statusLabel();
-        return l->isHidden() ? QString() : l->text();
+        StatusBanner *b = tab->recipeEditor()->statusBanner();
+        return b->isHidden() ? QString() : QString(b->text()).replace(QChar(0xA0), QLatin1Char(' '));
     }
     QString summary() const
     {
@@ -108,6 +115,14 @@ QList<int> markerChannels(const HeatMapScene &scene)
     return out;
 }
 
+// Two views show the same map: same markers, scale and description.
+bool sameMap(const HeatMapView &a, const HeatMapView &b)
+{
+    return markerChannels(a.scene()) == markerChannels(b.scene()) && a.scene().low == b.scene().low &&
+           a.scene().high == b.scene().high && a.scene().reason == b.scene().reason &&
+           a.accessibleDescription() == b.accessibleDescription();
+}
+
 } // namespace
 
 class TestUniformityTab : public QObject
@@ -117,8 +132,9 @@ private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
 
     // A heating run with the recipe read from its file: RISCALDAMENTO, IN
-    // BANDA, STABILE; limits typed and saved mid-session judge the session so
-    // far (PASS), and a tighter limit fails with the figure that failed.
+    // BANDA with the hold's progress, STABILE since when and for how long, a
+    // channel out named; limits typed and saved mid-session judge the session
+    // so far (CONFORME), and a tighter limit fails with the window's figure.
     void statusFollowsAHeatingRun()
     {
         Fixture f("SETPOINT=150\r\nBANDA=1\r\nMANTENIMENTO=10\r\nESCURSIONE_MAX=\r\nTRE_SIGMA_MAX=\r\n");
@@ -128,9 +144,14 @@ private slots:
         const QStringList rows = {"0: 20 21 22",           "5: 140 141 142",      "10: 149.5 150.2 150.8",
                                   "15: 150 150.5 149.2",   "20: 150.1 150 149.9", "25: 150 150.6 149.6",
                                   "26: 150.3 150.4 149.8", "30: 152 150 150"};
-        const QStringList statuses = {"RISCALDAMENTO",    "RISCALDAMENTO",    "IN BANDA",
-                                      "IN BANDA",         "STABILE da 00:10", "STABILE da 00:15",
-                                      "STABILE da 00:16", "RISCALDAMENTO"};
+        const QStringList statuses = {"RISCALDAMENTO",
+                                      "RISCALDAMENTO",
+                                      "IN BANDA 0:00 / 0:10",
+                                      "IN BANDA 0:05 / 0:10",
+                                      "STABILE da 0:00:10 (0:10)",
+                                      "STABILE da 0:00:10 (0:15)",
+                                      "STABILE da 0:00:10 (0:16)",
+                                      "FUORI BANDA: TC 01 ↑"};
         for (int i = 0; i < rows.size(); ++i) {
             f.feed({rows[i]});
             QCOMPARE(f.status(), statuses[i]);
@@ -138,21 +159,25 @@ private slots:
             QCOMPARE(!f.summary().isEmpty(), statuses[i].startsWith(QLatin1String("STABILE")));
         }
         f.feed({"35: 150 150.2 150.1", "45: 150.2 150.4 150.1"});
-        QCOMPARE(f.status(), QStringLiteral("STABILE da 00:10"));
+        QCOMPARE(f.status(), QStringLiteral("STABILE da 0:00:35 (0:10)"));
         QVERIFY2(f.summary().startsWith(QStringLiteral("Finestra stabile 00:35–00:45 (letture: 2)")),
                  qPrintable(f.summary()));
 
         f.typeRecipe({"150", "1", "10", "2", ""});
         QCOMPARE(f.tab->monitor().settings(), (RecipeSettings{150, 1, 10, 2, std::nullopt}));
-        QCOMPARE(f.status(), QStringLiteral("PASS"));
+        QCOMPARE(f.status(), QStringLiteral("CONFORME"));
+        // SALVA RICETTA says it saved.
+        QVERIFY(f.tab->recipeEditor()->savedLabel()->isVisible());
+        QVERIFY2(f.tab->recipeEditor()->savedLabel()->text().startsWith(QStringLiteral("Ricetta salvata")),
+                 qPrintable(f.tab->recipeEditor()->savedLabel()->text()));
         QCOMPARE(f.tmp.read(kRecipeFile),
                  QByteArray(
                      "SETPOINT=150\r\nBANDA=1\r\nMANTENIMENTO=10\r\nESCURSIONE_MAX=2\r\nTRE_SIGMA_MAX=\r\n"));
 
         f.typeRecipe({"150", "1", "10", "2", "0,4"});
-        QCOMPARE(f.status(), QStringLiteral("FAIL: 3σ 0,5 °C > 0,4 °C"));
+        QCOMPARE(f.status(), QStringLiteral("NON CONFORME: 3σ finestra 0,5 °C > 0,4 °C"));
         QVERIFY(!f.summary().isEmpty());
-        QCOMPARE(f.tab->recipeEditor()->statusLabel()->palette().color(QPalette::Window),
+        QCOMPARE(f.tab->recipeEditor()->statusBanner()->palette().color(QPalette::Window),
                  statusColours(RecipeState::Fail).background);
     }
 
@@ -456,19 +481,12 @@ private slots:
         QCOMPARE(f.value(PassFiguresPanel::ThreeSigma),
                  last.hasFigures() ? italianNumber(last.threeSigma, 2) : kDash);
 
-        // The status as the one-go figures give it, with the band as the last
-        // pass with values left it.
-        bool inBand = false;
-        for (auto r = rows.rbegin(); r != rows.rend(); ++r) {
-            const RowFigures rf = rowFigures(*r);
-            if (rf.hasFigures()) {
-                inBand = settings.hasRecipe() && settings.options().recipe->inBand(rf.min) &&
-                         settings.options().recipe->inBand(rf.max);
-                break;
-            }
-        }
-        const RecipeStatus expected = recipeStatus(settings, oneGo, inBand);
-        QCOMPARE(f.status(), expected.text);
+        // The status as the recording's rows give it.
+        RecipeMonitor fromRows(settings);
+        for (const AnalysisRow &row : rows)
+            fromRows.add(row);
+        const RecipeStatus expected = fromRows.status();
+        QCOMPARE(f.status(), QString(expected.text).replace(QChar(0xA0), QLatin1Char(' ')));
         QCOMPARE(f.summary(), expected.summary);
         if (settings.hasRecipe())
             QVERIFY(!expected.text.isEmpty());
@@ -483,6 +501,7 @@ private slots:
         QTest::addColumn<int>("detailPage");
         QTest::newRow("CANALI") << 0;
         QTest::newRow("RICETTA") << 1;
+        QTest::newRow("FINESTRA") << 2;
     }
     void layoutFitsTheReadingPage()
     {
@@ -493,7 +512,7 @@ private slots:
                 "149.5 150.4"});
         f.feed({"1: 149.2 150.3 151.0 148.9 150.5 150.1 149.9 150.6 151.3 150.2 149.7 150.8 151.1 150.0 "
                 "149.5 150.4"});
-        QVERIFY(f.status().startsWith(QStringLiteral("FAIL")));
+        QVERIFY(f.status().startsWith(QStringLiteral("NON CONFORME")));
         QVERIFY(!f.summary().isEmpty());
         MapScaleControls *c = f.tab->scaleControls();
         c->automaticBox()->setChecked(false);
@@ -527,7 +546,10 @@ private slots:
 
         ChannelStatsTable *t = f.tab->channelStats();
         if (detailPage == 0) {
-            QVERIFY(t->viewport()->height() >= t->rowViewportPosition(7) + t->rowHeight(7));
+            QVERIFY2(t->viewport()->height() >= t->rowViewportPosition(7) + t->rowHeight(7),
+                     qPrintable(QStringLiteral("rows need %1, the table shows %2")
+                                    .arg(t->rowViewportPosition(7) + t->rowHeight(7))
+                                    .arg(t->viewport()->height())));
             for (int col = 0; col < t->columnCount(); ++col)
                 for (int row = 0; row < t->rowCount(); ++row) {
                     // The style's margin on either side of a cell's text.
@@ -543,20 +565,196 @@ private slots:
         }
     }
 
-    // What assistive technology reads: every figure named, numbers as shown.
-    void figuresAreNamedForAssistiveTools()
+    // What assistive technology reads: every text with a number on the tab
+    // (figures, pass line, status, window summary, problems) is read with
+    // its number, not only its caption; the map's picture is described.
+    void screenReaderReadsEveryNumber()
+    {
+        Fixture f(formatRecipe(RecipeSettings{150, 2, 0, 0.5, std::nullopt}));
+        QVERIFY(f.showActive());
+        f.feed({"0: 149.2 150.3 151.0 148.9", "1: 149.2 150.3 151.0 148.9"});
+        f.tab->detailTabs()->setCurrentIndex(2); // FINESTRA: the window's figures
+        MapScaleControls *c = f.tab->scaleControls();
+        c->automaticBox()->setChecked(false);
+        c->maxBox()->setText(QStringLiteral("100"));
+        c->apply();
+        QCoreApplication::processEvents();
+
+        int numbers = 0;
+        const QRegularExpression digit(QStringLiteral("\\d"));
+        for (QLabel *l : f.tab->findChildren<QLabel *>()) {
+            if (!l->isVisible() || !l->text().contains(digit))
+                continue;
+            ++numbers;
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(l);
+            QVERIFY(a);
+            const QString read = a->text(QAccessible::Name) + QLatin1Char(' ') + a->text(QAccessible::Description);
+            QVERIFY2(read.contains(l->text()),
+                     qPrintable(QStringLiteral("«%1» read as «%2»").arg(l->text(), read)));
+        }
+        // The seven figures, both channels, the pass line, the banner's
+        // detail and the window's summary at least.
+        QVERIFY2(numbers >= 12, qPrintable(QString::number(numbers)));
+
+        QLabel *mean = f.tab->figures()->valueLabel(PassFiguresPanel::Mean);
+        QCOMPARE(QAccessible::queryAccessibleInterface(mean)->text(QAccessible::Name),
+                 QStringLiteral("Media del passaggio: 149,85 gradi Celsius"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(f.tab->figures()->valueLabel(PassFiguresPanel::Max))
+                     ->text(QAccessible::Name),
+                 QStringLiteral("Massimo del passaggio: 151,0 gradi Celsius, TC 03"));
+        for (int i = 0; i < PassFiguresPanel::FigureCount; ++i)
+            QCOMPARE(f.tab->figures()->captionLabel(Figure(i))->buddy(), f.tab->figures()->valueLabel(Figure(i)));
+
+        // The banner is read whole, the window's figure with it.
+        StatusBanner *banner = f.tab->recipeEditor()->statusBanner();
+        QAccessibleInterface *b = QAccessible::queryAccessibleInterface(banner);
+        QCOMPARE(b->text(QAccessible::Name), QStringLiteral("Stato della ricetta"));
+        QCOMPARE(b->text(QAccessible::Description), banner->text());
+        QVERIFY(banner->text().contains(QStringLiteral("finestra")));
+
+        QVERIFY(!f.tab->channelStats()->accessibleName().isEmpty());
+        QVERIFY(!c->minBox()->accessibleName().isEmpty());
+        QVERIFY(!c->maxBox()->accessibleName().isEmpty());
+        QVERIFY(f.tab->heatMap()->accessibleDescription().contains(QStringLiteral("151,0")));
+    }
+
+    // Read from a metre away: the key figures' digits and the banner's
+    // capitals 28 px high at least, in the reading page's 800 × 600 layout.
+    void keyFiguresAndLabelsAreLarge()
+    {
+        Fixture f(formatRecipe(RecipeSettings{150, 2, 60, std::nullopt, std::nullopt}));
+        QVERIFY(f.showActive());
+        f.feed({"0: 20 20 20"});
+        // Heights of the glyphs as drawn, not the fonts' nominal sizes.
+        for (Figure key : {PassFiguresPanel::Mean, PassFiguresPanel::Min, PassFiguresPanel::Max,
+                           PassFiguresPanel::Range}) {
+            QLabel *value = f.tab->figures()->valueLabel(key);
+            const int digits = glyphHeight(value->font(), QStringLiteral("0123456789"));
+            QVERIFY2(digits >= 28, qPrintable(QString::number(digits)));
+            QVERIFY(value->width() >= value->fontMetrics().horizontalAdvance(QStringLiteral("-999,99")));
+        }
+        for (int i = 0; i < PassFiguresPanel::FigureCount; ++i)
+            QVERIFY(glyphHeight(f.tab->figures()->captionLabel(Figure(i))->font(), QStringLiteral("EFHIT")) >= 9);
+        StatusBanner *banner = f.tab->recipeEditor()->statusBanner();
+        QVERIFY(banner->isVisible());
+        QVERIFY(glyphHeight(banner->headlineLabel()->font(), QStringLiteral("EFHIT")) >= 28);
+        // The headline is never cut: the longest word the banner can show fits.
+        banner->setStatus({RecipeState::Cooling, QStringLiteral("RAFFREDDAMENTO"), {}, QStringLiteral("RAFFREDDAMENTO")});
+        QVERIFY2(banner->headlineLabel()->width() >= banner->headlineLabel()->sizeHint().width(),
+                 qPrintable(QStringLiteral("%1 < %2")
+                                .arg(banner->headlineLabel()->width())
+                                .arg(banner->headlineLabel()->sizeHint().width())));
+    }
+
+    // Nothing a person is about to click moves: not the recipe's boxes nor
+    // SALVA RICETTA as the status, the window's summary, a problem or the
+    // saved note come and go, nor the map as its scale's problem does.
+    void layoutDoesNotMove()
     {
         Fixture f;
-        f.feed({"0: 150 151 152"});
-        for (int i = 0; i < PassFiguresPanel::FigureCount; ++i) {
-            QLabel *v = f.tab->figures()->valueLabel(Figure(i));
-            QVERIFY(!v->accessibleName().isEmpty());
-            QCOMPARE(f.tab->figures()->captionLabel(Figure(i))->buddy(), v);
-        }
-        QVERIFY(!f.tab->channelStats()->accessibleName().isEmpty());
-        QVERIFY(!f.tab->scaleControls()->minBox()->accessibleName().isEmpty());
-        QVERIFY(!f.tab->scaleControls()->maxBox()->accessibleName().isEmpty());
-        QVERIFY(f.tab->heatMap()->accessibleDescription().contains(QStringLiteral("152,0")));
+        QVERIFY(f.showActive());
+        f.tab->detailTabs()->setCurrentWidget(f.tab->recipeEditor());
+        RecipeEditor *editor = f.tab->recipeEditor();
+        const auto places = [&] {
+            QList<QRect> r;
+            for (RecipeField field : kRecipeFields)
+                r << QRect(editor->box(field)->mapTo(f.tab, QPoint()), editor->box(field)->size());
+            r << QRect(editor->saveButton()->mapTo(f.tab, QPoint()), editor->saveButton()->size());
+            r << QRect(f.tab->heatMap()->mapTo(f.tab, QPoint()), f.tab->heatMap()->size());
+            r << QRect(f.tab->openMapButton()->mapTo(f.tab, QPoint()), f.tab->openMapButton()->size());
+            return r;
+        };
+        QCoreApplication::processEvents();
+        const QList<QRect> before = places();
+
+        // A refused figure: its problem shows under the boxes.
+        RecipeBox *band = editor->box(RecipeField::Band);
+        band->setFocus();
+        QTRY_VERIFY(band->hasFocus());
+        QTest::keyClicks(band, QStringLiteral("abc"));
+        QTest::mouseClick(editor->saveButton(), Qt::LeftButton);
+        QTRY_VERIFY(editor->problemLabel()->isVisible());
+        QCOMPARE(places(), before);
+        band->setText(QStringLiteral("1"));
+        editor->box(RecipeField::Setpoint)->setText(QStringLiteral("150"));
+        editor->box(RecipeField::MaxRange)->setText(QStringLiteral("0,5"));
+        QVERIFY(editor->save());
+        QVERIFY(editor->savedLabel()->isVisible());
+        QVERIFY(editor->problemLabel()->isHidden());
+        QCOMPARE(places(), before);
+
+        // The status, then a verdict with the window's summary.
+        f.feed({"0: 20 20"});
+        QCoreApplication::processEvents();
+        QCOMPARE(places(), before);
+        f.feed({"1: 149.5 150.6", "2: 149 151"});
+        QCoreApplication::processEvents();
+        QVERIFY(f.status().startsWith(QStringLiteral("NON CONFORME")));
+        QVERIFY(!f.summary().isEmpty());
+        QCOMPARE(places(), before);
+
+        // Editing a box takes the saved note away, in place.
+        QTest::keyClicks(editor->box(RecipeField::Hold), QStringLiteral("5"));
+        QVERIFY(editor->savedLabel()->isHidden());
+        QCOMPARE(places(), before);
+
+        // The map's scale refused: the problem shows, the map keeps its size.
+        MapScaleControls *c = f.tab->scaleControls();
+        c->automaticBox()->setChecked(false);
+        c->maxBox()->setText(QStringLiteral("100"));
+        c->minBox()->setText(QStringLiteral("140"));
+        QVERIFY(!c->apply());
+        QVERIFY(c->problemLabel()->isVisible());
+        QCoreApplication::processEvents();
+        QCOMPARE(places(), before);
+    }
+
+    // The map in a window of its own: it shows what the tab's map shows, pass
+    // by pass and with the tab's scale, resizes and goes full screen.
+    void mapOpensInAWindowOfItsOwn()
+    {
+        Fixture f;
+        QVERIFY(f.showActive());
+        f.feed({"0: 150 151 152 153 154 155 156 157 158 159 160 161 162 163 164 165"});
+        QTest::mouseClick(f.tab->openMapButton(), Qt::LeftButton);
+        MapWindow *w = f.tab->mapWindow();
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(w->isWindow());
+        QVERIFY(sameMap(*w->map(), *f.tab->heatMap()));
+
+        f.feed({"1: 150 151 152 153 154 155 156 157 158 159 160 161 162 163 164 E"});
+        QVERIFY(sameMap(*w->map(), *f.tab->heatMap()));
+        QCOMPARE(w->map()->scene().markers.size(), std::size_t(15));
+        MapScaleControls *c = f.tab->scaleControls();
+        c->automaticBox()->setChecked(false);
+        c->minBox()->setText(QStringLiteral("140"));
+        c->maxBox()->setText(QStringLiteral("170"));
+        QVERIFY(c->apply());
+        QCOMPARE(w->map()->scene().low, 140.0);
+        QVERIFY(sameMap(*w->map(), *f.tab->heatMap()));
+        f.tab->startSession(1000);
+        QVERIFY(sameMap(*w->map(), *f.tab->heatMap()));
+
+        // Resizable, and its labels grow with it.
+        const int smallFont = heatMapLayout(f.tab->heatMap()->size()).font.pixelSize();
+        w->resize(1100, 1000);
+        QTRY_COMPARE(w->size(), QSize(1100, 1000));
+        QTRY_VERIFY(w->map()->width() > f.tab->heatMap()->width() * 2);
+        QVERIFY(heatMapLayout(w->map()->size()).font.pixelSize() > smallFont);
+
+        QCOMPARE(w->fullScreenButton()->text(), QStringLiteral("SCHERMO INTERO"));
+        w->fullScreenButton()->click();
+        QTRY_VERIFY(w->isFullScreen());
+        QTRY_COMPARE(w->fullScreenButton()->text(), QStringLiteral("ESCI DA SCHERMO INTERO"));
+        QTest::keyClick(w, Qt::Key_Escape);
+        QTRY_VERIFY(!w->isFullScreen());
+
+        // Asked again, the same window comes forward; closed, a new one.
+        f.tab->openMapWindow();
+        QCOMPARE(f.tab->mapWindow(), w);
+        w->close();
+        QTRY_VERIFY(!f.tab->mapWindow());
     }
 };
 

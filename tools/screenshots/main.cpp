@@ -1,8 +1,11 @@
 // Opens the main window on a sample program folder, walks through its pages
 // and saves what the operator sees: main.png, configurazione.png,
 // impostazioni.png and about.png in the folder given as the argument.
+#include "app/ItalianTexts.h"
+#include "app/MainWindowSession.h"
 #include "app/frmAboutExp.h"
 #include "app/frmMain.h"
+#include "ui/KeyboardCommands.h"
 
 #include <QApplication>
 #include <QDir>
@@ -52,6 +55,9 @@ bool save(QWidget *w, const QString &path)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    // In Italian and with the keyboard's commands, as the program starts.
+    calorvue::useItalian(app);
+    calorvue::useKeyboardCommands(app);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     QDir().mkpath(out);
 
@@ -73,6 +79,9 @@ int main(int argc, char **argv)
     calorvue::frmMain w{calorvue::ProgramFolder(root)};
     if (w.startupRefused())
         return 1;
+    // The sessions' and the replay's commands (APRI REGISTRAZIONE among
+    // them), as the program adds them.
+    new calorvue::MainWindowSession(w);
     w.show();
     ok = save(&w, out + QStringLiteral("/main.png"));
 

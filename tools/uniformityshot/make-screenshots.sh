@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the UNIFORMITÀ screenshot tool and saves the main window with the tab
-# on show as uniformita-start.png,
-# uniformita-stabile.png and uniformita-fail.png, drawn under Xvfb, into
-# docs/screenshots/.
+# on show as uniformita-start.png, uniformita-stabile.png,
+# uniformita-fuori-banda.png and uniformita-fail.png, and the map's own window
+# as uniformita-finestra.png, drawn under Xvfb, into docs/screenshots/.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(cd "$here/../.." && pwd)"

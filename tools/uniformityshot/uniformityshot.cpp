@@ -1,9 +1,10 @@
 // Drives the main window's reading page with made-up passes of a
 // 16-thermocouple wafer on a hot plate heating to 150 °C, its UNIFORMITÀ tab
-// on show and a recording open, and saves three PNGs of the window in the
-// given folder: the start of the run (RISCALDAMENTO), a stable wafer (STABILE
-// with the window's summary) and a recipe whose escursione limit the wafer
-// fails (FAIL, recipe page open).
+// on show and a recording open, and saves PNGs of the window in the given
+// folder: the start of the run (RISCALDAMENTO), a stable wafer (STABILE), two
+// thermocouples settling out of a narrow band (FUORI BANDA), a recipe whose
+// escursione limit the wafer fails (NON CONFORME, the window's figures on
+// show), and the map in a window of its own.
 #include "analysis/RecipeFile.h"
 #include "app/ItalianTexts.h"
 #include "app/MainWindowSession.h"
@@ -12,6 +13,8 @@
 #include "core/Records.h"
 #include "core/SessionMessages.h"
 #include "recipe/RecipeEditor.h"
+#include "ui/KeyboardCommands.h"
+#include "uniformity/MapWindow.h"
 #include "uniformity/UniformityTab.h"
 #include "views/ReadingPage.h"
 
@@ -96,7 +99,8 @@ struct Shot
     analysis::RecipeSettings recipe;
     qint64 passes;
     double coldSpot;
-    int detailPage; // 0 CANALI, 1 RICETTA
+    int detailPage;          // 0 CANALI, 1 RICETTA, 2 FINESTRA
+    const char *mapWindow;   // also the map's own window, into this file
 };
 
 bool takeShot(const Shot &shot, const QString &outDir)
@@ -145,6 +149,19 @@ bool takeShot(const Shot &shot, const QString &outDir)
         return false;
     }
     std::printf("%s\n", qPrintable(file));
+    if (shot.mapWindow) {
+        QWidget *own = tab->openMapWindow();
+        own->resize(900, 780);
+        QCoreApplication::processEvents();
+        const QString mapFile = QDir(outDir).filePath(QLatin1String(shot.mapWindow));
+        const bool saved = own->grab().save(mapFile);
+        own->close();
+        if (!saved) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(mapFile));
+            return false;
+        }
+        std::printf("%s\n", qPrintable(mapFile));
+    }
     return true;
 }
 
@@ -155,14 +172,16 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     // In Italian, as the program itself starts.
     calorvue::useItalian(app);
+    calorvue::useKeyboardCommands(app);
     const QString outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(outDir);
 
     const auto none = std::nullopt;
     const Shot shots[] = {
-        {"uniformita-start.png", {150, 1.5, 60, none, none}, 40, 0.0, 0},
-        {"uniformita-stabile.png", {150, 1.5, 60, none, none}, 260, 0.0, 0},
-        {"uniformita-fail.png", {150, 5, 60, 2.5, none}, 260, 2.2, 1},
+        {"uniformita-start.png", {150, 1.5, 60, none, none}, 40, 0.0, 0, nullptr},
+        {"uniformita-stabile.png", {150, 1.5, 60, none, none}, 260, 0.0, 1, "uniformita-finestra.png"},
+        {"uniformita-fuori-banda.png", {150, 1.5, 60, none, none}, 260, 2.2, 0, nullptr},
+        {"uniformita-fail.png", {150, 5, 60, 2.5, none}, 260, 2.2, 2, nullptr},
     };
     for (const Shot &shot : shots)
         if (!takeShot(shot, outDir))

@@ -51,6 +51,16 @@ void HeatMapView::setNumbers(const HeatMapNumbers &numbers)
     rebuild();
 }
 
+void HeatMapView::showSameAs(const HeatMapView &other)
+{
+    m_cfg = other.m_cfg;
+    m_values = other.m_values;
+    m_havePass = other.m_havePass;
+    m_scale = other.m_scale;
+    m_numbers = other.m_numbers;
+    rebuild();
+}
+
 void HeatMapView::rebuild()
 {
     m_scene = buildHeatMapScene(m_cfg, m_values, m_scale, m_havePass);
@@ -60,6 +70,7 @@ void HeatMapView::rebuild()
         setAccessibleDescription(description);
     m_stale = true;
     update();
+    emit sceneChanged();
 }
 
 void HeatMapView::paintEvent(QPaintEvent *)

@@ -25,6 +25,9 @@ public:
     void setScale(const HeatMapScale &scale);
     // How values are written on the map (one decimal unless told).
     void setNumbers(const HeatMapNumbers &numbers);
+    // Shows what another view shows (configuration, pass and scale): a map
+    // in a window of its own follows the tab's this way.
+    void showSameAs(const HeatMapView &other);
 
     const HeatMapScene &scene() const { return m_scene; }
     // The picture as last painted (at the widget's size).
@@ -33,6 +36,10 @@ public:
 
     QSize sizeHint() const override { return {400, 400}; }
     QSize minimumSizeHint() const override { return {220, 200}; }
+
+signals:
+    // The scene was built again (a new pass, configuration or scale).
+    void sceneChanged();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

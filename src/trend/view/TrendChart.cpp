@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <cmath>
 
@@ -78,6 +79,12 @@ void TrendChart::setShown(int channel, bool shown)
 void TrendChart::setBand(const TrendBand &band)
 {
     m_scene.band = band;
+    update();
+}
+
+void TrendChart::setMarks(TrendMarks marks)
+{
+    m_scene.marks = std::move(marks);
     update();
 }
 
@@ -223,6 +230,13 @@ void TrendChart::mouseMoveEvent(QMouseEvent *event)
     m_lastPos = pos;
     if (m_drag == Drag::Box)
         update();
+    TrendScene hover = m_scene;
+    hover.view = viewport();
+    const QString markText = trendMarkTextAt(hover, pos.x());
+    if (markText.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(event->globalPosition().toPoint(), markText, this);
     const auto at = snap(viewport().timeAt(pos.x()) * 1000.0);
     if (at != m_scene.cursorMs) {
         m_scene.cursorMs = at;

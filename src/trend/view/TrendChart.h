@@ -31,6 +31,11 @@ public:
     // A reference drawn dashed (none: series null); the caller keeps it alive.
     void setReference(const TrendReference &reference);
 
+    // Events marked on the time axis and alarm spans shaded; the pointer
+    // resting on a mark shows its text.
+    void setMarks(TrendMarks marks);
+    const TrendMarks &marks() const { return m_scene.marks; }
+
     // "ADATTA": the automatic scale again.
     void fit();
     bool isAutoFit() const { return m_autoFit; }

@@ -1,0 +1,99 @@
+#include "app/AlarmStrip.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace calorvue {
+
+namespace {
+const QColor kWaiting(200, 30, 30);
+const QColor kAcknowledged(235, 160, 20);
+} // namespace
+
+AlarmStrip::AlarmStrip(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("stripAllarmi"));
+    setAutoFillBackground(true);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(8, 2, 4, 2);
+    auto *caption = new QLabel(QStringLiteral("ALLARMI"), this);
+    QFont bold = font();
+    bold.setBold(true);
+    caption->setFont(bold);
+    m_text = new QLabel(this);
+    m_text->setObjectName(QStringLiteral("lblAllarmi"));
+    m_text->setFont(bold);
+    m_text->setTextFormat(Qt::PlainText);
+    m_tacita = new QPushButton(QStringLiteral("TACITA"), this);
+    m_tacita->setObjectName(QStringLiteral("cmdTacita"));
+    m_tacita->setFont(bold);
+    m_tacita->setToolTip(QStringLiteral("Tacita gli allarmi (Ctrl+T)"));
+    m_tacita->setAccessibleDescription(QStringLiteral("Tacita gli allarmi attivi; scorciatoia Ctrl+T"));
+    layout->addWidget(caption);
+    layout->addWidget(m_text, 1);
+    layout->addWidget(m_tacita);
+    connect(m_tacita, &QPushButton::clicked, this, &AlarmStrip::acknowledgeRequested);
+    // The shortcut works whatever has the focus in the window.
+    auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), parent ? parent->window() : this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, [this] {
+        if (isVisible() && m_waiting)
+            emit acknowledgeRequested();
+    });
+    hide();
+}
+
+QString AlarmStrip::alarmText(const analysis::ActiveAlarm &a, const std::vector<analysis::AlarmRule> &rules)
+{
+    const analysis::AlarmRule &r = rules[std::size_t(a.rule)];
+    const QString who =
+        a.tc ? QStringLiteral("TC%1").arg(*a.tc, 2, 10, QLatin1Char('0')) : QStringLiteral("Fetta");
+    QString words = analysis::alarmRuleWords(r);
+    // The channel is said once, in front.
+    words.replace(QStringLiteral(" TC%1").arg(r.channel, 2, 10, QLatin1Char('0')), QString());
+    const QString value = QString::number(a.value, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
+    return QStringLiteral("%1: %2 \u2014 %3%4")
+        .arg(who, words, value,
+             a.state == analysis::AlarmState::Acknowledged ? QStringLiteral(" (tacitato)") : QString());
+}
+
+void AlarmStrip::showAlarms(const std::vector<analysis::ActiveAlarm> &alarms,
+                            const std::vector<analysis::AlarmRule> &rules)
+{
+    if (alarms.empty()) {
+        m_waiting = false;
+        hide();
+        return;
+    }
+    QStringList texts;
+    m_waiting = false;
+    for (const auto &a : alarms) {
+        texts << alarmText(a, rules);
+        m_waiting = m_waiting || a.state == analysis::AlarmState::On;
+    }
+    // The first alarms in the strip, all of them in its tooltip and accessible text.
+    const QString shown = texts.size() > 2 ? texts.mid(0, 2).join(QStringLiteral("   ")) +
+                                                 QStringLiteral("   e altri %1").arg(texts.size() - 2)
+                                           : texts.join(QStringLiteral("   "));
+    m_text->setText(shown);
+    m_text->setToolTip(texts.join(QLatin1Char('\n')));
+    setAccessibleName(QStringLiteral("ALLARMI"));
+    setAccessibleDescription(texts.join(QStringLiteral("; ")));
+    m_text->setAccessibleName(texts.join(QStringLiteral("; ")));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, m_waiting ? kWaiting : kAcknowledged);
+    pal.setColor(QPalette::WindowText, m_waiting ? Qt::white : Qt::black);
+    setPalette(pal);
+    m_tacita->setEnabled(m_waiting);
+    show();
+    raise();
+}
+
+QString AlarmStrip::text() const
+{
+    return m_text->text();
+}
+
+} // namespace calorvue

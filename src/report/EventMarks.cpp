@@ -1,0 +1,82 @@
+#include "report/EventMarks.h"
+
+#include <cmath>
+
+namespace calorvue::report {
+
+namespace {
+
+QString decimal(double v)
+{
+    return QString::number(v, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+QString channelText(std::optional<int> tc)
+{
+    return tc ? QStringLiteral("TC%1").arg(*tc, 2, 10, QLatin1Char('0')) : QStringLiteral("fetta");
+}
+
+} // namespace
+
+QString eventTimeText(double t)
+{
+    const qint64 s = qint64(std::floor(std::max(0.0, t)));
+    return QStringLiteral("%1:%2:%3")
+        .arg(s / 3600, 2, 10, QLatin1Char('0'))
+        .arg(s / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(s % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString eventWords(const RecordingEvent &e)
+{
+    const QString kind = eventKindText(e.kind);
+    switch (e.kind) {
+    case RecordingEvent::Kind::Note:
+        return kind + QStringLiteral(": ") + e.text;
+    case RecordingEvent::Kind::Alarm:
+    case RecordingEvent::Kind::Clear: {
+        QString words = kind + QLatin1Char(' ') + channelText(e.tc) + QLatin1Char(' ') + e.rule;
+        if (e.value)
+            words += QStringLiteral(" \u2014 %1").arg(decimal(*e.value));
+        if (e.limit)
+            words += QStringLiteral(" (limite %1)").arg(decimal(*e.limit));
+        return words;
+    }
+    case RecordingEvent::Kind::Acknowledged:
+        return kind + QLatin1Char(' ') + channelText(e.tc) + QLatin1Char(' ') + e.rule;
+    case RecordingEvent::Kind::LinkLost:
+    case RecordingEvent::Kind::LinkFound:
+        break;
+    }
+    return kind;
+}
+
+QString alarmSpanWords(const analysis::AlarmSpan &a, const std::vector<analysis::AlarmRule> &rules)
+{
+    const QString rule =
+        a.rule >= 0 && std::size_t(a.rule) < rules.size() ? rules[std::size_t(a.rule)].text : QString();
+    const QString end =
+        a.end ? QStringLiteral("a %1").arg(eventTimeText(*a.end)) : QStringLiteral("ancora attivo alla fine");
+    return QStringLiteral("%1 %2 da %3 %4, picco %5")
+        .arg(rule, channelText(a.tc), eventTimeText(a.begin), end, decimal(a.peak));
+}
+
+TrendMarks trendMarksOf(const std::vector<RecordingEvent> &events,
+                        const std::vector<analysis::AlarmSpan> &spans)
+{
+    TrendMarks marks;
+    for (const RecordingEvent &e : events) {
+        TrendMark m;
+        m.t = e.t;
+        m.kind = e.kind == RecordingEvent::Kind::Note    ? TrendMark::Kind::Note
+                 : e.kind == RecordingEvent::Kind::Alarm ? TrendMark::Kind::Alarm
+                                                         : TrendMark::Kind::Other;
+        m.text = eventTimeText(e.t) + QLatin1Char(' ') + eventWords(e);
+        marks.marks.push_back(m);
+    }
+    for (const analysis::AlarmSpan &a : spans)
+        marks.shades.push_back({a.begin, a.end});
+    return marks;
+}
+
+} // namespace calorvue::report

@@ -1,0 +1,229 @@
+// The window's alarms: the rules of allarmi.par, the ALLARMI strip and
+// TACITA, the alarmed channel in TABELLA, the marks on ANDAMENTO, the rules'
+// box and NOTA's box.
+#include "../analysis/RecordingText.h"
+#include "RecordingReporter.h"
+#include "TempProgramFolder.h"
+#include "app/AlarmRulesDialog.h"
+#include "app/AlarmStrip.h"
+#include "app/MainWindowAlarms.h"
+#include "app/MainWindowReplay.h"
+#include "app/MainWindowSession.h"
+#include "app/NoteBox.h"
+#include "app/frmMain.h"
+#include "session/SessionEvents.h"
+#include "trend/view/TrendChart.h"
+#include "ui/Frame3D.h"
+#include "views/ReadingPage.h"
+#include "views/TablePanel.h"
+#include "views/TrendTab.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace calorvue;
+using namespace calorvue::test;
+
+namespace {
+
+PassRecord passAt(qint64 dueMs, double tc1)
+{
+    PassRecord pass;
+    pass.DueOffsetMs = dueMs;
+    for (int c = 1; c <= 16; ++c) {
+        ChannelOutcome &o = pass.Outcomes[c];
+        o.Channel = c;
+        o.Kind = ChannelOutcome::State::Good;
+        o.Value = c == 1 ? tc1 : 20.0;
+        o.Text = QStringLiteral("+0020.0");
+    }
+    return pass;
+}
+
+QColor stripColor(const AlarmStrip *strip)
+{
+    return strip->palette().color(QPalette::Window);
+}
+
+} // namespace
+
+class AlarmsWindowTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    // From the alarm's begin to its end: the strip in red, then amber after
+    // TACITA (Ctrl+T), then gone; TABELLA's TC01 red meanwhile; ANDAMENTO marked.
+    void alarmShownAcknowledgedAndEnded()
+    {
+        TempProgramFolder tmp;
+        QVERIFY(tmp.write("allarmi.par", "high:*:100\r\n"));
+        RecordingReporter reporter;
+        frmMain w(tmp.folder, &reporter);
+        auto *session = new MainWindowSession(w);
+        w.show();
+        w.showPage(frmMain::Page::LeggiTC);
+        MainWindowAlarms *alarms = session->alarms();
+        SessionEvents &events = session->session().events();
+        QCOMPARE(events.alarms().rules().size(), std::size_t(1));
+        AlarmStrip *strip = alarms->strip();
+        QVERIFY(!strip->isVisible());
+
+        events.sessionStarted(1000);
+        alarms->sessionStarted(1000);
+        events.passEnded(passAt(1000, 50));
+        QVERIFY(!strip->isVisible());
+        events.passEnded(passAt(2000, 123.4));
+        QVERIFY(strip->isVisible());
+        QVERIFY(strip->waiting());
+        QCOMPARE(stripColor(strip), QColor(200, 30, 30));
+        QVERIFY2(strip->text().contains(QStringLiteral("TC01")), qPrintable(strip->text()));
+        QVERIFY2(strip->text().contains(QStringLiteral("123,4")), qPrintable(strip->text()));
+        // The value follows the readings while the alarm stays on.
+        events.passEnded(passAt(2500, 131.2));
+        QVERIFY2(strip->text().contains(QStringLiteral("131,2")), qPrintable(strip->text()));
+        QVERIFY2(strip->accessibleDescription().contains(QStringLiteral("oltre 100,0")),
+                 qPrintable(strip->accessibleDescription()));
+        QTableWidgetItem *tc1 = session->readingPage()->picPanelTabella()->flexTabellaLeggiTC(0)->item(1, 0);
+        QVERIFY(tc1);
+        QCOMPARE(tc1->background().color(), QColor(200, 30, 30));
+        QTableWidgetItem *tc2 = session->readingPage()->picPanelTabella()->flexTabellaLeggiTC(0)->item(2, 0);
+        QVERIFY(tc2->background().color() != QColor(200, 30, 30));
+
+        // Ctrl+T from the keyboard, wherever the focus is in the window.
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_T,
+                        Qt::ControlModifier);
+        QVERIFY(strip->isVisible());
+        QVERIFY(!strip->waiting());
+        QCOMPARE(stripColor(strip), QColor(235, 160, 20));
+        QVERIFY(!strip->tacita()->isEnabled());
+        QVERIFY(strip->text().contains(QStringLiteral("tacitato")));
+
+        events.passEnded(passAt(3000, 99));
+        QVERIFY(!strip->isVisible());
+        QVERIFY(tc1->background().color() != QColor(200, 30, 30));
+
+        QStringList marks;
+        for (const TrendMark &m : alarms->liveMarks().marks)
+            marks << m.text;
+        QCOMPARE(marks.size(), 3);
+        QVERIFY2(marks[0].contains(QStringLiteral("ALLARME TC01 high:*:100")), qPrintable(marks[0]));
+        QVERIFY2(marks[1].contains(QStringLiteral("TACITATO TC01")), qPrintable(marks[1]));
+        QVERIFY2(marks[2].contains(QStringLiteral("RIENTRO TC01")), qPrintable(marks[2]));
+        QCOMPARE(alarms->liveMarks().shades.size(), std::size_t(1));
+        QCOMPARE(alarms->liveMarks().shades[0].from, 2.0);
+        QCOMPARE(alarms->liveMarks().shades[0].to, std::optional<double>(3.0));
+    }
+
+    // A replayed recording: its events file marked on ANDAMENTO, the rules in
+    // force judged over it and shaded; the live strip is not shown over it.
+    void replayMarksEventsAndSpans()
+    {
+        using namespace calorvue::analysis::test;
+        TempProgramFolder tmp;
+        QVERIFY(tmp.write("allarmi.par", "high:*:105\r\n"));
+        const QList<QByteArray> rows{rowLine("0", {"+0100.0"}), rowLine("1", {"+0110.0"}),
+                                     rowLine("2", {"+0111.0"}), rowLine("3", {"+0100.0"})};
+        QVERIFY(tmp.write("dati/logfiles/SY_240305_143207.csv",
+                          joined(headerLines("OPER1", "(nessuna)") + rows + footerLines())));
+        QVERIFY(tmp.write("dati/logfiles/SY_240305_143207_eventi.csv",
+                          "TIME [sec],EVENTO,TC,REGOLA,VALORE,LIMITE,TESTO\r\n"
+                          "+1,ALLARME,1,high:*:105,+0110.0,+0105.0,\r\n"
+                          "+2,NOTA,,,,,\"porta aperta\"\r\n"));
+        RecordingReporter reporter;
+        frmMain w(tmp.folder, &reporter);
+        auto *session = new MainWindowSession(w);
+        w.show();
+        MainWindowReplay *replay = session->replay();
+        replay->setFileChooser(
+            [&](const QString &, const QString &) { return tmp.path("dati/logfiles/SY_240305_143207.csv"); });
+        replay->openRecording();
+        QVERIFY(replay->active());
+        const TrendMarks &marks = replay->trendTab()->panel()->chart()->marks();
+        QCOMPARE(marks.marks.size(), std::size_t(2));
+        QCOMPARE(marks.marks[0].t, 1.0);
+        QCOMPARE(marks.marks[0].kind, TrendMark::Kind::Alarm);
+        QCOMPARE(marks.marks[1].kind, TrendMark::Kind::Note);
+        QVERIFY2(marks.marks[1].text.contains(QStringLiteral("porta aperta")),
+                 qPrintable(marks.marks[1].text));
+        QCOMPARE(marks.shades.size(), std::size_t(1));
+        QCOMPARE(marks.shades[0].from, 1.0);
+        QCOMPARE(marks.shades[0].to, std::optional<double>(3.0));
+        QVERIFY(!session->alarms()->strip()->isVisible());
+    }
+
+    // A damaged allarmi.par: no rules, the message bar names the file, and the file stays.
+    void damagedRulesFileSaid()
+    {
+        TempProgramFolder tmp;
+        QVERIFY(tmp.write("allarmi.par", "high:*:100\r\nwarm:*:3\r\n"));
+        RecordingReporter reporter;
+        frmMain w(tmp.folder, &reporter);
+        auto *session = new MainWindowSession(w);
+        QVERIFY(session->session().events().alarms().rules().empty());
+        const QString bar = w.messageBar()->caption();
+        QVERIFY2(bar.contains(QStringLiteral("allarmi.par")) && bar.contains(QStringLiteral("warm:*:3")),
+                 qPrintable(bar));
+        QCOMPARE(tmp.read("allarmi.par"), QByteArray("high:*:100\r\nwarm:*:3\r\n"));
+    }
+
+    // The rules' box: a refused rule is said and kept for mending; the good
+    // ones are saved at once; MODIFICA and RIMUOVI act on the chosen one.
+    void rulesEdited()
+    {
+        TempProgramFolder tmp;
+        QStringList said;
+        std::vector<analysis::AlarmRule> latest;
+        AlarmRulesDialog box(tmp.folder, {}, [&](const QString &why) { said << why; });
+        connect(&box, &AlarmRulesDialog::rulesChanged, this, [&](const auto &rules) { latest = rules; });
+        box.ruleBox()->setText(QStringLiteral("high:20:100"));
+        QTest::mouseClick(box.cmdAggiungi(), Qt::LeftButton);
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said[0].contains(QStringLiteral("high:20:100")) && said[0].contains(QStringLiteral("1..16")),
+                 qPrintable(said[0]));
+        QCOMPARE(box.ruleBox()->text(), QStringLiteral("high:20:100"));
+        QVERIFY(!QFile::exists(tmp.path("allarmi.par")));
+
+        box.ruleBox()->setText(QStringLiteral("high:2:100"));
+        QTest::keyClick(box.ruleBox(), Qt::Key_Return);
+        box.ruleBox()->setText(QStringLiteral("range:*:5"));
+        QTest::mouseClick(box.cmdAggiungi(), Qt::LeftButton);
+        QCOMPARE(tmp.read("allarmi.par"), QByteArray("high:2:100\r\nrange:*:5\r\n"));
+        QCOMPARE(box.list()->count(), 2);
+
+        box.list()->setCurrentRow(0);
+        QCOMPARE(box.ruleBox()->text(), QStringLiteral("high:2:100"));
+        box.ruleBox()->setText(QStringLiteral("low:2:10"));
+        QTest::mouseClick(box.cmdModifica(), Qt::LeftButton);
+        box.list()->setCurrentRow(1);
+        QTest::mouseClick(box.cmdRimuovi(), Qt::LeftButton);
+        QCOMPARE(tmp.read("allarmi.par"), QByteArray("low:2:10\r\n"));
+        QCOMPARE(latest.size(), std::size_t(1));
+        QCOMPARE(latest[0].text, QStringLiteral("low:2:10"));
+        QCOMPARE(said.size(), 1);
+    }
+
+    // NOTA's box: Shift+Enter starts a line, Enter saves; an empty note is not saved.
+    void noteBoxKeys()
+    {
+        NoteBox box;
+        box.show();
+        QTest::keyClick(box.editor(), Qt::Key_Return);
+        QVERIFY(box.isVisible()); // nothing typed yet
+        QTest::keyClicks(box.editor(), QStringLiteral("porta aperta, lato \"A\""));
+        QTest::keyClick(box.editor(), Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClicks(box.editor(), QStringLiteral("richiusa"));
+        QVERIFY(box.isVisible());
+        QTest::keyClick(box.editor(), Qt::Key_Return);
+        QCOMPARE(box.result(), int(QDialog::Accepted));
+        QCOMPARE(box.text(), QStringLiteral("porta aperta, lato \"A\"\nrichiusa"));
+    }
+};
+
+QTEST_MAIN(AlarmsWindowTest)
+#include "test_alarms_window.moc"
