@@ -1,6 +1,7 @@
 #include "analysis/RecordingReader.h"
 
 #include "core/Text1252.h"
+#include "core/WholeFileSave.h"
 
 #include <QFile>
 #include <algorithm>
@@ -263,18 +264,26 @@ bool RecordingReader::parseRow(const QByteArray &line, RecordedRow *row)
             break;
         start = comma + 1;
     }
-    // The program ends every row with ","; a row without it is accepted too.
+    // The program ends every row with ","; a row without it is accepted too,
+    // but then its sixteenth cell is not empty: "t,,c1..c15," is fifteen
+    // channels and the final comma, not sixteen.
     const bool shape = (count == kFieldsWithTrailingComma && fields[count - 1].isEmpty()) ||
-                       count == kFieldsWithTrailingComma - 1;
+                       (count == kFieldsWithTrailingComma - 1 && !fields[count - 1].isEmpty());
     if (!shape || !fields[1].isEmpty()) {
         bad(m_lineNo, QStringLiteral("%1 campi invece del tempo e di 16 canali").arg(count));
         return false;
     }
     const std::optional<double> t = parseTime(fields[0]);
-    if (!t) {
+    if (!t || *t > kMaxTimeS) {
         bad(m_lineNo, QStringLiteral("tempo non valido: ") + quoted(fields[0]));
         return false;
     }
+    // A time that does not go forward belongs to no pass after the last one.
+    if (m_lastT && *t <= *m_lastT) {
+        bad(m_lineNo, QStringLiteral("tempo %1 non successivo alla riga precedente").arg(quoted(fields[0])));
+        return false;
+    }
+    m_lastT = t;
     row->line = m_lineNo;
     row->row.t = *t;
     row->oddTexts.clear();
@@ -308,13 +317,25 @@ bool RecordingReader::parseRow(const QByteArray &line, RecordedRow *row)
     return true;
 }
 
-std::optional<Recording> readRecordingFile(const QString &path, QString *why)
+bool openRecordingFile(const QString &path, QFile &file, QString *why)
 {
-    QFile file(path);
+    if (const QString refused = notAnInputFile(path); !refused.isEmpty()) {
+        *why = refused;
+        return false;
+    }
+    file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly)) {
         *why = file.errorString();
-        return std::nullopt;
+        return false;
     }
+    return true;
+}
+
+std::optional<Recording> readRecordingFile(const QString &path, QString *why)
+{
+    QFile file;
+    if (!openRecordingFile(path, file, why))
+        return std::nullopt;
     RecordingReader reader(&file);
     if (!reader.readHeader(why))
         return std::nullopt;
@@ -331,7 +352,8 @@ std::optional<Recording> readRecordingFile(const QString &path, QString *why)
 PassRecord toPassRecord(const RecordedRow &recorded)
 {
     static const QString offText = QStringLiteral("OFF");
-    static const QString errorTexts[] = {QString::fromLatin1(kErrorCodes[0]), QString::fromLatin1(kErrorCodes[1]),
+    static const QString errorTexts[] = {QString::fromLatin1(kErrorCodes[0]),
+                                         QString::fromLatin1(kErrorCodes[1]),
                                          QString::fromLatin1(kErrorCodes[2])};
     PassRecord pass;
     // Times are whole milliseconds in a recording; a hand-edited absurd time is clamped.

@@ -3,6 +3,7 @@
 #include "core/Readings.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QIODevice>
 #include <QString>
 #include <optional>
@@ -53,6 +54,8 @@ public:
     static constexpr qsizetype kMaxLineBytes = qsizetype(64) * 1024;
     static constexpr int kMaxBadLinesKept = 1000;
     static constexpr int kMaxHeaderLines = 32;
+    // A row's time beyond this (about 31 years) is not a recording's.
+    static constexpr double kMaxTimeS = 1e9;
 
     explicit RecordingReader(QIODevice *device);
 
@@ -85,6 +88,7 @@ private:
     std::vector<BadLine> m_badLines;
     qint64 m_badLineCount = 0;
     bool m_afterFooter = false;
+    std::optional<double> m_lastT; // the last kept row's time: rows only go forward
     QString m_readError;
 };
 
@@ -101,6 +105,10 @@ struct Recording
     bool complete() const { return header.end.has_value(); }
 };
 std::optional<Recording> readRecordingFile(const QString &path, QString *why);
+
+// Opens a recording's file to read. False (with *why) when it cannot be opened
+// or is not a regular file: a folder, a device (/dev/zero never ends), a pipe.
+bool openRecordingFile(const QString &path, QFile &file, QString *why);
 
 // A row as a pass of the pipeline, so that a recording feeds what a session feeds.
 PassRecord toPassRecord(const RecordedRow &row);

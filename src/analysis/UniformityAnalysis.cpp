@@ -7,8 +7,7 @@ namespace calorvue::analysis {
 
 UniformityAnalysis::UniformityAnalysis(AnalysisOptions options)
     : m_options(options), m_ramp(options.rampWindow)
-{
-}
+{}
 
 RowFigures UniformityAnalysis::add(const AnalysisRow &row)
 {
@@ -37,8 +36,8 @@ RowFigures UniformityAnalysis::add(const AnalysisRow &row)
         }
     }
     if (f.hasFigures()) {
-        m_lowestTenths = std::min(m_lowestTenths.value_or(f.minTenths), f.minTenths);
-        m_highestTenths = std::max(m_highestTenths.value_or(f.maxTenths), f.maxTenths);
+        m_lowestMean = std::min(m_lowestMean.value_or(f.mean), f.mean);
+        m_highestMean = std::max(m_highestMean.value_or(f.mean), f.mean);
     }
     m_whole.add(row, f);
     if (m_options.hasOptionsWindow() && (!m_options.from || row.t >= *m_options.from - kTolerance) &&
@@ -103,8 +102,7 @@ Transient UniformityAnalysis::transient() const
     tr.stableFromS = stableFrom();
     if (m_heating) {
         const double s = tr.recipe.setpoint;
-        tr.overshoot = *m_heating ? std::max(0.0, double(*m_highestTenths) / 10.0 - s)
-                                  : std::max(0.0, s - double(*m_lowestTenths) / 10.0);
+        tr.overshoot = *m_heating ? std::max(0.0, *m_highestMean - s) : std::max(0.0, s - *m_lowestMean);
     }
     return tr;
 }
@@ -121,8 +119,10 @@ Verdict UniformityAnalysis::verdict(const UniformitySummary &summary) const
     if (m_options.max3Sigma)
         limitCheck(QStringLiteral("three_sigma"), *m_options.max3Sigma, summary.threeSigmaMax);
     if (m_options.recipe) {
+        // Its value is how long the recording stayed in band, to set against the hold.
         const OptDouble stable = stableFrom();
-        v.checks.push_back({QStringLiteral("stable"), m_options.recipe->hold, stable, stable.has_value()});
+        const OptDouble inBand = stable ? OptDouble(*m_lastT - *stable) : std::nullopt;
+        v.checks.push_back({QStringLiteral("stable"), m_options.recipe->hold, inBand, stable.has_value()});
     }
     if (!v.checks.empty())
         v.pass = std::all_of(v.checks.begin(), v.checks.end(), [](const Check &c) { return c.pass; });

@@ -47,7 +47,10 @@ private:
 
     // Recipe state.
     std::optional<bool> m_heating; // decided by the first row with values
-    std::optional<qint32> m_lowestTenths, m_highestTenths;
+    // The lowest and highest row mean: the overshoot is the wafer's, not one
+    // thermocouple's (one sitting steadily above the setpoint is a matter of
+    // uniformity).
+    OptDouble m_lowestMean, m_highestMean;
     OptDouble m_firstInBand, m_allInBand, m_streakStart;
 };
 

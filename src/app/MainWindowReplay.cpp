@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <array>
@@ -164,7 +165,8 @@ void MainWindowReplay::openRecording()
     m_page.selectFirstTab();
     m_compare->setConfiguration(cfg);
     m_tabs.trend()->setExportPlace(m_window.folder().logfiles(),
-                                   QFileInfo(path).completeBaseName() + QStringLiteral("-andamento"));
+                                   QFileInfo(path).completeBaseName() + QStringLiteral("-andamento"),
+                                   QStringLiteral("Andamento \u2014 ") + QFileInfo(path).fileName());
 
     m_replay->setBar(m_bar);
     m_replay->setComparePanel(m_compare);
@@ -203,6 +205,16 @@ void MainWindowReplay::compareWithReference()
     }
     m_page.tabLeggiTC()->setCurrentWidget(m_tabs.trend());
     m_compareWindow->adjustSize();
+    // On a screen where the two do not fit side by side at their natural
+    // width, the comparison narrows (its table scrolls, its map shrinks) so
+    // that it still stands beside the main window, never over its commands.
+    if (const QScreen *screen = m_window.screen()) {
+        constexpr int kGapAndFrame = 8 + 12; // between the windows, and the manager's frame
+        const int room =
+            screen->availableGeometry().width() - m_window.frameGeometry().width() - kGapAndFrame;
+        if (m_compareWindow->width() > room && room >= m_compareWindow->minimumSizeHint().width())
+            m_compareWindow->resize(room, m_compareWindow->height());
+    }
     m_compareWindow->show();
     // Beside the window, not over the chart the reference is drawn on.
     ShowBeside(&m_window, m_compareWindow);
@@ -299,6 +311,7 @@ void MainWindowReplay::finish()
     m_compareWindow->hide();
     m_bar->hide();
     m_tabs.replayEnded();
+    m_tabs.trend()->setExportPlace(m_window.folder().logfiles(), QStringLiteral("andamento"));
     m_window.state().Settings.Cfg = m_liveCfg;
     m_window.UpdateStatusBar();
     m_window.picPanelLeggiTC()->hide();

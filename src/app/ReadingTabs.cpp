@@ -42,9 +42,9 @@ ReadingTabs::~ReadingTabs() = default;
 
 void ReadingTabs::setUpTrend()
 {
+    // ANDAMENTO draws in its own palette, readable by colour-blind readers;
+    // GRAFICO keeps the colours set on its panel.
     m_trend->setConfiguration(m_state.Settings.Cfg);
-    for (int ch = 1; ch <= kChannelCount; ++ch)
-        m_trend->setChannelColor(ch, storedColor(m_page.Picture1()->swatchColor(ch)));
     // The recipe UNIFORMITÀ judges with (read at start-up, or saved since).
     const analysis::RecipeSettings &recipe = m_uniformity->recipeEditor()->settings();
     m_trend->setRecipeBand(recipe.setpoint, recipe.band);

@@ -1,12 +1,12 @@
 #include "app/ReplayReport.h"
 
+#include "core/WholeFileSave.h"
 #include "report/ReportRun.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace calorvue {
 
@@ -81,9 +81,9 @@ ReplayReportResult writeReplayReport(const ReplayReportRequest &request)
                                QStringLiteral(": \u00E8 un file da leggere, non viene sovrascritto");
         return result;
     }
-    QSaveFile file(result.jsonPath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.commit()) {
-        result.problems << QFileInfo(result.jsonPath).fileName() + QStringLiteral(": ") + file.errorString();
+    QString why;
+    if (!saveWholeFile(result.jsonPath, json, &why)) {
+        result.problems << QFileInfo(result.jsonPath).fileName() + QStringLiteral(": ") + why;
         return result;
     }
     result.jsonWritten = true;

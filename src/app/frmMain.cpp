@@ -16,6 +16,7 @@
 #include "msgbox/MsgBoxError.h"
 #include "ui/Frame3D.h"
 #include "ui/FramedPlacement.h"
+#include "ui/Twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -183,6 +184,16 @@ void frmMain::showReplayCommands(bool shown)
 {
     for (Cmd cmd : {CmdConfronta, CmdRapporto})
         m_cmd[cmd]->parentWidget()->setVisible(shown);
+    // A replay records nothing: the recording commands' bright frames go flat
+    // and grey like the disabled commands they hold, and come back after.
+    for (auto [cmd, rgb] : {std::pair{CmdStartRec, 0x00C000u}, std::pair{CmdStopRec, 0xC00000u}}) {
+        if (auto *frame = qobject_cast<Frame3D *>(m_cmd[cmd]->parentWidget())) {
+            const quint32 colour = storedFromRgb(shown ? 0xA8A8A8u : rgb);
+            frame->setBordertype(shown ? 9 : 1);
+            frame->setBackcolor(colour);
+            frame->setFillcolor(colour);
+        }
+    }
 }
 
 int frmMain::currentCommandPanel() const

@@ -69,7 +69,7 @@ void paintMarkers(QPainter &p, const HeatMapLayout &l, const HeatMapScene &scene
         p.setPen(QPen(hot ? kHotRing : cold ? kColdRing : kText, ringWidth));
         p.drawEllipse(at, ringRadius, ringRadius);
         centres.push_back(at);
-        captions.push_back(markerCaption(m.channel, m.value));
+        captions.push_back(markerCaption(m.channel, m.value, scene.numbers));
         sizes.emplace_back(fm.horizontalAdvance(captions.back()) + ((hot || cold) ? sign : 0) + 6,
                            fm.height() + 2);
     }
@@ -119,7 +119,7 @@ void paintColourBar(QPainter &p, const HeatMapLayout &l, const HeatMapScene &sce
         p.drawLine(QPointF(bar.right(), y), QPointF(bar.right() + 4, y));
         p.setPen(kText);
         p.drawText(QRectF(bar.right() + 6, y - fm.height() / 2, 200, fm.height()),
-                   Qt::AlignLeft | Qt::AlignVCenter, heatMapNumber(value));
+                   Qt::AlignLeft | Qt::AlignVCenter, heatMapNumber(value, scene.numbers));
     }
 }
 

@@ -26,6 +26,16 @@ struct HeatMapScale
 };
 inline constexpr double kMinAutoSpan = 1.0; // °C
 
+// How the map writes its numbers: the readings with one decimal; the
+// differences of two recordings as their table does, signed and with two
+// decimals ("+0,06"), so that map and table read alike.
+struct HeatMapNumbers
+{
+    int decimals = 1;
+    bool signedValues = false;
+    bool operator==(const HeatMapNumbers &) const = default;
+};
+
 struct HeatMapMarker
 {
     int channel = 0; // 1..16
@@ -55,6 +65,8 @@ struct HeatMapScene
     bool automaticScale = true;
     double low = 0; // the colour scale, °C: low is the first colour, high the last
     double high = 0;
+
+    HeatMapNumbers numbers; // how the captions, the notes and the scale write values
 
     // The scale's fraction of a value (0 at low, 1 at high; outside: beyond).
     double fraction(double v) const { return (v - low) / (high - low); }

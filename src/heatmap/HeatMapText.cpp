@@ -16,6 +16,16 @@ QString heatMapNumber(double celsius)
     return italian.toString(shown, 'f', 1);
 }
 
+QString heatMapNumber(double celsius, const HeatMapNumbers &numbers)
+{
+    QLocale italian(QLocale::Italian, QLocale::Italy);
+    italian.setNumberOptions(QLocale::OmitGroupSeparator);
+    const double half = 0.5 * std::pow(10.0, -numbers.decimals);
+    const double shown = std::abs(celsius) < half ? 0.0 : celsius;
+    const QString text = italian.toString(shown, 'f', numbers.decimals);
+    return numbers.signedValues && shown > 0 ? QLatin1Char('+') + text : text;
+}
+
 QString noConfigurationReason()
 {
     return QStringLiteral("Nessuna configurazione: senza le posizioni delle termocoppie "
@@ -49,19 +59,24 @@ QString hottestNote(const HeatMapScene &scene)
 {
     return QStringLiteral("pi\u00F9 caldo: TC %1, %2 \u00B0C")
         .arg(scene.hottest)
-        .arg(heatMapNumber(scene.hottestValue));
+        .arg(heatMapNumber(scene.hottestValue, scene.numbers));
 }
 
 QString coldestNote(const HeatMapScene &scene)
 {
     return QStringLiteral("pi\u00F9 freddo: TC %1, %2 \u00B0C")
         .arg(scene.coldest)
-        .arg(heatMapNumber(scene.coldestValue));
+        .arg(heatMapNumber(scene.coldestValue, scene.numbers));
 }
 
 QString markerCaption(int channel, double value)
 {
-    return QStringLiteral("%1: %2").arg(channel).arg(heatMapNumber(value));
+    return markerCaption(channel, value, HeatMapNumbers{});
+}
+
+QString markerCaption(int channel, double value, const HeatMapNumbers &numbers)
+{
+    return QStringLiteral("%1: %2").arg(channel).arg(heatMapNumber(value, numbers));
 }
 
 QString heatMapAccessibleDescription(const HeatMapScene &scene)
@@ -73,11 +88,11 @@ QString heatMapAccessibleDescription(const HeatMapScene &scene)
     return QStringLiteral("%1 da %2 a %3 \u00B0C. Pi\u00F9 caldo: TC %4, %5 \u00B0C. Pi\u00F9 freddo: TC %6, "
                           "%7 \u00B0C. "
                           "%8 termocoppie valide.")
-        .arg(scale, heatMapNumber(scene.low), heatMapNumber(scene.high))
+        .arg(scale, heatMapNumber(scene.low, scene.numbers), heatMapNumber(scene.high, scene.numbers))
         .arg(scene.hottest)
-        .arg(heatMapNumber(scene.hottestValue))
+        .arg(heatMapNumber(scene.hottestValue, scene.numbers))
         .arg(scene.coldest)
-        .arg(heatMapNumber(scene.coldestValue))
+        .arg(heatMapNumber(scene.coldestValue, scene.numbers))
         .arg(scene.markers.size());
 }
 

@@ -4,10 +4,14 @@
 namespace calorvue {
 
 struct HeatMapScene;
+struct HeatMapNumbers;
 
 // A temperature as the map shows it: one decimal, decimal comma, no grouping
 // ("151,2", "-5,0", "1372,0").
 QString heatMapNumber(double celsius);
+// As the numbers ask: that many decimals, and "+" before a positive value
+// when signed ("+0,06"); never "-0,00".
+QString heatMapNumber(double celsius, const HeatMapNumbers &numbers);
 
 // Why the map has no surface.
 QString noConfigurationReason();
@@ -23,7 +27,8 @@ QString heatMapAccessibleDescription(const HeatMapScene &scene);
 QString hottestNote(const HeatMapScene &scene);
 QString coldestNote(const HeatMapScene &scene);
 
-// A marker's caption: channel number and value ("3: 151,2").
+// A marker's caption: channel number and value ("3: 151,2", "3: +0,06").
 QString markerCaption(int channel, double value);
+QString markerCaption(int channel, double value, const HeatMapNumbers &numbers);
 
 } // namespace calorvue

@@ -23,11 +23,9 @@ QDateTime headerStart(const analysis::RecordingHeader &h)
 bool RecordingSource::open(const QString &path, QString *why)
 {
     // Read-only: opening a recording never changes it.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *why = file.errorString();
+    QFile file;
+    if (!analysis::openRecordingFile(path, file, why))
         return false;
-    }
     if (!readFrom(&file, why))
         return false;
     m_path = path;

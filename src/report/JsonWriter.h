@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QString>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace calorvue::report {
@@ -26,6 +27,9 @@ public:
     template <typename T> JsonWriter &value(const std::optional<T> &v) { return v ? value(*v) : null(); }
 
     const QByteArray &text() const { return m_out; }
+    // The text written since the last take(), handed out and forgotten: a
+    // long array is written piece by piece, never held whole.
+    QByteArray take() { return std::exchange(m_out, QByteArray()); }
 
 private:
     void separate();

@@ -1,7 +1,7 @@
 #include "report/ReportChart.h"
 
 #include "report/EventMarks.h"
-#include "trend/ChartPanelColors.h"
+#include "trend/TrendPalette.h"
 #include "trend/TrendRenderer.h"
 
 #include <QPainter>
@@ -14,8 +14,16 @@ TrendScene sessionChartScene(const ReportData &data, QSize size, int fontPixels)
     TrendScene s;
     s.series = &data.series;
     for (int c = 1; c <= TrendSeries::kChannels; ++c) {
-        s.colors[std::size_t(c - 1)] = chartPanelColor(c);
+        const TrendLineLook look = trendLineLook(c);
+        s.colors[std::size_t(c - 1)] = look.color;
+        s.dashDot[std::size_t(c - 1)] = look.dashDot;
         s.shown[std::size_t(c - 1)] = true;
+    }
+    // The rows the figures come from, when they are not the whole recording.
+    const analysis::WindowInfo &w = data.result.window;
+    if (w.source != analysis::WindowInfo::Source::Whole && w.fromS && w.toS) {
+        s.windowFromS = w.fromS;
+        s.windowToS = w.toS;
     }
     if (data.result.transient) {
         s.band.setpoint = data.result.transient->recipe.setpoint;

@@ -26,11 +26,9 @@ TrendSeries::PassValues chartValues(const analysis::AnalysisRow &row)
 bool analyseRecordingFile(const QString &path, const analysis::AnalysisOptions &options, KeepRows keep,
                           ReportData *data, QString *why, const std::vector<analysis::AlarmRule> &alarms)
 {
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        *why = QFileInfo(path).isDir() ? QStringLiteral("\u00E8 una cartella") : file.errorString();
+    QFile file;
+    if (!analysis::openRecordingFile(path, file, why))
         return false;
-    }
     analysis::RecordingReader reader(&file);
     if (!reader.readHeader(why))
         return false;
@@ -38,13 +36,9 @@ bool analyseRecordingFile(const QString &path, const analysis::AnalysisOptions &
     analysis::AlarmEngine engine(alarms);
     analysis::RecordedRow row;
     while (reader.next(&row)) {
-        const analysis::RowFigures f = analysis.add(row.row);
+        analysis.add(row.row);
         if (!alarms.empty())
             engine.judge(row.row);
-        if (keep.perRow)
-            data->perRow.push_back({row.row.t, f});
-        // A row earlier than the one before (a damaged file) is left off the
-        // chart, whose time axis only runs forward; the figures still count it.
         if (keep.series)
             data->series.append(qint64(std::llround(row.row.t * 1000.0)), chartValues(row.row));
     }
@@ -52,7 +46,6 @@ bool analyseRecordingFile(const QString &path, const analysis::AnalysisOptions &
         *why = reader.readError();
         return false;
     }
-    data->perRowAsked = keep.perRow;
     data->seriesKept = keep.series;
     data->options = options;
     data->fileName = QFileInfo(path).fileName();
@@ -63,6 +56,25 @@ bool analyseRecordingFile(const QString &path, const analysis::AnalysisOptions &
     data->result = analysis.result();
     data->alarmRules = alarms;
     data->alarms = engine.spans();
+    return true;
+}
+
+bool forEachRowFigures(const QString &path, qint64 rows,
+                       const std::function<void(const ReportData::RowEntry &)> &each, QString *why)
+{
+    QFile file;
+    if (!analysis::openRecordingFile(path, file, why))
+        return false;
+    analysis::RecordingReader reader(&file);
+    if (!reader.readHeader(why))
+        return false;
+    analysis::RecordedRow row;
+    for (qint64 i = 0; i < rows && reader.next(&row); ++i)
+        each({row.row.t, analysis::rowFigures(row.row)});
+    if (!reader.readError().isEmpty()) {
+        *why = reader.readError();
+        return false;
+    }
     return true;
 }
 

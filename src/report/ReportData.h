@@ -7,6 +7,7 @@
 #include "trend/TrendSeries.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -24,18 +25,19 @@ struct ReportData
     qint64 badLineCount = 0;
     analysis::AnalysisResult result;
 
+    // One row's figures, for the JSON's per_row (read again, row by row, when
+    // the JSON is written: see forEachRowFigures()).
     struct RowEntry
     {
         double t = 0;
         analysis::RowFigures figures;
     };
-    bool perRowAsked = false;
-    std::vector<RowEntry> perRow; // whole recording, only when asked for
 
     struct Reference
     {
         QString fileName;
         analysis::RecordingHeader header;
+        analysis::WindowInfo window; // the reference's own window, by the same rule
         analysis::ReferenceComparison comparison;
     };
     std::optional<Reference> reference;
@@ -55,17 +57,23 @@ struct ReportData
 // What to keep of the rows besides the figures.
 struct KeepRows
 {
-    bool perRow = false; // each row's figures (the JSON's per_row)
     bool series = false; // each row's values (the chart)
 };
 
 // Reads a recording and analyses it in one pass, judging the alarm rules
-// over the same rows. False (with *why) when the file is not a recording.
+// over the same rows. False (with *why) when the file is not a recording
+// (what is not a regular file included).
 bool analyseRecordingFile(const QString &path, const analysis::AnalysisOptions &options, KeepRows keep,
                           ReportData *data, QString *why,
                           const std::vector<analysis::AlarmRule> &alarms = {});
 
 // The events file beside the recording into data (none: no events).
 void readRecordingEvents(const QString &recordingPath, ReportData *data);
+
+// Reads the recording again and hands each of its first `rows` rows' figures
+// to each, one at a time (the file may have grown since it was analysed).
+// False (with *why) when it can no longer be read.
+bool forEachRowFigures(const QString &path, qint64 rows,
+                       const std::function<void(const ReportData::RowEntry &)> &each, QString *why);
 
 } // namespace calorvue::report

@@ -57,7 +57,20 @@ std::optional<qint64> tcOf(std::optional<int> tc)
 
 } // namespace
 
-QByteArray reportJson(const ReportData &d)
+namespace {
+void writeWindow(JsonWriter &w, const WindowInfo &window)
+{
+    w.beginObject();
+    w.key("from_s").value(window.fromS);
+    w.key("to_s").value(window.toS);
+    w.key("rows").value(window.rows);
+    w.key("source").value(sourceName(window.source));
+    w.endObject();
+}
+} // namespace
+
+bool writeReportJson(const ReportData &d, const std::function<void(const QByteArray &)> &out,
+                     const PerRowRows &perRow, QString *why)
 {
     const AnalysisResult &r = d.result;
     JsonWriter w;
@@ -94,12 +107,8 @@ QByteArray reportJson(const ReportData &d)
     }
     w.endArray();
 
-    w.key("window").beginObject();
-    w.key("from_s").value(r.window.fromS);
-    w.key("to_s").value(r.window.toS);
-    w.key("rows").value(r.window.rows);
-    w.key("source").value(sourceName(r.window.source));
-    w.endObject();
+    w.key("window");
+    writeWindow(w, r.window);
 
     const UniformitySummary &u = r.uniformity;
     w.key("uniformity").beginObject();
@@ -151,6 +160,8 @@ QByteArray reportJson(const ReportData &d)
         const ReferenceComparison &cmp = d.reference->comparison;
         w.beginObject();
         w.key("file").value(d.reference->fileName);
+        w.key("window");
+        writeWindow(w, d.reference->window);
         w.key("diff_means");
         writeChannelArray(w, cmp.diffMeans);
         w.key("max_abs_diff").value(cmp.maxAbsDiff);
@@ -185,16 +196,36 @@ QByteArray reportJson(const ReportData &d)
     }
     w.endArray();
 
-    if (d.perRowAsked) {
+    if (perRow) {
         w.key("per_row").beginArray();
-        for (const ReportData::RowEntry &e : d.perRow)
-            writeRow(w, e);
+        out(w.take());
+        qint64 written = 0;
+        const bool read = perRow(
+            [&](const ReportData::RowEntry &e) {
+                writeRow(w, e);
+                if (++written % 512 == 0)
+                    out(w.take());
+            },
+            why);
+        out(w.take());
+        if (!read)
+            return false;
         w.endArray();
     }
     w.endObject();
-    QByteArray out = w.text();
-    out += '\n';
-    return out;
+    QByteArray end = w.take();
+    end += '\n';
+    out(end);
+    return true;
+}
+
+QByteArray reportJson(const ReportData &d)
+{
+    QByteArray text;
+    QString why;
+    writeReportJson(
+        d, [&text](const QByteArray &bytes) { text += bytes; }, PerRowRows(), &why);
+    return text;
 }
 
 } // namespace calorvue::report

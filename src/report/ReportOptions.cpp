@@ -1,6 +1,10 @@
 #include "report/ReportOptions.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 namespace calorvue::report {
 
@@ -31,6 +35,17 @@ std::optional<double> number(QString text)
     if (!ok || !std::isfinite(v))
         return std::nullopt;
     return v;
+}
+
+// Whether two paths name one file: the same path once made absolute, or
+// (when both exist) the same file through a link.
+bool sameOutput(const QString &a, const QString &b)
+{
+    const QFileInfo fa(a), fb(b);
+    if (QDir::cleanPath(fa.absoluteFilePath()) == QDir::cleanPath(fb.absoluteFilePath()))
+        return true;
+    const QString ca = fa.canonicalFilePath(), cb = fb.canonicalFilePath();
+    return !ca.isEmpty() && ca == cb;
 }
 
 } // namespace
@@ -160,6 +175,23 @@ bool parseReportOptions(const QStringList &argsIn, ReportOptions &o, QString *me
         *message = QStringLiteral("i limiti --max-range e --max-3sigma non possono essere negativi");
         return false;
     }
+    if (o.analysis.from && o.analysis.to && *o.analysis.from > *o.analysis.to) {
+        *message =
+            QStringLiteral("--from (%1) viene dopo --to (%2)").arg(*o.analysis.from).arg(*o.analysis.to);
+        return false;
+    }
+    // Two outputs on one file: the second would silently replace the first.
+    const std::pair<const char *, const QString *> outputs[] = {
+        {"--pdf", &o.pdf}, {"--chart-png", &o.chartPng}, {"--map-png", &o.mapPng}};
+    for (std::size_t i = 0; i < std::size(outputs); ++i)
+        for (std::size_t j = i + 1; j < std::size(outputs); ++j)
+            if (!outputs[i].second->isEmpty() && !outputs[j].second->isEmpty() &&
+                sameOutput(*outputs[i].second, *outputs[j].second)) {
+                *message = QStringLiteral("%1 e %2 indicano lo stesso file: %3")
+                               .arg(QLatin1String(outputs[i].first), QLatin1String(outputs[j].first),
+                                    *outputs[i].second);
+                return false;
+            }
     if (setpoint)
         o.analysis.recipe = analysis::Recipe{*setpoint, *band, hold.value_or(0)};
     return true;

@@ -1,47 +1,43 @@
 #include "report/ReportOutputs.h"
 
+#include "core/WholeFileSave.h"
 #include "report/ReportChart.h"
 #include "report/ReportMap.h"
 #include "report/ReportPdf.h"
 
+#include <QBuffer>
 #include <QImage>
-#include <QSaveFile>
 
 namespace calorvue::report {
 
 namespace {
 
-QString notWritten(const QSaveFile &file)
+QString notWritten(const QString &why)
 {
-    return QStringLiteral("impossibile scrivere il file (%1)").arg(file.errorString());
+    return QStringLiteral("impossibile scrivere il file (%1)").arg(why);
 }
 
-// Writes through a file put in place only once complete: a failed write never
-// leaves half a file over one that was there.
-template <typename Fill> bool writeAside(const QString &path, QString *error, Fill fill)
+// The file is made whole in memory, then put in place: a failed write (a full
+// disk) never leaves half a file over one that was there, nor reports success.
+bool saveBytes(const QByteArray &bytes, const QString &path, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = notWritten(file);
-        return false;
-    }
-    if (!fill(file, error))
-        return false;
-    if (!file.commit()) {
-        *error = notWritten(file);
-        return false;
-    }
-    return true;
+    QString why;
+    if (saveWholeFile(path, bytes, &why))
+        return true;
+    *error = notWritten(why);
+    return false;
 }
 
 bool savePng(const QImage &image, const QString &path, QString *error)
 {
-    return writeAside(path, error, [&](QSaveFile &file, QString *why) {
-        if (image.save(&file, "PNG"))
-            return true;
-        *why = notWritten(file);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) {
+        *error = QStringLiteral("impossibile codificare l'immagine PNG");
         return false;
-    });
+    }
+    return saveBytes(bytes, path, error);
 }
 
 class PdfWriter final : public ReportWriter
@@ -50,15 +46,13 @@ public:
     bool write(const ReportData &data, const MapConfiguration &map, const QString &path,
                QString *error) override
     {
-        return writeAside(path, error, [&](QSaveFile &file, QString *why) {
-            if (!writeReportPdf(data, map, &file, why))
-                return false;
-            if (file.error() != QFileDevice::NoError) {
-                *why = notWritten(file);
-                return false;
-            }
-            return true;
-        });
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!writeReportPdf(data, map, &buffer, error))
+            return false;
+        buffer.close();
+        return saveBytes(bytes, path, error);
     }
     bool needsMap() const override { return true; }
     bool needsSeries() const override { return true; }

@@ -4,7 +4,8 @@
 #include "report/ReportChart.h"
 #include "report/ReportMap.h"
 #include "report/ReportText.h"
-#include "trend/ChartPanelColors.h"
+#include "trend/TrendPalette.h"
+#include "trend/TrendRenderer.h"
 
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -191,6 +192,31 @@ void drawVerdict(PageFlow &f, const ReportData &d)
     }
 }
 
+// A translucent colour laid over an opaque one, as the chart shows it.
+QColor over(const QColor &base, const QColor &top)
+{
+    const double a = top.alphaF();
+    return QColor::fromRgbF(float(base.redF() * (1 - a) + top.redF() * a),
+                            float(base.greenF() * (1 - a) + top.greenF() * a),
+                            float(base.blueF() * (1 - a) + top.blueF() * a));
+}
+
+double signaturesHeight(const PageFlow &f);
+
+// A piece of a channel's line, as the chart draws it, on the chart's dark plot.
+void drawLineSample(PageFlow &f, int tc, const QRectF &box)
+{
+    const TrendLineLook look = trendLineLook(tc);
+    f.p.fillRect(box, trendcolors::plot());
+    QPen pen(look.color, f.mm(0.45), look.dashDot ? Qt::CustomDashLine : Qt::SolidLine, Qt::FlatCap);
+    if (look.dashDot)
+        pen.setDashPattern({3, 1.5, 1, 1.5});
+    f.p.setPen(pen);
+    const double y = box.center().y();
+    f.p.drawLine(QPointF(box.left() + f.mm(0.3), y), QPointF(box.right() - f.mm(0.3), y));
+    f.p.setPen(Qt::NoPen);
+}
+
 struct TableLayout
 {
     std::vector<double> widths;
@@ -227,8 +253,17 @@ TableLayout tableLayout(const PageFlow &f, const ReportData &d, double width, co
     const double extra = std::max(0.0, (width - used) / double(t.widths.size()));
     for (double &w : t.widths)
         w += extra;
-    t.headerH = f.metrics(head).height() * 2.3;
-    t.rowH = f.metrics(body).height() * 1.2;
+    // As tall as the tallest header once wrapped in its column: with a
+    // reference the columns narrow and "media finestra °C" takes three lines.
+    double tallest = f.metrics(head).height() * 2;
+    const double pad = f.mm(0.8);
+    for (int c = 0; c < columns.size(); ++c)
+        tallest = std::max(tallest, f.metrics(head)
+                                        .boundingRect(QRectF(0, 0, t.widths[std::size_t(c)] - 2 * pad, 1e7),
+                                                      Qt::AlignLeft | Qt::TextWordWrap, columns[c])
+                                        .height());
+    t.headerH = tallest + f.metrics(head).height() * 0.3;
+    t.rowH = f.metrics(body).height() * 1.08;
     return t;
 }
 
@@ -260,12 +295,8 @@ void drawChannelTable(PageFlow &f, const ReportData &d, const TableLayout &t, co
         if (tc % 2 == 0)
             p.fillRect(QRectF(0, y, total, t.rowH), kShade);
         const bool off = d.result.channels[tc].off;
-        // The channel's colour in the chart below; a dark edge keeps the light ones visible.
-        const double s = f.mm(2.2);
-        p.setPen(QPen(QColor(60, 60, 60), f.mm(0.15)));
-        p.setBrush(chartPanelColor(tc));
-        p.drawRect(QRectF(pad, y + (t.rowH - s) / 2, s, s));
-        p.setBrush(Qt::NoBrush);
+        // The channel's line as the chart below draws it, on the chart's plot.
+        drawLineSample(f, tc, QRectF(pad, y + t.rowH * 0.2, f.mm(2.6), t.rowH * 0.6));
         p.setPen(off ? kLabelInk : kInk);
         const QStringList row = channelRow(d, tc);
         x = 0;
@@ -292,7 +323,7 @@ void drawChannelTable(PageFlow &f, const ReportData &d, const TableLayout &t, co
 void drawChannelsAndMap(PageFlow &f, const ReportData &d, const MapConfiguration &map)
 {
     const QFont head = reportFont(7.5, true);
-    const QFont body = reportFont(8.5);
+    const QFont body = reportFont(8);
     const double gap = f.mm(5);
     const double tableW = f.width() * 0.56;
     const double mapW = f.width() - tableW - gap;
@@ -330,12 +361,69 @@ void drawChannelsAndMap(PageFlow &f, const ReportData &d, const MapConfiguration
     f.y = top + std::max(t.height(), mapH);
 }
 
+// Under the chart: each channel drawn (its line and name), the recipe's band
+// and the analysis window, in rows as wide as the page.
+struct LegendEntry
+{
+    int tc = 0; // 0: not a channel
+    QString text;
+    QColor fill;
+};
+
+std::vector<LegendEntry> legendEntries(const ReportData &d)
+{
+    std::vector<LegendEntry> entries;
+    for (int tc = 1; tc <= 16; ++tc)
+        if (!d.result.channels[tc].off)
+            entries.push_back({tc, channelName(tc), QColor()});
+    if (d.result.transient)
+        entries.push_back(
+            {0, QStringLiteral("banda della ricetta"), over(trendcolors::plot(), trendcolors::band())});
+    const analysis::WindowInfo &w = d.result.window;
+    if (w.source != analysis::WindowInfo::Source::Whole && w.fromS && w.toS)
+        entries.push_back(
+            {0, QStringLiteral("finestra di analisi"), over(trendcolors::plot(), trendcolors::window())});
+    return entries;
+}
+
+// Lays the legend out from y (drawing it when draw is set); returns its height.
+double chartLegend(PageFlow &f, const ReportData &d, bool draw)
+{
+    const QFont font = reportFont(7.5);
+    const double lineH = f.metrics(font).height() * 1.35;
+    const double sampleW = f.mm(5);
+    f.p.setFont(font);
+    double x = 0, y = 0;
+    for (const LegendEntry &e : legendEntries(d)) {
+        const double textW = f.metrics(font).horizontalAdvance(e.text);
+        const double itemW = sampleW + f.mm(1) + textW + f.mm(3.5);
+        if (x > 0 && x + itemW > f.width()) {
+            x = 0;
+            y += lineH;
+        }
+        if (draw) {
+            const QRectF sample(x, f.y + y + lineH * 0.2, sampleW, lineH * 0.6);
+            if (e.tc > 0)
+                drawLineSample(f, e.tc, sample);
+            else
+                f.p.fillRect(sample, e.fill);
+            f.p.setPen(kInk);
+            f.p.drawText(QRectF(x + sampleW + f.mm(1), f.y + y, textW + f.mm(1), lineH),
+                         Qt::AlignLeft | Qt::AlignVCenter, e.text);
+        }
+        x += itemW;
+    }
+    return y + lineH;
+}
+
 void drawChart(PageFlow &f, const ReportData &d)
 {
-    const double minH = f.mm(50);
+    const double minH = f.mm(34);
     const double maxH = f.mm(95);
-    f.heading(QStringLiteral("Andamento dell'intera registrazione"), minH);
-    const double h = std::clamp(f.left(), minH, maxH);
+    // The chart, its legend and the signatures below stay together.
+    const double below = f.mm(1) + chartLegend(f, d, false) + signaturesHeight(f);
+    f.heading(QStringLiteral("Andamento dell'intera registrazione"), minH + below);
+    const double h = std::clamp(f.left() - below, minH, maxH);
     const QRectF area(0, f.y, f.width(), h);
     // About 170 pixels an inch, the axis labels about 7 points high.
     const double pxPerMm = 170 / 25.4;
@@ -343,7 +431,38 @@ void drawChart(PageFlow &f, const ReportData &d)
                    int(std::lround(area.height() / f.mm(1) * pxPerMm)));
     const int fontPx = int(std::lround(2.6 * pxPerMm));
     f.p.drawImage(area, sessionChartImage(d, px, fontPx));
-    f.y += h;
+    f.y += h + f.mm(1);
+    f.y += chartLegend(f, d, true);
+}
+
+// Room for the people who ran and checked the qualification to sign: each
+// title with a line to sign on beside it, on one row.
+double signaturesHeight(const PageFlow &f)
+{
+    return f.mm(3) + f.mm(9);
+}
+
+void drawSignatures(PageFlow &f)
+{
+    const QFont label = reportFont(8.5, true);
+    f.reserve(signaturesHeight(f));
+    f.y += f.mm(3);
+    const double rowH = f.mm(9);
+    const double gap = f.mm(6);
+    const double columnW = (f.width() - 2 * gap) / 3;
+    const QString titles[3] = {QStringLiteral("Eseguito da"), QStringLiteral("Verificato da"),
+                               QStringLiteral("Data")};
+    f.p.setFont(label);
+    for (int i = 0; i < 3; ++i) {
+        const double x = i * (columnW + gap);
+        const double titleW = f.metrics(label).horizontalAdvance(titles[i]) + f.mm(2);
+        f.p.setPen(kLabelInk);
+        f.p.drawText(QRectF(x, f.y, titleW, rowH), Qt::AlignLeft | Qt::AlignBottom, titles[i]);
+        f.p.setPen(QPen(kInk, f.mm(0.25)));
+        f.p.drawLine(QPointF(x + titleW, f.y + rowH - f.mm(0.8)),
+                     QPointF(x + columnW, f.y + rowH - f.mm(0.8)));
+    }
+    f.y += rowH;
 }
 
 // The events of the recording and the alarms of the rules judged over it.
@@ -411,12 +530,20 @@ bool writeReportPdf(const ReportData &d, const MapConfiguration &map, QIODevice 
     const QString refNote = referenceHeaderNote(d);
     if (!refNote.isEmpty())
         f.paragraph(refNote, reportFont(8.5), kLabelInk);
+    // Both windows, and plainly when they are not alike.
+    if (d.reference) {
+        f.paragraph(referenceWindowText(d), reportFont(8.5));
+        const QString differ = windowsDifferNote(d);
+        if (!differ.isEmpty())
+            f.paragraph(differ, reportFont(8.5, true), QColor(200, 24, 24));
+    }
 
     drawChannelsAndMap(f, d, map);
     drawChart(f, d);
     drawEventsAndAlarms(f, d);
     if (!d.badLines.empty())
         drawBadLines(f, d);
+    drawSignatures(f);
 
     if (!p.end()) {
         *error = QStringLiteral("impossibile completare il PDF (%1)").arg(device->errorString());

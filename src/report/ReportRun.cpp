@@ -1,6 +1,7 @@
 #include "report/ReportRun.h"
 
 #include "core/ErrorReporter.h"
+#include "core/WholeFileSave.h"
 #include "files/CfgFile.h"
 #include "report/ReportJson.h"
 #include "report/ReportOptions.h"
@@ -80,6 +81,19 @@ bool isInput(const QString &path, const ReportOptions &o)
     return false;
 }
 
+// The recording's bad lines for stderr: how many, and the first.
+QString badLinesText(const ReportData &d)
+{
+    QString text = d.badLineCount == 1
+                       ? QStringLiteral("%1: 1 riga non valida").arg(d.fileName)
+                       : QStringLiteral("%1: %2 righe non valide").arg(d.fileName).arg(d.badLineCount);
+    if (!d.badLines.empty())
+        text += QStringLiteral(", la prima alla riga %1: %2")
+                    .arg(d.badLines.front().line)
+                    .arg(d.badLines.front().reason);
+    return text;
+}
+
 struct Output
 {
     OutputKind kind;
@@ -98,7 +112,6 @@ int makeReport(const ReportOptions &o, const std::function<void(const QByteArray
         if (!path.isEmpty())
             outputs.push_back({kind, path, makeReportWriter(kind)});
     KeepRows keep;
-    keep.perRow = o.perRow;
     for (const Output &output : outputs)
         keep.series = keep.series || output.writer->needsSeries();
 
@@ -118,20 +131,39 @@ int makeReport(const ReportOptions &o, const std::function<void(const QByteArray
             return ExitNotRecording;
         }
         data.reference = ReportData::Reference{
-            ref.fileName, ref.header,
+            ref.fileName, ref.header, ref.result.window,
             analysis::compareWithReference(data.result.uniformity, ref.result.uniformity)};
+        if (ref.badLineCount > 0)
+            problem({std::nullopt, QString(), badLinesText(ref)});
         if (ref.header.configuration != data.header.configuration ||
             ref.header.periodMs != data.header.periodMs)
             problem({std::nullopt, QString(),
                      QStringLiteral("il riferimento ha un'altra configurazione o un altro periodo; "
                                     "confronto per tempo e canale")});
     }
-    if (!o.quiet)
-        out(reportJson(data));
+    if (data.badLineCount > 0)
+        problem({std::nullopt, QString(), badLinesText(data)});
+    if (!o.quiet) {
+        // per_row is read again as it is written, never held whole.
+        PerRowRows perRow;
+        if (o.perRow)
+            perRow = [&](const std::function<void(const ReportData::RowEntry &)> &each, QString *whyNot) {
+                return forEachRowFigures(o.recording, data.result.rows, each, whyNot);
+            };
+        if (!writeReportJson(data, out, perRow, &why)) {
+            problem({std::nullopt, o.recording, why});
+            return ExitNotRecording;
+        }
+    }
 
     bool outputsMade = true;
     std::optional<MapConfiguration> map; // looked up once, when an output needs it
     for (const Output &output : outputs) {
+        if (const QString refused = notAnOutputFile(output.path); !refused.isEmpty()) {
+            problem({output.kind, output.path, refused});
+            outputsMade = false;
+            continue;
+        }
         if (isInput(output.path, o)) {
             problem({output.kind, output.path,
                      QStringLiteral("\u00E8 un file da leggere, non viene sovrascritto")});

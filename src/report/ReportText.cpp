@@ -1,5 +1,6 @@
 #include "report/ReportText.h"
 
+#include "analysis/WindowText.h"
 #include "trend/TrendAxes.h"
 
 #include <QLocale>
@@ -22,6 +23,13 @@ QLocale italian()
 QString celsius(const QString &number)
 {
     return number + QStringLiteral(" \u00B0C");
+}
+
+// A field the header left empty is printed as "—", never as a blank that
+// reads like a field the printer lost.
+QString orNone(const QString &text)
+{
+    return text.trimmed().isEmpty() ? kNoValue : text;
 }
 
 QString outcome(bool pass)
@@ -69,7 +77,7 @@ QString checkText(const analysis::Check &check)
 {
     const QString result = QStringLiteral(" \u2014 ") + outcome(check.pass);
     if (check.name == QLatin1String("stable")) {
-        const QString value = check.value ? QStringLiteral("stabile da ") + secondsText(check.value)
+        const QString value = check.value ? QStringLiteral("in banda per ") + secondsText(check.value)
                                           : QStringLiteral("mai stabile fino alla fine");
         return QStringLiteral("Stabilit\u00E0 in banda per almeno %1 s: %2")
                    .arg(givenNumberText(check.limit), value) +
@@ -95,12 +103,12 @@ std::vector<Field> headerFields(const ReportData &d)
         rows += QStringLiteral(" in ") + secondsText(d.result.durationS);
     std::vector<Field> out{
         {QStringLiteral("File"), d.fileName},
-        {QStringLiteral("Data"), date},
-        {QStringLiteral("Ora inizio"), h.start},
+        {QStringLiteral("Data"), orNone(date)},
+        {QStringLiteral("Ora inizio"), orNone(h.start)},
         {QStringLiteral("Ora fine"), h.end ? *h.end : QStringLiteral("\u2014 (registrazione interrotta)")},
-        {QStringLiteral("Operatore"), h.operatorName},
-        {QStringLiteral("Apparecchiatura"), h.equipment},
-        {QStringLiteral("Configurazione"), h.configuration},
+        {QStringLiteral("Operatore"), orNone(h.operatorName)},
+        {QStringLiteral("Apparecchiatura"), orNone(h.equipment)},
+        {QStringLiteral("Configurazione"), orNone(h.configuration)},
         {QStringLiteral("Campionamento"), period},
         {QStringLiteral("Righe"), rows},
         {QStringLiteral("Righe non valide"), QString::number(d.badLineCount)}};
@@ -116,9 +124,10 @@ QString recipeText(const ReportData &d)
         .arg(celsius(givenNumberText(r.setpoint)), celsius(givenNumberText(r.band)), givenNumberText(r.hold));
 }
 
-QString windowText(const ReportData &d)
+namespace {
+// "da 0:00:20 a 0:00:59, 40 righe (da quando la ricetta è stabile)"
+QString spanText(const analysis::WindowInfo &w)
 {
-    const analysis::WindowInfo &w = d.result.window;
     QString source;
     switch (w.source) {
     case analysis::WindowInfo::Source::Options:
@@ -132,9 +141,15 @@ QString windowText(const ReportData &d)
         break;
     }
     if (!w.fromS)
-        return QStringLiteral("Finestra di analisi: nessuna riga (%1)").arg(source);
-    return QStringLiteral("Finestra di analisi: da %1 a %2, %3 righe (%4)")
+        return QStringLiteral("nessuna riga (%1)").arg(source);
+    return QStringLiteral("da %1 a %2, %3 righe (%4)")
         .arg(secondsText(w.fromS), secondsText(w.toS), QString::number(w.rows), source);
+}
+} // namespace
+
+QString windowText(const ReportData &d)
+{
+    return QStringLiteral("Finestra di analisi: ") + spanText(d.result.window);
 }
 
 std::vector<Field> summaryFields(const ReportData &d)
@@ -198,6 +213,20 @@ QString referenceHeaderNote(const ReportData &d)
         return QString();
     return QStringLiteral("Il riferimento ha %1: confronto per tempo e canale.")
         .arg(notes.join(QStringLiteral(", ")));
+}
+
+QString referenceWindowText(const ReportData &d)
+{
+    if (!d.reference)
+        return QString();
+    return QStringLiteral("Finestra del riferimento: ") + spanText(d.reference->window);
+}
+
+QString windowsDifferNote(const ReportData &d)
+{
+    if (!d.reference)
+        return QString();
+    return analysis::windowsDifferText(d.result.window, d.reference->window);
 }
 
 QStringList channelColumns(const ReportData &d)

@@ -42,6 +42,10 @@ QString windowText(const ReportData &data);
 std::vector<Field> summaryFields(const ReportData &data);
 // What differs between the recording's header and the reference's, or nothing.
 QString referenceHeaderNote(const ReportData &data);
+// The reference's own window, stated beside the recording's; empty without a reference.
+QString referenceWindowText(const ReportData &data);
+// Said plainly when the two windows come from different sources; else empty.
+QString windowsDifferNote(const ReportData &data);
 
 // The channel table: one row per channel, columns as in channelColumns().
 QStringList channelColumns(const ReportData &data);

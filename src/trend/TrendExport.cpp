@@ -1,10 +1,12 @@
 #include "trend/TrendExport.h"
 
+#include "core/WholeFileSave.h"
+#include "trend/TrendFigure.h"
 #include "trend/TrendRenderer.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 namespace calorvue {
@@ -16,46 +18,64 @@ bool fail(QString *error, const QString &path, const QString &why)
         *error = QStringLiteral("Impossibile scrivere il file %1: %2").arg(path, why);
     return false;
 }
+
+// Encoded whole in memory, then put in place: a full disk never leaves half a
+// picture over the operator's file.
+bool savePicture(const QImage &image, const QString &path, QString *error)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        return fail(error, path, QStringLiteral("immagine non codificata"));
+    QString why;
+    if (!saveWholeFile(path, bytes, &why))
+        return fail(error, path, why);
+    return true;
+}
+
+void paintChart(QPainter &p, const TrendScene &scene, QSize size, const QString &title)
+{
+    if (title.isEmpty())
+        TrendRenderer().paint(p, scene, size);
+    else
+        paintTrendFigure(p, scene, size, title);
+}
 } // namespace
 
-bool exportTrendPng(const TrendScene &scene, QSize size, const QString &path, QString *error)
+bool exportTrendPng(const TrendScene &scene, QSize size, const QString &path, QString *error,
+                    const QString &title)
 {
     QImage image(size, QImage::Format_RGB32);
     {
         QPainter p(&image);
-        TrendRenderer().paint(p, scene, size);
+        paintChart(p, scene, size, title);
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(error, path, file.errorString());
-    if (!image.save(&file, "PNG"))
-        return fail(error, path, file.errorString());
-    if (!file.commit())
-        return fail(error, path, file.errorString());
-    return true;
+    return savePicture(image, path, error);
 }
 
-bool exportTrendSvg(const TrendScene &scene, QSize size, const QString &path, QString *error)
+bool exportTrendSvg(const TrendScene &scene, QSize size, const QString &path, QString *error,
+                    const QString &title)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(error, path, file.errorString());
+    QByteArray bytes;
+    QBuffer file(&bytes);
+    file.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
     svg.setOutputDevice(&file);
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setTitle(QStringLiteral("Andamento"));
+    svg.setTitle(title.isEmpty() ? QStringLiteral("Andamento") : title);
     {
         QPainter p;
         if (!p.begin(&svg))
             return fail(error, path, file.errorString());
-        TrendRenderer().paint(p, scene, size);
+        paintChart(p, scene, size, title);
         p.end();
     }
-    if (file.error() != QFileDevice::NoError)
-        return fail(error, path, file.errorString());
-    if (!file.commit())
-        return fail(error, path, file.errorString());
+    file.close();
+    QString why;
+    if (!saveWholeFile(path, bytes, &why))
+        return fail(error, path, why);
     return true;
 }
 

@@ -6,11 +6,14 @@
 
 namespace calorvue {
 
-// Writes the chart as drawn on screen to a PNG or an SVG file of that size.
+// Writes the chart to a PNG or an SVG file of that size: as drawn on screen,
+// or, given a title, as a figure with the title and a legend (TrendFigure).
 // The file is written aside and put in place only when complete, so a failed
 // export leaves an existing file as it was. On failure: false, and *error
 // (when given) says why in the program's words.
-bool exportTrendPng(const TrendScene &scene, QSize size, const QString &path, QString *error = nullptr);
-bool exportTrendSvg(const TrendScene &scene, QSize size, const QString &path, QString *error = nullptr);
+bool exportTrendPng(const TrendScene &scene, QSize size, const QString &path, QString *error = nullptr,
+                    const QString &title = QString());
+bool exportTrendSvg(const TrendScene &scene, QSize size, const QString &path, QString *error = nullptr,
+                    const QString &title = QString());
 
 } // namespace calorvue

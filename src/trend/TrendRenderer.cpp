@@ -1,6 +1,7 @@
 #include "trend/TrendRenderer.h"
 
 #include "trend/TrendAxes.h"
+#include "trend/TrendPalette.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -28,6 +29,18 @@ void drawCursor(QPainter &p, const TrendScene &s, qint64 ms, const QString &labe
     p.setPen(trendcolors::background());
     p.drawText(box, Qt::AlignCenter, label);
 }
+// Each run of a line as one polyline (a lone point as a point).
+void drawRuns(QPainter &p, const TrendPolyline &line)
+{
+    int start = 0;
+    for (int end : line.runEnds) {
+        if (end - start == 1)
+            p.drawPoint(line.points[std::size_t(start)]);
+        else
+            p.drawPolyline(line.points.data() + start, end - start);
+        start = end;
+    }
+}
 } // namespace
 
 QRect TrendRenderer::plotRect(QSize size, const QFont &font)
@@ -37,7 +50,8 @@ QRect TrendRenderer::plotRect(QSize size, const QFont &font)
     const int top = fm.height() + kGap;
     const int bottom = fm.height() + kGap + 2;
     const int right = fm.horizontalAdvance(QStringLiteral("00:00:00")) / 2 + 2;
-    return QRect(left, top, std::max(2, size.width() - left - right), std::max(2, size.height() - top - bottom));
+    return QRect(left, top, std::max(2, size.width() - left - right),
+                 std::max(2, size.height() - top - bottom));
 }
 
 void TrendRenderer::paint(QPainter &p, TrendScene s, QSize size, Lines lines)
@@ -92,10 +106,17 @@ void TrendRenderer::paint(QPainter &p, TrendScene s, QSize size, Lines lines)
         const double y = std::round(v.yOf(*s.band.setpoint));
         p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
     }
+    if (s.windowFromS && s.windowToS) {
+        const double xa = v.xOf(*s.windowFromS);
+        const double xb = v.xOf(*s.windowToS);
+        p.fillRect(QRectF(std::min(xa, xb), plot.top(), std::max(1.0, std::abs(xb - xa)), plot.height()),
+                   trendcolors::window());
+    }
     if (s.cursorAMs && s.cursorBMs) {
         const double xa = v.xOf(double(*s.cursorAMs) / 1000.0);
         const double xb = v.xOf(double(*s.cursorBMs) / 1000.0);
-        p.fillRect(QRectF(std::min(xa, xb), plot.top(), std::abs(xb - xa), plot.height()), QColor(255, 255, 255, 24));
+        p.fillRect(QRectF(std::min(xa, xb), plot.top(), std::abs(xb - xa), plot.height()),
+                   QColor(255, 255, 255, 24));
     }
     paintTrendShades(p, s);
     if (s.reference.drawable())
@@ -134,14 +155,7 @@ void TrendRenderer::paintReference(QPainter &p, const TrendScene &s)
         pen.setDashPattern({5, 4});
         p.setPen(pen);
         decimateChannel(ref, ch, view, m_referenceColumns, m_line);
-        int start = 0;
-        for (int end : m_line.runEnds) {
-            if (end - start == 1)
-                p.drawPoint(m_line.points[std::size_t(start)]);
-            else
-                p.drawPolyline(m_line.points.data() + start, end - start);
-            start = end;
-        }
+        drawRuns(p, m_line);
     }
 }
 
@@ -151,6 +165,15 @@ void TrendRenderer::paintLines(QPainter &p, const TrendScene &s, Lines lines)
     for (int ch = 1; ch <= TrendSeries::kChannels; ++ch) {
         if (!s.shown[std::size_t(ch - 1)])
             continue;
+        if (s.dashDot[std::size_t(ch - 1)]) {
+            // One polyline a run, so that the pattern runs on along the line.
+            QPen pen(s.colors[std::size_t(ch - 1)], 1, Qt::CustomDashLine);
+            pen.setDashPattern(trendDashDotPattern());
+            p.setPen(pen);
+            decimateChannel(*s.series, ch, s.view, m_columns, m_line);
+            drawRuns(p, m_line);
+            continue;
+        }
         p.setPen(QPen(s.colors[std::size_t(ch - 1)], 1));
         if (lines == Lines::Decimated) {
             decimateChannel(*s.series, ch, s.view, m_columns, m_line);

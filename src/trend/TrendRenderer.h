@@ -37,11 +37,30 @@ private:
 
 // The colours the chart draws with, besides the channels'.
 namespace trendcolors {
-inline QColor background() { return QColor(0, 0, 0); }
-inline QColor plot() { return QColor(0x40, 0x40, 0x40); }
-inline QColor grid() { return QColor(0x80, 0x80, 0x80); }
-inline QColor text() { return QColor(255, 255, 255); }
-inline QColor band() { return QColor(255, 255, 255, 40); }
+inline QColor background()
+{
+    return QColor(0, 0, 0);
+}
+inline QColor plot()
+{
+    return QColor(0x40, 0x40, 0x40);
+}
+inline QColor grid()
+{
+    return QColor(0x80, 0x80, 0x80);
+}
+inline QColor text()
+{
+    return QColor(255, 255, 255);
+}
+inline QColor band()
+{
+    return QColor(255, 255, 255, 40);
+}
+inline QColor window()
+{
+    return QColor(120, 170, 255, 36);
+} // the analysis window, behind the lines
 } // namespace trendcolors
 
 } // namespace calorvue

@@ -23,14 +23,19 @@ struct TrendBand
 struct TrendScene
 {
     const TrendSeries *series = nullptr;
-    TrendViewport view; // its plot rectangle is set by the renderer
+    TrendViewport view;                                // its plot rectangle is set by the renderer
     std::array<QColor, TrendSeries::kChannels> colors; // index 0 = channel 1
     TrendChannelMask shown{};
+    // Channels drawn dash-dot (trendDashDotPattern()) rather than solid.
+    TrendChannelMask dashDot{};
     TrendBand band;
     TrendReference reference;
     std::optional<qint64> cursorMs; // the reading cursor (a pass's time)
     std::optional<qint64> cursorAMs;
     std::optional<qint64> cursorBMs;
+    // The analysis window (seconds), shaded behind the lines: a report shows
+    // which rows its figures come from.
+    std::optional<double> windowFromS, windowToS;
     TrendMarks marks; // events and alarm spans
     QFont font;
 };

@@ -62,9 +62,11 @@ SideBySide placeSideBySide(QRect main, QSize other, QRect screen)
         const QPoint movedMain(screen.left(), main.top());
         return {movedMain, QPoint(screen.left() + main.width() + kGap, top)};
     }
-    // Too wide for both: the two edges, so that they overlap as little as they can.
-    return {QPoint(screen.left(), main.top()),
-            QPoint(std::max(screen.left(), screen.right() + 1 - other.width()), top)};
+    // Too wide for both: the two edges, so that they overlap as little as they
+    // can; the main window on the right, so that the overlap falls on its page
+    // and never on its command column, which runs down its right side.
+    return {QPoint(std::max(screen.left(), screen.right() + 1 - main.width()), main.top()),
+            QPoint(screen.left(), top)};
 }
 
 void ShowBeside(QWidget *main, QWidget *other)
@@ -74,8 +76,11 @@ void ShowBeside(QWidget *main, QWidget *other)
     const QScreen *screen = main->screen();
     if (!screen)
         return;
-    // The frame is known once the window has been shown; before, its size stands in.
-    const QSize otherSize = other->frameGeometry().size().expandedTo(other->sizeHint());
+    // The frame is known once the window has been shown; before, its size (or
+    // the size it asks for) stands in. A window shown narrower than it asks,
+    // to fit beside, keeps that width.
+    const QSize otherSize =
+        other->isVisible() ? other->frameGeometry().size() : other->size().expandedTo(other->sizeHint());
     const SideBySide place = placeSideBySide(main->frameGeometry(), otherSize, screen->availableGeometry());
     if (place.main != main->frameGeometry().topLeft())
         main->move(place.main);

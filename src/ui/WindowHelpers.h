@@ -27,8 +27,9 @@ void PlaceFormOnScreen(QWidget *window, double across, double down);
 // the second right of the main one, or left of it; when neither side has the
 // room, the main window moves to the work area's left edge with the second
 // beside it; when the two are wider than the work area, the main window takes
-// the left edge and the second the right one, so that they overlap as little
-// as they can. Tops are the main window's, the second's kept on the work area.
+// the right edge and the second the left one, so that they overlap as little
+// as they can and the overlap never hides the main window's commands (on its
+// right side). Tops are the main window's, the second's kept on the work area.
 struct SideBySide
 {
     QPoint main;

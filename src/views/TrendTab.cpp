@@ -1,5 +1,7 @@
 #include "views/TrendTab.h"
 
+#include "trend/view/TrendWindow.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -26,17 +28,31 @@ TrendTab::TrendTab(QWidget *parent) : QWidget(parent)
     m_exportSvg->setAccessibleDescription(QStringLiteral("Salva il grafico come appare in un disegno SVG"));
     m_exportNote = new QLabel(this);
     m_exportNote->setObjectName(QStringLiteral("lblTrendExport"));
+    m_detach = new QPushButton(this);
+    m_detach->setObjectName(QStringLiteral("cmdTrendWindow"));
+    m_detachedNote = new QLabel(QStringLiteral("ANDAMENTO \u00E8 aperto in una finestra a parte: "
+                                               "RIPORTA QUI lo rimette in questa scheda."),
+                                this);
+    m_detachedNote->setObjectName(QStringLiteral("lblTrendDetached"));
+    m_detachedNote->setAlignment(Qt::AlignCenter);
+    m_detachedNote->setWordWrap(true);
+    m_detachedNote->hide();
 
     auto *commands = new QHBoxLayout;
     commands->addWidget(m_exportPng);
     commands->addWidget(m_exportSvg);
     commands->addWidget(m_exportNote, 1);
+    commands->addWidget(m_detach);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     layout->addWidget(m_referenceNote);
     layout->addWidget(m_panel, 1);
+    layout->addWidget(m_detachedNote, 1);
     layout->addLayout(commands);
+    m_layout = layout;
+    showDetached();
+    connect(m_detach, &QPushButton::clicked, this, [this] { setDetached(!isDetached()); });
 
     m_choosePath = [this](const QString &proposed, const QString &filter) {
         return QFileDialog::getSaveFileName(this, QStringLiteral("Esporta il grafico"), proposed, filter);
@@ -47,15 +63,51 @@ TrendTab::TrendTab(QWidget *parent) : QWidget(parent)
             [this] { exportAs(QStringLiteral("svg"), QStringLiteral("Disegno SVG (*.svg)")); });
 }
 
+void TrendTab::setDetached(bool detached)
+{
+    if (detached == isDetached())
+        return;
+    if (detached) {
+        m_window = new TrendWindow(QStringLiteral("ANDAMENTO"), window());
+        connect(m_window, &TrendWindow::closing, this, [this](QWidget *) { takeBack(); });
+        m_layout->removeWidget(m_panel);
+        m_window->setContent(m_panel);
+        m_window->show();
+        m_window->raise();
+        m_window->activateWindow();
+    } else {
+        m_window->close(); // takes the panel back
+    }
+    showDetached();
+}
+
+void TrendTab::takeBack()
+{
+    if (!m_window)
+        return;
+    TrendWindow *w = m_window;
+    m_window = nullptr;
+    m_layout->insertWidget(m_layout->indexOf(m_detachedNote), m_panel, 1);
+    m_panel->show();
+    showDetached();
+    w->deleteLater();
+}
+
+void TrendTab::showDetached()
+{
+    const bool detached = isDetached();
+    m_detachedNote->setVisible(detached);
+    m_detach->setText(detached ? QStringLiteral("RIPORTA QUI") : QStringLiteral("FINESTRA"));
+    m_detach->setAccessibleDescription(
+        detached
+            ? QStringLiteral("Riporta il grafico in questa scheda")
+            : QStringLiteral("Apre il grafico in una finestra sua, ridimensionabile e a schermo intero"));
+}
+
 void TrendTab::setConfiguration(const CfgInfo &cfg)
 {
     for (int ch = 1; ch <= kChannelCount; ++ch)
         m_panel->setChannelInUse(ch, cfg.InUse[ch]);
-}
-
-void TrendTab::setChannelColor(int channel, const QColor &color)
-{
-    m_panel->setChannelColor(channel, color);
 }
 
 void TrendTab::setRecipeBand(std::optional<double> setpoint, std::optional<double> band)
@@ -98,11 +150,12 @@ void TrendTab::clearReference()
     m_referenceNote->hide();
 }
 
-void TrendTab::setExportPlace(const QString &folder, const QString &baseName)
+void TrendTab::setExportPlace(const QString &folder, const QString &baseName, const QString &title)
 {
     m_exportFolder = folder;
     if (!baseName.isEmpty())
         m_exportBase = baseName;
+    m_panel->setExportTitle(title.isEmpty() ? QStringLiteral("Andamento") : title);
 }
 
 bool TrendTab::exportTo(const QString &path, QString *error)

@@ -2,12 +2,15 @@
 #include "core/ReadingSink.h"
 #include "core/Records.h"
 #include "trend/view/TrendPanel.h"
+#include "trend/view/TrendWindow.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
 class QLabel;
 class QPushButton;
+class QVBoxLayout;
 
 namespace calorvue {
 
@@ -26,8 +29,6 @@ public:
 
     // The channels in use are shown and have a box; the others are hidden.
     void setConfiguration(const CfgInfo &cfg);
-    // The chart panel's line colours.
-    void setChannelColor(int channel, const QColor &color);
     void setRecipeBand(std::optional<double> setpoint, std::optional<double> band);
 
     // Run at each session's start before the chart empties: whoever wires
@@ -46,14 +47,21 @@ public:
     void setReference(TrendSeries reference, qint64 offsetMs, const QString &note);
     void clearReference();
 
-    // Where the export dialogs open, and the name they propose (without suffix).
-    void setExportPlace(const QString &folder, const QString &baseName);
+    // Where the export dialogs open, the name they propose (without suffix)
+    // and the picture's title (empty: "Andamento").
+    void setExportPlace(const QString &folder, const QString &baseName, const QString &title = QString());
     // Asks where to save (a dialog by default; tests give their own). An
     // empty answer cancels.
     using PathChooser = std::function<QString(const QString &proposed, const QString &filter)>;
     void setPathChooser(PathChooser chooser) { m_choosePath = std::move(chooser); }
     // Writes the chart as shown, PNG or SVG by the file's suffix.
     bool exportTo(const QString &path, QString *error);
+
+    // The chart in a window of its own (the same panel, fed as here), or back.
+    void setDetached(bool detached);
+    bool isDetached() const { return m_window != nullptr; }
+    TrendWindow *detachedWindow() const { return m_window; }
+    QPushButton *detachButton() const { return m_detach; }
 
     TrendPanel *panel() const { return m_panel; }
     QPushButton *exportPngButton() const { return m_exportPng; }
@@ -67,12 +75,18 @@ signals:
 
 private:
     void exportAs(const QString &suffix, const QString &filter);
+    void takeBack();
+    void showDetached();
 
     TrendPanel *m_panel = nullptr;
     QPushButton *m_exportPng = nullptr;
     QPushButton *m_exportSvg = nullptr;
     QLabel *m_referenceNote = nullptr;
     QLabel *m_exportNote = nullptr;
+    QPushButton *m_detach = nullptr;
+    QLabel *m_detachedNote = nullptr;
+    QVBoxLayout *m_layout = nullptr;
+    QPointer<TrendWindow> m_window;
     QString m_exportFolder;
     QString m_exportBase = QStringLiteral("andamento");
     PathChooser m_choosePath;

@@ -126,7 +126,7 @@ inline AnalysisResult analyse(const std::vector<AnalysisRow> &rows, const Analys
             double hi = -1e300, lo = 1e300;
             for (const Figures &f : figs)
                 if (f.n > 0)
-                    hi = std::max(hi, f.max), lo = std::min(lo, f.min);
+                    hi = std::max(hi, f.mean), lo = std::min(lo, f.mean);
             tr.overshoot = figs[i].mean < rc.setpoint - kTolerance ? std::max(0.0, hi - rc.setpoint)
                                                                    : std::max(0.0, rc.setpoint - lo);
             break;
@@ -215,7 +215,9 @@ inline AnalysisResult analyse(const std::vector<AnalysisRow> &rows, const Analys
         v.checks.push_back({QStringLiteral("three_sigma"), *o.max3Sigma, u.threeSigmaMax,
                             u.threeSigmaMax && *u.threeSigmaMax <= *o.max3Sigma + kTolerance});
     if (o.recipe)
-        v.checks.push_back({QStringLiteral("stable"), o.recipe->hold, stable, stable.has_value()});
+        v.checks.push_back({QStringLiteral("stable"), o.recipe->hold,
+                            stable ? std::optional<double>(rows.back().t - *stable) : std::nullopt,
+                            stable.has_value()});
     if (!v.checks.empty()) {
         v.pass = true;
         for (const Check &c : v.checks)

@@ -134,12 +134,18 @@ private slots:
         const QStringList heating{"0: 20.0 22.0", "1: 99.5 98.0",   "2: 100.5 101.5", "3: 100.2 99.8",
                                   "4: E E",       "5: 100.1 100.9", "6: 101.0 99.0"};
         QTest::newRow("heating, hold just met (n = 0 row inside)")
-            << heating << 100.0 << 1.0 << 3.0 << 1.0 << 3.0 << 3.0 << 1.5;
+            << heating << 100.0 << 1.0 << 3.0 << 1.0 << 3.0 << 3.0 << 1.0;
         QTest::newRow("heating, hold not met")
-            << heating << 100.0 << 1.0 << 3.5 << 1.0 << 3.0 << kNull << 1.5;
-        QTest::newRow("cooling: below the setpoint counts")
+            << heating << 100.0 << 1.0 << 3.5 << 1.0 << 3.0 << kNull << 1.0;
+        QTest::newRow("cooling: the mean below the setpoint counts")
             << QStringList{"0: 80.0 82.0", "10: 49.0 47.5", "20: 50.0 51.0"} << 50.0 << 2.0 << 0.0 << 10.0
-            << 20.0 << 20.0 << 2.5;
+            << 20.0 << 20.0 << 1.75;
+        QTest::newRow("one thermocouple steadily above the setpoint is no overshoot of the mean")
+            << QStringList{"0: 20.0 20.0", "10: 105.7 94.3", "20: 105.7 94.1"} << 100.0 << 6.0 << 0.0 << 10.0
+            << 10.0 << 10.0 << 0.0;
+        QTest::newRow("heating: the highest row mean past the setpoint")
+            << QStringList{"0: 20.0 22.0", "10: 103.0 102.0", "20: 100.5 101.0"} << 100.0 << 3.0 << 0.0
+            << 10.0 << 10.0 << 10.0 << 2.5;
         QTest::newRow("never in band: overshoot 0")
             << QStringList{"0: 20.0", "10: 50.0"} << 100.0 << 1.0 << 0.0 << kNull << kNull << kNull << 0.0;
         QTest::newRow("a row out of band restarts the streak; mean = S is cooling")
@@ -151,9 +157,9 @@ private slots:
         QTest::newRow("no values at all")
             << QStringList{"0: E OFF", "1: OFF E"} << 100.0 << 1.0 << 0.0 << kNull << kNull << kNull << kNull;
         QTest::newRow("band edges in tenths (0.7 + 0.1 < 0.8 in doubles)")
-            << QStringList{"0: 0.8 0.6"} << 0.7 << 0.1 << 0.0 << 0.0 << 0.0 << 0.0 << 0.7 - 0.6;
+            << QStringList{"0: 0.8 0.6"} << 0.7 << 0.1 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0;
         QTest::newRow("first in band before all in band") << QStringList{"0: 95.0 99.0", "5: 99.5 100.5"}
-                                                          << 100.0 << 1.0 << 0.0 << 0.0 << 5.0 << 5.0 << 0.5;
+                                                          << 100.0 << 1.0 << 0.0 << 0.0 << 5.0 << 5.0 << 0.0;
     }
     void recipe()
     {
@@ -325,7 +331,17 @@ private slots:
         QCOMPARE_OPT(r.verdict.checks[0].value, 0.3);
         QCOMPARE_OPT(r.verdict.checks[1].value, 3 * std::sqrt(0.07 / 3));
         QCOMPARE(r.verdict.checks[2].limit, 1.0);
-        QCOMPARE_OPT(r.verdict.checks[2].value, 0.0);
+        // The stable check's value is how long the recording stayed in band
+        // (stable from 0 to the last row at 1 s), not when it became stable.
+        QCOMPARE_OPT(r.verdict.checks[2].value, 1.0);
+        const AnalysisResult later =
+            analysed({"0: 90.0", "2: 100.0", "5: 100.2", "9: 99.8"}, withRecipe(100, 0.5, 3));
+        QCOMPARE_OPT(later.verdict.checks[0].value, 7.0);
+        QVERIFY(later.verdict.checks[0].pass);
+        const AnalysisResult tooShort =
+            analysed({"0: 90.0", "2: 100.0", "4: 100.2"}, withRecipe(100, 0.5, 3));
+        QVERIFY(!tooShort.verdict.checks[0].value);
+        QVERIFY(!tooShort.verdict.checks[0].pass);
     }
 
     void referenceComparison()

@@ -88,6 +88,26 @@ private slots:
                                             QList<QByteArray>{rowLine("x1", {}), rowLine("1e3", {}), kRow2})
                                   << true << false << QList<qint64>{11}
                                   << QStringList{"9: tempo non valido", "10: tempo non valido"};
+        // Exactly the time and sixteen channels, with or without the final comma.
+        const QByteArray cells15 = QByteArray("OFF,").repeated(15);
+        const QByteArray cells16 = QByteArray("OFF,").repeated(16);
+        const QByteArray cells17 = QByteArray("OFF,").repeated(17);
+        QTest::newRow("sixteen channels without the final comma: kept")
+            << joined(H + QList<QByteArray>{"+0,," + cells16.chopped(1)}) << true << false << QList<qint64>{9}
+            << QStringList{};
+        QTest::newRow("fifteen channels, seventeen, with or without the final comma: skipped")
+            << joined(H + QList<QByteArray>{"+0,," + cells15, "+0.5,," + cells17, "+1,," + cells17.chopped(1),
+                                            "+1.5,," + cells16})
+            << true << false << QList<qint64>{12}
+            << QStringList{"9: 18 campi", "10: 20 campi", "11: 19 campi"};
+        QTest::newRow("time going back, repeated, absurd: skipped")
+            << joined(H + QList<QByteArray>{rowLine("1", {}), rowLine("0.5", {}), rowLine("1", {}),
+                                            rowLine("1e23", {}), rowLine("100000000000", {}),
+                                            rowLine("2", {})})
+            << true << false << QList<qint64>{9, 14}
+            << QStringList{"10: tempo \u00AB+0.5\u00BB non successivo",
+                           "11: tempo \u00AB+1\u00BB non successivo", "12: tempo non valido",
+                           "13: tempo non valido"};
         QTest::newRow("binary bytes in a row")
             << joined(H + QList<QByteArray>{kRow1, QByteArray("+1,,\0\x01", 6)}) << true << false
             << QList<qint64>{9} << QStringList{"10: byte non di testo"};
@@ -210,6 +230,9 @@ private slots:
         QVERIFY(!readRecordingFile(tmp.path("empty.csv"), &why));
         QCOMPARE(why, QStringLiteral("file vuoto"));
         QVERIFY(!readRecordingFile(tmp.dir.path(), &why)); // a folder
+        // A device has no end to read to: refused before a byte is read.
+        QVERIFY(!readRecordingFile(QStringLiteral("/dev/zero"), &why));
+        QVERIFY2(why.contains(QStringLiteral("file regolare")), qPrintable(why));
     }
 };
 

@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace calorvue;
 using namespace calorvue::analysis;
@@ -51,7 +52,7 @@ class TestReport : public QObject
     Q_OBJECT
 private:
     TempProgramFolder m_tmp;
-    QString m_file, m_reference, m_notRecording;
+    QString m_file, m_reference, m_notRecording, m_pipe;
 
 private slots:
     void initTestCase()
@@ -66,6 +67,8 @@ private slots:
         QByteArray png("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16);
         QVERIFY(m_tmp.write("picture.csv", png + QByteArray(3000, '\xFF')));
         m_notRecording = m_tmp.path("picture.csv");
+        m_pipe = m_tmp.path("pipe");
+        QVERIFY(::mkfifo(QFile::encodeName(m_pipe).constData(), 0600) == 0);
     }
 
     void jsonOfAHandMadeRecording()
@@ -73,7 +76,11 @@ private slots:
         const Run r = report(
             {"--setpoint", "100", "--band", "0.5", "--hold", "1", "--max-range", "0.3", "--per-row", m_file});
         QCOMPARE(r.exitCode, 0);
-        QCOMPARE(r.err, QString());
+        // The bad line (a garbage cell) is said on stderr too: how many, and the first.
+        QCOMPARE(
+            r.ownMessages(QStringLiteral("calorvue-report")),
+            QStringLiteral("calorvue-report: SY_240305_143207.csv: 1 riga non valida, la prima alla riga 11: "
+                           "cella non valida (contata come errore): TC02 \u00ABabc\u00BB"));
         const QJsonObject j = r.json();
         QCOMPARE(j["file"].toString(), QStringLiteral("SY_240305_143207.csv"));
         const QJsonObject h = j["header"].toObject();
@@ -186,6 +193,42 @@ private slots:
         QCOMPARE(ref["max_abs_diff"].toDouble(), 100.05 - 99.0);
         QCOMPARE(ref["max_abs_diff_tc"].toInt(), 1);
         QVERIFY(r.err.contains(QStringLiteral("riferimento"))); // another configuration
+        // The reference's own window, beside the recording's.
+        const QJsonObject w = ref["window"].toObject();
+        QCOMPARE(w["source"].toString(), QStringLiteral("whole"));
+        QCOMPARE(w["from_s"].toDouble(), 0.0);
+        QCOMPARE(w["to_s"].toDouble(), 0.0);
+        QCOMPARE(w["rows"].toInt(), 1);
+
+        // Judged by a recipe, the recording is stable from 0.5 s and the
+        // reference (at 99..101 °C) never is: each window says where it comes from.
+        const Run judged = report({"--setpoint", "100", "--band", "0.5", "--reference", m_reference, m_file});
+        QCOMPARE(judged.json()["window"].toObject()["source"].toString(), QStringLiteral("recipe"));
+        QCOMPARE(judged.json()["window"].toObject()["from_s"].toDouble(), 0.0);
+        QCOMPARE(judged.json()["reference"].toObject()["window"].toObject()["source"].toString(),
+                 QStringLiteral("whole"));
+    }
+
+    // Every row of --per-row, for a recording long enough to be written in
+    // many pieces, is the row's own figures, in order, none lost or doubled.
+    void perRowOfALongRecording()
+    {
+        TempProgramFolder tmp;
+        QList<QByteArray> lines = headerLines();
+        for (int i = 0; i < 3000; ++i)
+            lines << rowLine(QByteArray::number(i),
+                             {QByteArray("+0") + QByteArray::number(100 + i % 50) + ".0", "+0100.0"});
+        QVERIFY(tmp.write("long.csv", joined(lines + footerLines())));
+        const Run r = report({"--per-row", tmp.path("long.csv")});
+        QCOMPARE(r.exitCode, 0);
+        const QJsonArray rows = r.json()["per_row"].toArray();
+        QCOMPARE(rows.size(), 3000);
+        for (int i = 0; i < 3000; i += 7) {
+            const QJsonObject row = rows[i].toObject();
+            QCOMPARE(row["t"].toDouble(), double(i));
+            QCOMPARE(row["max"].toDouble(), double(100 + i % 50));
+            QCOMPARE(row["range"].toDouble(), double(i % 50));
+        }
     }
 
     void exitStatuses_data()
@@ -222,6 +265,24 @@ private slots:
             << "/nonexistent/out.pdf";
         QTest::newRow("map picture not made")
             << QStringList{"--map-png", "m.png", "%F"} << 1 << true << "--map-png";
+        QTest::newRow("--from after --to")
+            << QStringList{"--from", "50", "--to", "20", "%F"} << 1 << false << "--from";
+        QTest::newRow("--from equal to --to: one instant")
+            << QStringList{"--from", "0,5", "--to", "0.5", "%F"} << 0 << true << "";
+        QTest::newRow("--pdf and --chart-png on one file")
+            << QStringList{"--pdf", "%T/same.out", "--chart-png", "%T/same.out", "%F"} << 1 << false
+            << "stesso file";
+        QTest::newRow("--chart-png and --map-png on one file by another path")
+            << QStringList{"--chart-png", "%T/x.png", "--map-png", "%T/./sub/../x.png", "%F"} << 1 << false
+            << "stesso file";
+        QTest::newRow("output onto a pipe: refused, after the JSON")
+            << QStringList{"--pdf", "%P", "%F"} << 1 << true << "non \u00E8 un file regolare";
+        QTest::newRow("a device as the recording")
+            << QStringList{"/dev/zero"} << 2 << false << "non \u00E8 un file regolare";
+        QTest::newRow("a pipe as the recording")
+            << QStringList{"%P"} << 2 << false << "non \u00E8 un file regolare";
+        QTest::newRow("a device as the reference")
+            << QStringList{"--reference", "/dev/zero", "%F"} << 2 << false << "non \u00E8 un file regolare";
     }
     void exitStatuses()
     {
@@ -229,11 +290,17 @@ private slots:
         QFETCH(bool, json);
         QFETCH(QString, message);
         args.replaceInStrings(QStringLiteral("%F"), m_file)
-            .replaceInStrings(QStringLiteral("%R"), m_notRecording);
-        const Run r = report(args);
+            .replaceInStrings(QStringLiteral("%R"), m_notRecording)
+            .replaceInStrings(QStringLiteral("%T"), m_tmp.dir.path())
+            .replaceInStrings(QStringLiteral("%P"), m_pipe);
+        // A report that reads a device or a pipe never ends: the run is cut short.
+        const Run r = runProgram(QStringLiteral("calorvue-report"), args, 20000);
         QTEST(r.exitCode, "exitCode");
         QCOMPARE(QJsonDocument::fromJson(r.out).isObject(), json);
         QVERIFY2(r.err.contains(message), qPrintable(r.err));
+        // Whatever was refused is still what it was.
+        QVERIFY(QFileInfo(m_pipe).exists() && !QFileInfo(m_pipe).isFile());
+        QVERIFY(!QFileInfo::exists(m_tmp.path("same.out")) && !QFileInfo::exists(m_tmp.path("x.png")));
     }
 
     // A session recorded by calorvue-record against the simulator: the report's

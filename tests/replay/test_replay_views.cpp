@@ -4,6 +4,7 @@
 // worked out by hand.
 #include "FakeClock.h"
 #include "ReplayFixture.h"
+#include "heatmap/HeatMapText.h"
 #include "heatmap/view/HeatMapView.h"
 #include "replay/ReferenceCompare.h"
 #include "replay/ReplayController.h"
@@ -11,10 +12,13 @@
 #include "replay/view/RecordingTrend.h"
 #include "replay/view/ReplayBar.h"
 #include "replay/view/ReplaySession.h"
+#include "trend/TrendFigure.h"
 #include "trend/TrendRenderer.h"
 #include "trend/view/TrendChart.h"
+#include "trend/view/TrendWindow.h"
 #include "views/TrendTab.h"
 
+#include <QAbstractItemView>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
@@ -78,6 +82,7 @@ private slots:
     void barDrivesReplay();
     void trendTabFollowsReplay();
     void trendTabExports();
+    void trendTabOpensInAWindow();
     void referenceDrawnDashedWhereAligned();
     void alignment_data();
     void alignment();
@@ -125,6 +130,22 @@ void ReplayViewsTest::barDrivesReplay()
     QCOMPARE(bar.playButton()->text(), QStringLiteral("RIPRODUCI"));
     replay.setSpeed(ReplaySpeed::Fastest);
     QCOMPARE(bar.speedBox()->currentText(), QStringLiteral("MASSIMA"));
+    // The speed list drops down under its box, the same place whatever the
+    // current speed, so that the click that opens it never picks a speed.
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    for (int current : {0, 3}) {
+        bar.speedBox()->setCurrentIndex(current);
+        bar.speedBox()->showPopup();
+        QWidget *list = bar.speedBox()->view()->window();
+        QTRY_VERIFY(list->isVisible());
+        const QPoint boxBottom = bar.speedBox()->mapToGlobal(QPoint(0, bar.speedBox()->height()));
+        QVERIFY2(
+            list->geometry().top() >= boxBottom.y() - 2,
+            qPrintable(
+                QStringLiteral("list at %1, box bottom %2").arg(list->geometry().top()).arg(boxBottom.y())));
+        bar.speedBox()->hidePopup();
+    }
 
     bar.setController(nullptr);
     QVERIFY(!bar.isEnabled());
@@ -190,7 +211,7 @@ void ReplayViewsTest::trendTabExports()
     QCOMPARE(proposed, dir.filePath(QStringLiteral("SY_240305_143207.png")));
     QImage png(dir.filePath(QStringLiteral("grafico.png")));
     QVERIFY(!png.isNull());
-    QCOMPARE(png.size(), tab.panel()->chart()->size());
+    QCOMPARE(png.size(), kTrendFigureSize); // a report's size, not the tab's
     QVERIFY(tab.exportLabel()->text().startsWith(QStringLiteral("Salvato: ")));
 
     answer = dir.filePath(QStringLiteral("grafico.svg"));
@@ -210,6 +231,61 @@ void ReplayViewsTest::trendTabExports()
     answer.clear();
     tab.exportPngButton()->click();
     QCOMPARE(failed.count(), 1);
+}
+
+// FINESTRA puts the very chart of the tab in a window of its own, fed as the
+// tab is; full screen and back; closed, it is back in the tab.
+void ReplayViewsTest::trendTabOpensInAWindow()
+{
+    TrendTab tab;
+    tab.resize(800, 500);
+    tab.show();
+    auto feed = [&tab](int i) {
+        PassRecord p;
+        p.DueOffsetMs = i * 1000;
+        for (int ch = 1; ch <= 16; ++ch) {
+            p.Outcomes[ch].Channel = ch;
+            p.Outcomes[ch].Value = 20.0 + ch + i;
+            p.Outcomes[ch].Kind = ChannelOutcome::State::Good;
+        }
+        tab.passEnded(p);
+    };
+    for (int i = 0; i < 10; ++i)
+        feed(i);
+    TrendPanel *panel = tab.panel();
+    QCOMPARE(tab.detachButton()->text(), QStringLiteral("FINESTRA"));
+    tab.detachButton()->click();
+    QVERIFY(tab.isDetached());
+    TrendWindow *w = tab.detachedWindow();
+    QVERIFY(w && w->isVisible());
+    QCOMPARE(panel->window(), static_cast<QWidget *>(w));
+    QCOMPARE(tab.detachButton()->text(), QStringLiteral("RIPORTA QUI"));
+    QVERIFY(tab.findChild<QLabel *>(QStringLiteral("lblTrendDetached"))->isVisibleTo(&tab));
+    // Fed as the tab: the passes arrive in the window's chart.
+    feed(10);
+    QCOMPARE(panel->series().size(), 11);
+    // Resizable and full screen.
+    w->resize(1200, 800);
+    QTRY_COMPARE(w->size(), QSize(1200, 800));
+    QTRY_VERIFY(panel->chart()->width() > 700);
+    w->fullScreenButton()->click();
+    QTRY_VERIFY(w->isFullScreen());
+    QCOMPARE(w->fullScreenButton()->text(), QStringLiteral("FINESTRA"));
+    QTest::keyClick(w, Qt::Key_Escape);
+    QTRY_VERIFY(!w->isFullScreen());
+    // Closed: the chart is back in the tab, with all it held.
+    w->close();
+    QVERIFY(!tab.isDetached());
+    QCOMPARE(panel->window(), static_cast<QWidget *>(&tab));
+    QVERIFY(panel->isVisibleTo(&tab));
+    QCOMPARE(panel->series().size(), 11);
+    QCOMPARE(tab.detachButton()->text(), QStringLiteral("FINESTRA"));
+    // And again, back by the tab's own command.
+    tab.detachButton()->click();
+    QVERIFY(tab.isDetached());
+    tab.detachButton()->click();
+    QVERIFY(!tab.isDetached());
+    QCOMPARE(panel->window(), static_cast<QWidget *>(&tab));
 }
 
 void ReplayViewsTest::referenceDrawnDashedWhereAligned()
@@ -395,6 +471,18 @@ void ReplayViewsTest::differenceTableByHand()
     QCOMPARE(scene.hottestValue, 3.0);
     QCOMPARE(scene.coldest, 4);
     QCOMPARE(scene.coldestValue, -3.0);
+    // The map writes the differences as the table does: signed, two decimals.
+    QCOMPARE(markerCaption(5, *c.diff.diffMeans[5], scene.numbers), QStringLiteral("5: +0,05"));
+    QCOMPARE(markerCaption(2, *c.diff.diffMeans[2], scene.numbers), QStringLiteral("2: -2,00"));
+    QVERIFY2(panel.map()->accessibleDescription().contains(QStringLiteral("TC 1, +3,00")),
+             qPrintable(panel.map()->accessibleDescription()));
+    // Both whole recordings: their windows stated, nothing to warn of.
+    QCOMPARE(
+        panel.windowsLabel()->text(),
+        QStringLiteral("Finestra della registrazione: da 0:00:00 a 0:00:00,5, 2 righe (tutta la "
+                       "registrazione).\nFinestra del riferimento: da 0:00:00 a 0:00:02, 3 righe (tutta la "
+                       "registrazione)."));
+    QVERIFY(panel.windowsDifferLabel()->isHidden());
 }
 
 void ReplayViewsTest::comparisonWithRecipeWindows()
@@ -426,6 +514,24 @@ void ReplayViewsTest::comparisonWithRecipeWindows()
         QStringLiteral("Allineate dove la media attraversa 95,0 \u00B0C: a 0:00:02 nella registrazione, a "
                        "0:00:03 nel riferimento."));
     QVERIFY(panel.headerLabel()->isHidden());
+    QVERIFY(panel.windowsDifferLabel()->isHidden()); // both from the recipe
+
+    // A reference that never became stable is judged on its whole run, ramp
+    // included: said plainly beside the differences.
+    RecordingSource ramp;
+    QVERIFY(readInto(ramp, recordingOf({"0: 20 20", "1: 50 50", "2: 90 94"})));
+    const RecordingComparison unlike = compareRecordings(rec, ramp, o);
+    panel.showComparison(unlike, QStringLiteral("A.csv"), QStringLiteral("C.csv"));
+    QCOMPARE(
+        panel.windowsLabel()->text(),
+        QStringLiteral("Finestra della registrazione: da 0:00:02 a 0:00:03, 2 righe (da quando la ricetta "
+                       "\u00E8 stabile).\nFinestra del riferimento: da 0:00:00 a 0:00:02, 3 righe (tutta la "
+                       "registrazione)."));
+    QVERIFY(!panel.windowsDifferLabel()->isHidden());
+    QVERIFY(panel.windowsDifferLabel()->text().contains(QStringLiteral(
+        "La registrazione \u00E8 giudicata su solo il tratto stabile in banda, il riferimento su "
+        "tutta la registrazione, rampa compresa")));
+    QCOMPARE(panel.windowsDifferLabel()->accessibleName(), panel.windowsDifferLabel()->text());
 }
 
 void ReplayViewsTest::sessionOpensAndCompares()

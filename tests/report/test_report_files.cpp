@@ -7,6 +7,8 @@
 #include "heatmap/HeatMapRenderer.h"
 #include "heatmap/Viridis.h"
 #include "heatmap/WaferPlaces.h"
+#include "trend/TrendPalette.h"
+#include "trend/TrendRenderer.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -14,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace calorvue;
@@ -100,18 +103,29 @@ bool near(QRgb a, QColor b, int tolerance)
            std::abs(qBlue(a) - b.blue()) <= tolerance;
 }
 
-// The chart's colours: the plot's grey under the band's white at 40/255, and channel 1's yellow.
-const QColor kBandOverPlot(94, 94, 94);
-const QColor kChannel1(255, 255, 0);
+// A translucent colour over an opaque one.
+QColor over(const QColor &base, const QColor &top)
+{
+    const double a = top.alphaF();
+    return QColor::fromRgbF(float(base.redF() * (1 - a) + top.redF() * a),
+                            float(base.greenF() * (1 - a) + top.greenF() * a),
+                            float(base.blueF() * (1 - a) + top.blueF() * a));
+}
 
-const QColor kPlot(64, 64, 64);
+// The chart's colours: the plot's grey, shaded where the analysis window is,
+// under the band's translucent white; channel 1's line.
+const QColor kPlot = trendcolors::plot();
+const QColor kShadedPlot = over(kPlot, trendcolors::window());
+const QColor kBandOverPlot = over(kPlot, trendcolors::band());
+const QColor kBandOverShaded = over(kShadedPlot, trendcolors::band());
+const QColor kChannel1 = trendLineLook(1).color;
 
-// Rows of column x, inside the plot, whose pixel has that colour.
+// Rows of column x, inside the plot (shaded or not), whose pixel has that colour.
 std::vector<int> rowsOf(const QImage &image, int x, const QColor &colour)
 {
     int top = image.height(), bottom = -1;
     for (int y = 0; y < image.height(); ++y) {
-        if (near(image.pixel(x, y), kPlot, 0)) {
+        if (near(image.pixel(x, y), kPlot, 0) || near(image.pixel(x, y), kShadedPlot, 2)) {
             top = std::min(top, y);
             bottom = y;
         }
@@ -167,12 +181,12 @@ private slots:
             << QStringList{"--hold", "10", "--max-range", "1", "--max-3sigma", "1,5"} << 0 << "CONFORME"
             << QStringList{"Escursione massima: 0,80 °C, limite 1 °C — conforme",
                            "3σ massimo: 0,91 °C, limite 1,5 °C — conforme",
-                           "Stabilità in banda per almeno 10 s: stabile da 0:00:20 — conforme"}
+                           "Stabilità in banda per almeno 10 s: in banda per 0:00:39 — conforme"}
             << plateau;
         QTest::newRow("fail")
             << QStringList{"--hold", "10", "--max-range", "0,75"} << 3 << "NON CONFORME"
             << QStringList{"Escursione massima: 0,80 °C, limite 0,75 °C — non conforme",
-                           "Stabilità in banda per almeno 10 s: stabile da 0:00:20 — conforme"}
+                           "Stabilità in banda per almeno 10 s: in banda per 0:00:39 — conforme"}
             << plateau;
         QTest::newRow("never stable")
             << QStringList{"--hold", "45"} << 3 << "NON CONFORME"
@@ -290,10 +304,83 @@ private slots:
                 .hasMatch(),
             qPrintable(text));
         QVERIFY(QRegularExpression(QStringLiteral("TC01\\s.*\\s\\+0,00\\s")).match(text).hasMatch());
+        // The narrower columns wrap "media finestra °C" on three lines, none lost.
+        const qsizetype tableTop = text.indexOf(QStringLiteral("Canali"));
+        const QString header = text.mid(tableTop, text.indexOf(QStringLiteral("TC01"), tableTop) - tableTop);
+        QCOMPARE(header.count(QStringLiteral("media")), 2);
+        QCOMPARE(header.count(QStringLiteral("finestra")),
+                 1 + header.count(QStringLiteral("nella finestra")));
         QVERIFY(pdfText(pdf, Layout::Reading)
                     .simplified()
                     .contains(QStringLiteral(
                         "Il riferimento ha configurazione FORNO_B: confronto per tempo e canale.")));
+    }
+
+    // Both windows are stated beside a comparison, and plainly said to differ
+    // when the reference never became stable (its whole run, ramp included).
+    void pdfStatesBothWindows_data()
+    {
+        QTest::addColumn<double>("shift2"); // the reference's channel 2 off its plateau
+        QTest::addColumn<QString>("referenceWindow");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("both stable") << -0.5
+                                     << "Finestra del riferimento: da 0:00:20 a 0:00:59, 40 righe (da quando "
+                                        "la ricetta è stabile)"
+                                     << false;
+        QTest::newRow("reference never stable")
+            << 5.0 << "Finestra del riferimento: da 0:00:00 a 0:00:59, 60 righe (tutta la registrazione)"
+            << true;
+    }
+    void pdfStatesBothWindows()
+    {
+        QFETCH(double, shift2);
+        QFETCH(QString, referenceWindow);
+        QFETCH(bool, warned);
+        QVERIFY(m_tmp.write(QStringLiteral("rif-finestra.csv"), recordingBytes("FORNO_A", true, shift2)));
+        const QString pdf = out(QStringLiteral("windows-%1.pdf").arg(warned));
+        const Run r = report({"--setpoint", "100", "--band", "1", "--hold", "10", "--reference",
+                              m_tmp.path("rif-finestra.csv"), "--pdf", pdf, m_file});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.json()["reference"].toObject()["window"].toObject()["source"].toString(),
+                 warned ? QStringLiteral("whole") : QStringLiteral("recipe"));
+        const QString text = pdfText(pdf, Layout::Reading).simplified();
+        QVERIFY2(text.contains(QStringLiteral(
+                     "Finestra di analisi: da 0:00:20 a 0:00:59, 40 righe (da quando la ricetta è stabile)")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(referenceWindow), qPrintable(text));
+        QCOMPARE(
+            text.contains(QStringLiteral("Attenzione: le due finestre non sono dello stesso tipo. La "
+                                         "registrazione è giudicata su solo il tratto stabile in banda, il "
+                                         "riferimento su tutta la registrazione, rampa compresa")),
+            warned);
+        QCOMPARE(pdfText(pdf).count(QLatin1Char('\f')), 1); // still one page
+    }
+
+    // Fields the header left empty print as "—", and the page ends with the
+    // lines to sign on.
+    void pdfEmptyFieldsAndSignatures()
+    {
+        QList<QByteArray> lines = headerLines("", "FORNO_A", 1000);
+        lines[3] = "APPARECCHIATURA,[]";
+        lines << rowLine("0", {"+0100.0", "+0100.2"}) << rowLine("1", {"+0100.1", "+0100.3"});
+        QVERIFY(
+            m_tmp.write(QStringLiteral("dati/logfiles/SY_240305_160000.csv"), joined(lines + footerLines())));
+        const QString pdf = out(QStringLiteral("empty-fields.pdf"));
+        const Run r =
+            report({"--pdf", pdf, m_tmp.path(QStringLiteral("dati/logfiles/SY_240305_160000.csv"))});
+        QCOMPARE(r.exitCode, 0);
+        const QString text = pdfText(pdf);
+        QVERIFY2(QRegularExpression(QStringLiteral("Operatore\\s+\u2014")).match(text).hasMatch(),
+                 qPrintable(text));
+        QVERIFY2(QRegularExpression(QStringLiteral("Apparecchiatura\\s+\u2014")).match(text).hasMatch(),
+                 qPrintable(text));
+        const QString reading = pdfText(pdf, Layout::Reading);
+        const qsizetype signed1 = reading.indexOf(QStringLiteral("Eseguito da"));
+        const qsizetype signed2 = reading.indexOf(QStringLiteral("Verificato da"));
+        QVERIFY2(signed1 > reading.indexOf(QStringLiteral("Andamento dell'intera registrazione")) &&
+                     signed2 > signed1,
+                 qPrintable(reading));
+        QVERIFY(reading.indexOf(QStringLiteral("Data"), signed2) > signed2);
     }
 
     void chartPicture_data()
@@ -331,8 +418,19 @@ private slots:
         QVERIFY(!start.empty() && !end.empty());
         QVERIFY(start.front() > end.back() + 200); // 20 °C far below 100 °C
 
+        // The analysis window (the recipe's, from 20 s) shaded behind the
+        // lines: at the right and not at the start; none without a recipe.
+        auto plotRows = [&](int x, const QColor &c) {
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y)
+                n += near(image.pixel(x, y), c, 2);
+            return n;
+        };
+        QCOMPARE(plotRows(lastX - 2, kShadedPlot) > 100, recipe);
+        QCOMPARE(plotRows(firstX + 2, kShadedPlot), 0);
+
         // The band: at the right, a span of its colour around the level line.
-        const std::vector<int> band = rowsOf(image, lastX - 2, kBandOverPlot);
+        const std::vector<int> band = rowsOf(image, lastX - 2, recipe ? kBandOverShaded : kBandOverPlot);
         if (!recipe) {
             QVERIFY(band.empty());
             return;
@@ -390,6 +488,44 @@ private slots:
         QCOMPARE(r.json()["rows"].toInt(), 60); // the JSON first, all the same
         QVERIFY2(r.err.contains(QStringLiteral("mappa omessa")) && r.err.contains(why), qPrintable(r.err));
         QVERIFY(!QFileInfo::exists(png));
+    }
+
+    // A full disk: every output is made whole before it replaces anything, so
+    // the files that were there stay, nothing half written is left, and the
+    // report ends with 1 and the cause. On a small file system of its own, in
+    // a mount namespace of this run only (skipped where mounting is not allowed).
+    void fullDiskReplacesNothing()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("unshare")).isEmpty())
+            QSKIP("unshare (util-linux) is not there");
+        QTemporaryDir mountPoint;
+        QVERIFY(mountPoint.isValid());
+        const QString script = QStringLiteral(
+            "mount -t tmpfs -o size=256k tmpfs \"$1\" || exit 77\n"
+            "printf GOOD > \"$1/r.pdf\"; printf GOOD > \"$1/c.png\"\n"
+            "dd if=/dev/zero of=\"$1/fill\" bs=4k 2>/dev/null\n"
+            "\"$2\" --pdf \"$1/r.pdf\" --chart-png \"$1/c.png\" \"$3\" >/dev/null 2>\"$4\"\n"
+            "echo \"rc=$?\"; echo \"pdf=$(cat \"$1/r.pdf\")\"; echo \"png=$(cat \"$1/c.png\")\"\n"
+            "ls -A \"$1\" | tr '\\n' ' '\n");
+        const QString err = out(QStringLiteral("full-disk.err"));
+        QProcess p;
+        p.start(QStringLiteral("unshare"), {"-r", "-m", "sh", "-c", script, "sh", mountPoint.path(),
+                                            programPath(QStringLiteral("calorvue-report")), m_file, err});
+        QVERIFY(p.waitForFinished(60000));
+        if (p.exitCode() == 77 || (p.exitCode() != 0 && p.readAllStandardOutput().isEmpty()))
+            QSKIP("mounting a small file system is not allowed here");
+        const QStringList lines = QString::fromLocal8Bit(p.readAllStandardOutput()).split(QLatin1Char('\n'));
+        QVERIFY2(lines.size() >= 4, qPrintable(lines.join('|')));
+        QCOMPARE(lines[0], QStringLiteral("rc=1"));
+        QCOMPARE(lines[1], QStringLiteral("pdf=GOOD"));
+        QCOMPARE(lines[2], QStringLiteral("png=GOOD"));
+        QCOMPARE(lines[3].trimmed(), QStringLiteral("c.png fill r.pdf")); // no file half written
+        QFile messages(err);
+        QVERIFY(messages.open(QIODevice::ReadOnly));
+        const QString said = QString::fromLocal8Bit(messages.readAll());
+        QVERIFY2(said.contains(QStringLiteral("--pdf")) && said.contains(QStringLiteral("--chart-png")) &&
+                     said.contains(QStringLiteral("No space left on device")),
+                 qPrintable(said));
     }
 
     void outputsThatCannotBeWritten_data()

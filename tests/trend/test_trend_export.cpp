@@ -20,8 +20,9 @@ TrendScene sceneOf(const TrendSeries &s)
 {
     TrendScene scene;
     scene.series = &s;
-    fitViewport(scene.view, s, TrendChannelMask{true, true, true, true, true, true, true, true, true, true, true,
-                                                true, true, true, true, true});
+    fitViewport(scene.view, s,
+                TrendChannelMask{true, true, true, true, true, true, true, true, true, true, true, true, true,
+                                 true, true, true});
     scene.shown.fill(true);
     for (int c = 0; c < 16; ++c)
         scene.colors[std::size_t(c)] = QColor::fromHsv(c * 22, 255, 255);
@@ -114,7 +115,7 @@ void TrendExportTest::unwritablePathIsReportedAndNothingHarmed()
     QTemporaryDir dir;
     const QString missing = dir.filePath(QStringLiteral("manca/andamento.out"));
     QString error;
-    QVERIFY(!(svg ? exportTrendSvg : exportTrendPng)(scene, kSize, missing, &error));
+    QVERIFY(!(svg ? exportTrendSvg : exportTrendPng)(scene, kSize, missing, &error, QString()));
     QVERIFY(error.contains(missing));
     QVERIFY(!QFile::exists(missing));
 
@@ -127,7 +128,7 @@ void TrendExportTest::unwritablePathIsReportedAndNothingHarmed()
         f.write("operator's file");
     }
     error.clear();
-    QVERIFY(!(svg ? exportTrendSvg : exportTrendPng)(scene, kSize, folder, &error));
+    QVERIFY(!(svg ? exportTrendSvg : exportTrendPng)(scene, kSize, folder, &error, QString()));
     QVERIFY(error.contains(folder));
     QVERIFY(QFileInfo(folder).isDir());
     QFile f(folder + QStringLiteral("/dentro.txt"));

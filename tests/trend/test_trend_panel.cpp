@@ -2,7 +2,11 @@
 // channels' boxes, wheel, box drag, pan, ADATTA, the cursors and their
 // readout, the keys, and the export of what is shown.
 #include "TrendFixture.h"
+#include "trend/TrendFigure.h"
+#include "trend/TrendPalette.h"
+#include "trend/TrendRenderer.h"
 #include "trend/view/TrendChart.h"
+#include "trend/view/TrendLineSample.h"
 #include "trend/view/TrendPanel.h"
 #include "trend/view/TrendReadout.h"
 
@@ -11,6 +15,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <array>
+#include <cmath>
 
 using namespace calorvue;
 
@@ -96,6 +102,7 @@ private slots:
     void readoutAgainstTheReference_data();
     void readoutAgainstTheReference();
     void readoutColumnsFollowWhatIsShown();
+    void paletteStaysApartForColourBlindReaders();
 };
 
 void TrendPanelTest::followsTheDataUntilZoomed()
@@ -292,19 +299,42 @@ void TrendPanelTest::exportWritesWhatIsShownWithoutTheMouseCursor()
 {
     Fixture f;
     f.panel.setRecipeBand(80.0, 2.0);
+    f.panel.setExportTitle(QStringLiteral("Andamento \u2014 SY_240305_143207.csv"));
+    f.chart()->setView(100, 400, 20, 80);
     sendMouse(f.chart(), QEvent::MouseMove, f.at(300, 50), Qt::NoButton, Qt::NoButton);
     QVERIFY(f.chart()->cursorMs());
     QTemporaryDir dir;
     QString error;
     const QString png = dir.filePath(QStringLiteral("a.png"));
     QVERIFY2(f.panel.exportPng(png, &error), qPrintable(error));
-    const QImage image(png);
-    QCOMPARE(image.size(), f.chart()->size());
-    // The same picture as the widget without its mouse cursor.
-    QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(f.chart(), &leave);
-    const QImage onScreen = f.chart()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(image.convertToFormat(QImage::Format_RGB32), onScreen);
+    const QImage image = QImage(png).convertToFormat(QImage::Format_RGB32);
+    // A report's size, whatever the chart's on screen.
+    QCOMPARE(image.size(), kTrendFigureSize);
+    // The figure of what is shown: the same span, without the mouse's cursor.
+    const TrendScene scene = f.panel.exportScene();
+    QVERIFY(!scene.cursorMs);
+    QCOMPARE(scene.view.t0, 100.0);
+    QCOMPARE(scene.view.t1, 400.0);
+    QCOMPARE(image, trendFigureImage(scene, kTrendFigureSize, f.panel.exportTitle()));
+    // Its title above the chart and its legend below: text and each
+    // channel's line in the strips the chart leaves.
+    const QRect chart = trendFigureChartRect(scene, kTrendFigureSize);
+    auto count = [&image](QRect r, auto match) {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += match(QColor(image.pixel(x, y)));
+        return n;
+    };
+    QVERIFY(chart.top() > 20 && chart.bottom() < image.height() - 20);
+    const auto white = [](const QColor &c) { return c.lightness() > 200; };
+    QVERIFY(count(QRect(0, 0, image.width(), chart.top()), white) > 100);
+    const QRect legend(0, chart.bottom() + 1, image.width(), image.height() - chart.bottom() - 1);
+    for (int ch : {1, 8, 9, 15}) {
+        const QColor line = f.chart()->color(ch);
+        QVERIFY2(count(legend, [&line](const QColor &c) { return c == line; }) > 4,
+                 qPrintable(QString::number(ch)));
+    }
     const QString svg = dir.filePath(QStringLiteral("a.svg"));
     QVERIFY2(f.panel.exportSvg(svg, &error, QSize(1200, 700)), qPrintable(error));
     QVERIFY(QFileInfo(svg).size() > 1000);
@@ -425,14 +455,15 @@ void TrendPanelTest::readoutAgainstTheReference()
     QCOMPARE(cursorFigures(r, 1), (QStringList{"—", "—", "—"}));
 }
 
-// The readout shows the columns of what is on the chart: the reading cursor
-// always, A, B and B − A once a cursor is placed, the reference's two while a
-// reference is drawn; the chart beside keeps the room of the others.
+// The readout's columns do not come and go with the cursors: placing cursor
+// A leaves the chart its size, so the click meant for B lands at the time
+// aimed at. The reference's two columns are there while a reference is drawn.
 void TrendPanelTest::readoutColumnsFollowWhatIsShown()
 {
     Fixture f;
+    f.panel.resize(800, 480); // the reading page's tab
+    QCoreApplication::processEvents();
     TrendReadout *r = f.panel.readout();
-    const QSize before = r->sizeHint();
     const auto shownTitles = [r, &f] {
         QStringList out;
         for (int c = 0; c < TrendReadout::ColumnCount; ++c)
@@ -440,36 +471,88 @@ void TrendPanelTest::readoutColumnsFollowWhatIsShown()
                 out << r->columnTitle(TrendReadout::Column(c))->text();
         return out;
     };
-    QCOMPARE(shownTitles(), QStringList{"CURSORE"});
-    QVERIFY(!r->valueLabel(1, TrendReadout::Reference)->isVisibleTo(&f.panel));
-    QVERIFY(!r->timeLabel(TrendReadout::A)->isVisibleTo(&f.panel));
-
-    f.chart()->setCursorA(60000);
-    const QStringList withCursors{"CURSORE", "A", "B", "B − A"};
-    QCOMPARE(shownTitles(), withCursors);
-    QVERIFY(r->timeLabel(TrendReadout::A)->isVisibleTo(&f.panel));
-    QVERIFY(r->valueLabel(16, TrendReadout::Difference)->isVisibleTo(&f.panel));
-    const QSize withAB = r->sizeHint();
-    QVERIFY(withAB.width() > before.width());
-
-    f.panel.setReference(referenceRun(), kReferenceOffsetMs);
-    QCOMPARE(shownTitles(), (QStringList{"CURSORE", "RIF.", "C − RIF.", "A", "B", "B − A"}));
-    QVERIFY(r->sizeHint().width() > withAB.width());
+    const QStringList cursors{"CURSORE", "A", "B", "B − A"};
+    for (bool withReference : {false, true}) {
+        if (withReference)
+            f.panel.setReference(referenceRun(), kReferenceOffsetMs);
+        QCoreApplication::processEvents();
+        QCOMPARE(shownTitles(),
+                 withReference ? (QStringList{"CURSORE", "RIF.", "C − RIF.", "A", "B", "B − A"}) : cursors);
+        QCOMPARE(r->timeLabel(TrendReadout::A)->text(), QStringLiteral("—"));
+        f.chart()->setView(60, 100, 20, 40);
+        const QSize chartSize = f.chart()->size();
+        QVERIFY2(chartSize.width() >= 240, qPrintable(QString::number(chartSize.width())));
+        const QPoint a = f.at(70, 30).toPoint();
+        const QPoint b = f.at(95, 30).toPoint(); // aimed before the first click
+        QTest::mouseClick(f.chart(), Qt::LeftButton, Qt::NoModifier, a);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.chart()->size(), chartSize);
+        QTest::mouseClick(f.chart(), Qt::LeftButton, Qt::NoModifier, b);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.chart()->size(), chartSize);
+        QCOMPARE(f.chart()->cursorAMs(), std::optional<qint64>(70000));
+        QCOMPARE(f.chart()->cursorBMs(), std::optional<qint64>(95000));
+        f.chart()->clearCursors();
+        QCoreApplication::processEvents();
+        QCOMPARE(f.chart()->size(), chartSize);
+    }
     // A channel not in use keeps its whole row hidden, the reference's figures too.
     f.panel.setChannelInUse(4, false);
     QVERIFY(!r->valueLabel(4, TrendReadout::Reference)->isVisibleTo(&f.panel));
     QVERIFY(r->valueLabel(3, TrendReadout::Reference)->isVisibleTo(&f.panel));
-    f.panel.setChannelInUse(4, true);
-
-    f.chart()->clearCursors();
-    QCOMPARE(shownTitles(), (QStringList{"CURSORE", "RIF.", "C − RIF."}));
     f.panel.clearReference();
-    QCOMPARE(shownTitles(), QStringList{"CURSORE"});
-    QCOMPARE(r->sizeHint(), before);
-    f.chart()->setView(90, 110, 0, 100);
-    sendMouse(f.chart(), QEvent::MouseMove, QPointF(f.xOf(101), 100), Qt::NoButton, Qt::NoButton);
-    QCOMPARE(r->valueLabel(1, TrendReadout::Cursor)->text(), QStringLiteral("31,1"));
-    QCOMPARE(r->valueLabel(1, TrendReadout::Reference)->text(), QStringLiteral("—"));
+    QCOMPARE(shownTitles(), cursors);
+}
+
+// ANDAMENTO's lines stay apart for colour-blind readers: under simulated
+// deuteranopia and protanopia (Machado, Oliveira, Fernandes 2009, severity 1)
+// any two of its eight colours differ by at least 12 in CIELAB, and each
+// stands out on the dark plot; channels 9..16 repeat 1..8 dash-dot.
+void TrendPanelTest::paletteStaysApartForColourBlindReaders()
+{
+    using M = std::array<std::array<double, 3>, 3>;
+    const M none{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+    const M deut{
+        {{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}};
+    const M prot{
+        {{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}};
+    const auto lab = [](const QColor &c, const M &m) {
+        const auto lin = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        const double in[3] = {lin(c.redF()), lin(c.greenF()), lin(c.blueF())};
+        double rgb[3];
+        for (int i = 0; i < 3; ++i)
+            rgb[i] = std::max(0.0, m[i][0] * in[0] + m[i][1] * in[1] + m[i][2] * in[2]);
+        const double X = (0.4124 * rgb[0] + 0.3576 * rgb[1] + 0.1805 * rgb[2]) / 0.95047;
+        const double Y = 0.2126 * rgb[0] + 0.7152 * rgb[1] + 0.0722 * rgb[2];
+        const double Z = (0.0193 * rgb[0] + 0.1192 * rgb[1] + 0.9505 * rgb[2]) / 1.08883;
+        const auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116.0; };
+        return std::array<double, 3>{116 * f(Y) - 16, 500 * (f(X) - f(Y)), 200 * (f(Y) - f(Z))};
+    };
+    const auto dist = [](const std::array<double, 3> &a, const std::array<double, 3> &b) {
+        return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
+    };
+    for (const M *m : {&none, &deut, &prot}) {
+        const auto plot = lab(trendcolors::plot(), *m);
+        for (int a = 1; a <= 8; ++a) {
+            QVERIFY2(lab(trendLineLook(a).color, *m)[0] - plot[0] >= 25, qPrintable(QString::number(a)));
+            for (int b = a + 1; b <= 8; ++b)
+                QVERIFY2(dist(lab(trendLineLook(a).color, *m), lab(trendLineLook(b).color, *m)) >= 12,
+                         qPrintable(QStringLiteral("%1/%2").arg(a).arg(b)));
+        }
+    }
+    Fixture f;
+    for (int ch = 1; ch <= 8; ++ch) {
+        QCOMPARE(f.chart()->color(ch), trendLineLook(ch).color);
+        QCOMPARE(f.chart()->color(ch + 8), f.chart()->color(ch));
+        QVERIFY(!f.chart()->isDashDot(ch) && f.chart()->isDashDot(ch + 8));
+        // The sample beside each box is the line as drawn, and says so.
+        QCOMPARE(f.panel.readout()->lineSample(ch + 8)->color(), f.chart()->color(ch + 8));
+        QVERIFY(f.panel.readout()->lineSample(ch + 8)->isDashDot());
+        QVERIFY(f.panel.readout()->lineSample(ch + 8)->accessibleDescription().contains(
+            trendLineLook(ch).colourName + QStringLiteral(", tratto-punto")));
+    }
 }
 
 QTEST_MAIN(TrendPanelTest)

@@ -121,9 +121,10 @@ void WindowHelpersTest::sideBySide_data()
     QTest::newRow("centred: the main window moves left")
         << QRect(0, 0, 1920, 1040) << QRect(560, 220, 800, 600) << other << QPoint(0, 220)
         << QPoint(808, 220);
-    QTest::newRow("too narrow for both: the two edges")
-        << QRect(0, 0, 1280, 1024) << QRect(240, 200, 800, 600) << other << QPoint(0, 200)
-        << QPoint(450, 200);
+    // The main window's commands run down its right side: the overlap falls on its left.
+    QTest::newRow("too narrow for both: the two edges, the main window on the right")
+        << QRect(0, 0, 1280, 1024) << QRect(240, 200, 800, 600) << other << QPoint(480, 200)
+        << QPoint(0, 200);
     QTest::newRow("a work area not at 0, low window kept on it")
         << QRect(1920, 30, 1920, 1010) << QRect(1950, 700, 800, 600) << other << QPoint(1950, 700)
         << QPoint(2758, 540);

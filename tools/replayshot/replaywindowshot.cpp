@@ -24,6 +24,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -141,6 +142,25 @@ int main(int argc, char **argv)
                      Qt::NoModifier);
     QApplication::sendEvent(chart, &move);
     settle();
+    // Given a second path, the whole screen as the window manager placed the
+    // two windows: CONFRONTA must stand beside the main window's commands,
+    // never over them.
+    if (argc > 2) {
+        for (int i = 0; i < 10; ++i)
+            settle();
+        const QImage screen = w.screen()->grabWindow(0).toImage();
+        if (!screen.save(QString::fromLocal8Bit(argv[2])))
+            return 1;
+        const QRect mainFrame = w.frameGeometry();
+        const QRect commands = w.cmdConfronta()->parentWidget()->parentWidget()->geometry().translated(
+            w.mapToGlobal(QPoint(0, 0)));
+        std::printf(
+            "main %d,%d %dx%d; CONFRONTA %d,%d %dx%d; commands %d,%d %dx%d\n", mainFrame.x(), mainFrame.y(),
+            mainFrame.width(), mainFrame.height(), replay->compareWindow()->frameGeometry().x(),
+            replay->compareWindow()->frameGeometry().y(), replay->compareWindow()->frameGeometry().width(),
+            replay->compareWindow()->frameGeometry().height(), commands.x(), commands.y(), commands.width(),
+            commands.height());
+    }
     const QImage main = w.grab().toImage();
     const QImage cmp = replay->compareWindow()->grab().toImage();
     QImage both(main.width() + cmp.width() + 12, qMax(main.height(), cmp.height()), QImage::Format_RGB32);

@@ -9,11 +9,10 @@
 #include "trend/view/TrendChart.h"
 #include "trend/view/TrendPanel.h"
 #include "ui/Twips.h"
-#include "views/GraphPanel.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QLocale>
+#include <QMouseEvent>
 #include <cmath>
 #include <cstdio>
 
@@ -22,7 +21,7 @@ using namespace calorvue;
 namespace {
 double channelValue(int ch, double t)
 {
-    const double lag = 12.0 * ((ch * 5) % 16);     // s before the heat reaches it
+    const double lag = 12.0 * ((ch * 5) % 16);        // s before the heat reaches it
     const double tau = 420.0 + 9.0 * ((ch * 7) % 16); // s
     const double top = 150.0 + 0.35 * ((ch * 3) % 16 - 7.5) / 7.5;
     const double x = std::max(0.0, t - 60.0 - lag);
@@ -67,16 +66,10 @@ int main(int argc, char **argv)
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("trend-zoom-cursors.png");
 
     // The line colours are the chart panel's.
-    AppState state;
-    SystemClock clock;
-    QtEventPump pump(clock);
-    GraphPanel graph(state, pump);
-
     TrendPanel panel;
     panel.setWindowTitle(QStringLiteral("ANDAMENTO"));
     panel.resize(1240, 720);
-    for (int ch = 1; ch <= 16; ++ch)
-        panel.setChannelColor(ch, storedColor(graph.swatchColor(ch)));
+    // ANDAMENTO's own palette, as the program draws it.
     panel.setRecipeBand(150.0, 1.0);
     for (int i = 0; i <= 2 * 3600 * 2; ++i) // two hours
         panel.appendPass(pass(i));

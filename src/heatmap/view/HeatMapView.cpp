@@ -45,18 +45,26 @@ void HeatMapView::setScale(const HeatMapScale &scale)
     rebuild();
 }
 
+void HeatMapView::setNumbers(const HeatMapNumbers &numbers)
+{
+    m_numbers = numbers;
+    rebuild();
+}
+
 void HeatMapView::showSameAs(const HeatMapView &other)
 {
     m_cfg = other.m_cfg;
     m_values = other.m_values;
     m_havePass = other.m_havePass;
     m_scale = other.m_scale;
+    m_numbers = other.m_numbers;
     rebuild();
 }
 
 void HeatMapView::rebuild()
 {
     m_scene = buildHeatMapScene(m_cfg, m_values, m_scale, m_havePass);
+    m_scene.numbers = m_numbers;
     const QString description = heatMapAccessibleDescription(m_scene);
     if (accessibleDescription() != description)
         setAccessibleDescription(description);

@@ -23,6 +23,8 @@ public:
     void setValues(const ChannelValues &values);
     void clearPass(); // a new session: nothing read yet
     void setScale(const HeatMapScale &scale);
+    // How values are written on the map (one decimal unless told).
+    void setNumbers(const HeatMapNumbers &numbers);
     // Shows what another view shows (configuration, pass and scale): a map
     // in a window of its own follows the tab's this way.
     void showSameAs(const HeatMapView &other);
@@ -49,6 +51,7 @@ private:
     ChannelValues m_values;
     bool m_havePass = false;
     HeatMapScale m_scale;
+    HeatMapNumbers m_numbers;
     HeatMapScene m_scene;
     HeatMapRenderer m_renderer;
     QImage m_image;

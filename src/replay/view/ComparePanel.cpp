@@ -1,5 +1,6 @@
 #include "replay/view/ComparePanel.h"
 
+#include "analysis/WindowText.h"
 #include "heatmap/view/HeatMapView.h"
 #include "replay/ReplayText.h"
 #include "trend/TrendAxes.h"
@@ -48,6 +49,12 @@ QString maxDifferenceText(const analysis::ReferenceComparison &diff)
              signedTemperatureText(diff.diffMeans[*diff.maxAbsDiffTc].value_or(0), kDecimals));
 }
 
+QString comparedWindowsText(const analysis::WindowInfo &recording, const analysis::WindowInfo &reference)
+{
+    return QStringLiteral("Finestra della registrazione: %1.\nFinestra del riferimento: %2.")
+        .arg(analysis::windowSpanText(recording), analysis::windowSpanText(reference));
+}
+
 ComparePanel::ComparePanel(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("ComparePanel"));
@@ -67,6 +74,14 @@ ComparePanel::ComparePanel(QWidget *parent) : QWidget(parent)
     m_max = new QLabel(this);
     m_max->setObjectName(QStringLiteral("lblCompareMax"));
     m_max->setFont(bold);
+    m_windows = new QLabel(this);
+    m_windows->setObjectName(QStringLiteral("lblCompareWindows"));
+    m_windows->setWordWrap(true);
+    m_windowsDiffer = new QLabel(this);
+    m_windowsDiffer->setObjectName(QStringLiteral("lblCompareWindowsDiffer"));
+    m_windowsDiffer->setWordWrap(true);
+    m_windowsDiffer->setFont(bold);
+    m_windowsDiffer->setStyleSheet(QStringLiteral("color: #b00000;"));
 
     m_table = new QTableWidget(kChannelCount, ColumnCount, this);
     m_table->setObjectName(QStringLiteral("tblCompare"));
@@ -97,21 +112,23 @@ ComparePanel::ComparePanel(QWidget *parent) : QWidget(parent)
     m_mapCaption->setWordWrap(true);
     m_map = new HeatMapView(this);
     m_map->setObjectName(QStringLiteral("CompareMap"));
+    // The map writes the differences as the table does: "+0,06", not "0,1".
+    m_map->setNumbers(HeatMapNumbers{kDecimals, true});
 
-    auto *left = new QVBoxLayout;
-    left->addWidget(m_table, 1);
-    left->addWidget(m_max);
-    auto *right = new QVBoxLayout;
-    right->addWidget(m_mapCaption);
-    right->addWidget(m_map, 1);
-    auto *body = new QHBoxLayout;
-    body->addLayout(left, 0);
-    body->addLayout(right, 1);
+    // One column, table over map: narrow enough to stand beside the main
+    // window on a 1280-pixel screen instead of over its commands.
+    auto *body = new QVBoxLayout;
+    body->addWidget(m_table, 0, Qt::AlignHCenter);
+    body->addWidget(m_max);
+    body->addWidget(m_mapCaption);
+    body->addWidget(m_map, 1);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_title);
     layout->addWidget(m_alignment);
     layout->addWidget(m_header);
+    layout->addWidget(m_windows);
+    layout->addWidget(m_windowsDiffer);
     layout->addLayout(body, 1);
     clear();
 }
@@ -135,6 +152,8 @@ void ComparePanel::clear()
     setText(m_alignment, QString());
     setText(m_header, QString());
     setText(m_max, QString());
+    setText(m_windows, QString());
+    setText(m_windowsDiffer, QString());
     for (int r = 0; r < kChannelCount; ++r) {
         m_table->item(r, ColChannel)->setText(tcName(r + 1));
         for (int c = ColRecording; c < ColumnCount; ++c)
@@ -151,6 +170,9 @@ void ComparePanel::showComparison(const RecordingComparison &c, const QString &r
     setText(m_alignment, alignmentText(c.alignment, c.recording.transient.has_value()));
     setText(m_header, c.headerDifferences.join(QLatin1Char('\n')));
     setText(m_max, maxDifferenceText(c.diff));
+    // The two windows the means come from, and plainly when they are not alike.
+    setText(m_windows, comparedWindowsText(c.recording.window, c.reference.window));
+    setText(m_windowsDiffer, analysis::windowsDifferText(c.recording.window, c.reference.window));
     ChannelValues diffs;
     for (int ch = 1; ch <= kChannelCount; ++ch) {
         const int r = ch - 1;

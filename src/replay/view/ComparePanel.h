@@ -15,7 +15,8 @@ class HeatMapView;
 // two were aligned, how their headers differ, the table of the sixteen
 // channels (window mean of the recording, of the reference, and the
 // difference, recording − reference), the largest difference and its
-// channel, and the map of the differences on the wafer.
+// channel, the two windows the means come from (said plainly when they are
+// not of one kind), and the map of the differences on the wafer.
 class ComparePanel : public QWidget
 {
     Q_OBJECT
@@ -32,6 +33,8 @@ public:
     QLabel *alignmentLabel() const { return m_alignment; }
     QLabel *headerLabel() const { return m_header; }
     QLabel *maxLabel() const { return m_max; }
+    QLabel *windowsLabel() const { return m_windows; }
+    QLabel *windowsDifferLabel() const { return m_windowsDiffer; }
     QTableWidget *table() const { return m_table; }
     HeatMapView *map() const { return m_map; }
 
@@ -44,6 +47,8 @@ private:
     QLabel *m_alignment = nullptr;
     QLabel *m_header = nullptr;
     QLabel *m_max = nullptr;
+    QLabel *m_windows = nullptr;
+    QLabel *m_windowsDiffer = nullptr;
     QTableWidget *m_table = nullptr;
     QLabel *m_mapCaption = nullptr;
     HeatMapView *m_map = nullptr;
@@ -52,5 +57,7 @@ private:
 // Texts of the panel, also for whoever shows the comparison elsewhere.
 QString alignmentText(const ReferenceAlignment &alignment, bool withRecipe);
 QString maxDifferenceText(const analysis::ReferenceComparison &diff);
+// Both windows the channel means come from.
+QString comparedWindowsText(const analysis::WindowInfo &recording, const analysis::WindowInfo &reference);
 
 } // namespace calorvue

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSlider>
 #include <algorithm>
@@ -14,7 +15,22 @@ namespace calorvue {
 namespace {
 constexpr ReplaySpeed kSpeeds[] = {ReplaySpeed::Real, ReplaySpeed::Ten, ReplaySpeed::Sixty,
                                    ReplaySpeed::Fastest};
-}
+
+// The speed list drops down under its box, every time in the same place: a
+// list that opens centred on the current entry puts a different speed under
+// the pointer each time, and the click meant to open it picks one.
+class DropDownListStyle final : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == QStyle::SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+} // namespace
 
 QString ReplayBar::speedText(ReplaySpeed speed)
 {
@@ -44,6 +60,9 @@ ReplayBar::ReplayBar(QWidget *parent) : QWidget(parent)
     m_speed = new QComboBox(this);
     m_speed->setObjectName(QStringLiteral("cboReplaySpeed"));
     m_speed->setAccessibleName(QStringLiteral("Velocit\u00E0 di riproduzione"));
+    auto *listStyle = new DropDownListStyle; // the application's style, but for the list
+    listStyle->setParent(m_speed);
+    m_speed->setStyle(listStyle);
     for (ReplaySpeed s : kSpeeds)
         m_speed->addItem(speedText(s));
     m_speed->setItemData(3, QStringLiteral("Il pi\u00F9 veloce possibile"), Qt::ToolTipRole);

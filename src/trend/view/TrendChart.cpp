@@ -61,9 +61,10 @@ void TrendChart::seriesChanged()
     update();
 }
 
-void TrendChart::setColor(int channel, const QColor &color)
+void TrendChart::setLook(int channel, const QColor &color, bool dashDot)
 {
     m_scene.colors[std::size_t(channel - 1)] = color;
+    m_scene.dashDot[std::size_t(channel - 1)] = dashDot;
     update();
 }
 

@@ -22,8 +22,9 @@ public:
     // To call after the series changed (passes appended, cleared).
     void seriesChanged();
 
-    void setColor(int channel, const QColor &color);
+    void setLook(int channel, const QColor &color, bool dashDot);
     QColor color(int channel) const { return m_scene.colors[std::size_t(channel - 1)]; }
+    bool isDashDot(int channel) const { return m_scene.dashDot[std::size_t(channel - 1)]; }
     void setShown(int channel, bool shown);
     bool isShown(int channel) const { return m_scene.shown[std::size_t(channel - 1)]; }
     void setBand(const TrendBand &band);

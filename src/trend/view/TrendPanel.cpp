@@ -1,6 +1,7 @@
 #include "trend/view/TrendPanel.h"
 
 #include "trend/TrendExport.h"
+#include "trend/TrendPalette.h"
 #include "trend/view/TrendChart.h"
 #include "trend/view/TrendReadout.h"
 
@@ -49,9 +50,12 @@ TrendPanel::TrendPanel(QWidget *parent) : QWidget(parent)
     connect(m_fit, &QPushButton::clicked, this, &TrendPanel::fit);
     connect(m_clearCursors, &QPushButton::clicked, m_chart, &TrendChart::clearCursors);
     connect(m_chart, &TrendChart::readoutChanged, this, &TrendPanel::updateReadout);
-    for (int ch = 1; ch <= TrendSeries::kChannels; ++ch)
+    for (int ch = 1; ch <= TrendSeries::kChannels; ++ch) {
         connect(m_readout->channelBox(ch), &QCheckBox::toggled, this,
                 [this, ch](bool on) { m_chart->setShown(ch, on); });
+        const TrendLineLook look = trendLineLook(ch);
+        setChannelLook(ch, look.color, look.dashDot);
+    }
 }
 
 bool TrendPanel::appendPass(const PassRecord &pass)
@@ -70,10 +74,10 @@ void TrendPanel::clear()
     updateReadout();
 }
 
-void TrendPanel::setChannelColor(int channel, const QColor &color)
+void TrendPanel::setChannelLook(int channel, const QColor &color, bool dashDot)
 {
-    m_chart->setColor(channel, color);
-    m_readout->setColor(channel, color);
+    m_chart->setLook(channel, color, dashDot);
+    m_readout->setLineLook(channel, color, dashDot);
 }
 
 void TrendPanel::setChannelInUse(int channel, bool inUse)
@@ -126,11 +130,10 @@ QCheckBox *TrendPanel::channelBox(int channel) const
     return m_readout->channelBox(channel);
 }
 
-TrendScene TrendPanel::exportScene(QSize &size) const
+TrendScene TrendPanel::exportScene() const
 {
-    if (!size.isValid() || size.isEmpty())
-        size = m_chart->size();
     TrendScene scene = m_chart->scene();
+    // The same span of time and temperature as on screen.
     scene.view = m_chart->viewport();
     scene.cursorMs.reset(); // the mouse's cursor is not part of the picture
     return scene;
@@ -138,14 +141,12 @@ TrendScene TrendPanel::exportScene(QSize &size) const
 
 bool TrendPanel::exportPng(const QString &path, QString *error, QSize size) const
 {
-    const TrendScene scene = exportScene(size);
-    return exportTrendPng(scene, size, path, error);
+    return exportTrendPng(exportScene(), size, path, error, m_exportTitle);
 }
 
 bool TrendPanel::exportSvg(const QString &path, QString *error, QSize size) const
 {
-    const TrendScene scene = exportScene(size);
-    return exportTrendSvg(scene, size, path, error);
+    return exportTrendSvg(exportScene(), size, path, error, m_exportTitle);
 }
 
 void TrendPanel::updateReadout()
@@ -158,7 +159,6 @@ void TrendPanel::updateReadout()
     std::optional<TrendReading> reference;
     if (const std::optional<qint64> ms = m_chart->cursorMs(); ms && hasReference())
         reference = referenceReadingAt(TrendReference{&m_reference, m_referenceOffsetMs}, double(*ms));
-    m_readout->setCursorsABShown(m_chart->cursorAMs().has_value() || m_chart->cursorBMs().has_value());
     m_readout->show(at(m_chart->cursorMs()), at(m_chart->cursorAMs()), at(m_chart->cursorBMs()), reference);
 }
 

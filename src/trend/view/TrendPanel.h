@@ -1,4 +1,5 @@
 #pragma once
+#include "trend/TrendFigure.h"
 #include "trend/TrendScene.h"
 #include "trend/TrendSeries.h"
 
@@ -29,8 +30,9 @@ public:
     void clear();
     const TrendSeries &series() const { return m_series; }
 
-    // The chart panel's line colours are handed in by whoever builds the tab.
-    void setChannelColor(int channel, const QColor &color);
+    // Lines are drawn in ANDAMENTO's own palette (trendLineLook()); another look
+    // may be given.
+    void setChannelLook(int channel, const QColor &color, bool dashDot);
     void setChannelInUse(int channel, bool inUse);
     void setChannelShown(int channel, bool shown);
     bool isChannelShown(int channel) const;
@@ -46,9 +48,16 @@ public:
     // "ADATTA"
     void fit();
 
-    // The chart as shown, at the chart's size on screen (or the size given).
-    bool exportPng(const QString &path, QString *error = nullptr, QSize size = QSize()) const;
-    bool exportSvg(const QString &path, QString *error = nullptr, QSize size = QSize()) const;
+    // The chart as shown (its view, channels, band, reference) as a figure
+    // for a report: kTrendFigureSize unless told, with the title and a legend.
+    bool exportPng(const QString &path, QString *error = nullptr, QSize size = kTrendFigureSize) const;
+    bool exportSvg(const QString &path, QString *error = nullptr, QSize size = kTrendFigureSize) const;
+    // The figure's title ("Andamento — SY_….csv").
+    void setExportTitle(const QString &title) { m_exportTitle = title; }
+    const QString &exportTitle() const { return m_exportTitle; }
+    // What an export draws: the chart's scene without the mouse's cursor, its
+    // view fitted again into the figure's own plot.
+    TrendScene exportScene() const;
 
     TrendChart *chart() const { return m_chart; }
     TrendReadout *readout() const { return m_readout; }
@@ -58,11 +67,11 @@ public:
 
 private:
     void updateReadout();
-    TrendScene exportScene(QSize &size) const;
 
     TrendSeries m_series;
     TrendSeries m_reference;
     qint64 m_referenceOffsetMs = 0;
+    QString m_exportTitle = QStringLiteral("Andamento");
     TrendChart *m_chart = nullptr;
     TrendReadout *m_readout = nullptr;
     QPushButton *m_fit = nullptr;

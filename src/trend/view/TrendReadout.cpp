@@ -1,6 +1,7 @@
 #include "trend/view/TrendReadout.h"
 
 #include "trend/TrendAxes.h"
+#include "trend/view/TrendLineSample.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -70,15 +71,16 @@ TrendReadout::TrendReadout(QWidget *parent) : QWidget(parent)
         grid->addWidget(m_time[c], 1, c + 1);
     }
     for (int ch = 1; ch <= 16; ++ch) {
-        // The chart panel's look: the check box inside a frame of the line's colour.
+        // The channel's box beside a piece of its line as the chart draws it.
         auto *swatch = new QWidget(this);
-        swatch->setAutoFillBackground(true);
         auto *frame = new QHBoxLayout(swatch);
-        frame->setContentsMargins(4, 2, 4, 2);
+        frame->setContentsMargins(0, 0, 0, 0);
+        frame->setSpacing(3);
+        m_sample[ch - 1] = new TrendLineSample(ch, swatch);
+        frame->addWidget(m_sample[ch - 1]);
         auto *box = new QCheckBox(QStringLiteral("%1").arg(ch, 2, 10, QLatin1Char('0')), swatch);
         box->setObjectName(QStringLiteral("chkTrendLine(%1)").arg(ch));
         box->setChecked(true);
-        box->setAutoFillBackground(true);
         box->setAccessibleName(QStringLiteral("Canale %1").arg(ch));
         box->setAccessibleDescription(QStringLiteral("Mostra il canale %1 nel grafico").arg(ch));
         frame->addWidget(box);
@@ -125,11 +127,9 @@ void TrendReadout::updateWidths()
     }
 }
 
-void TrendReadout::setColor(int channel, const QColor &color)
+void TrendReadout::setLineLook(int channel, const QColor &color, bool dashDot)
 {
-    QPalette pal = m_swatch[channel - 1]->palette();
-    pal.setColor(QPalette::Window, color);
-    m_swatch[channel - 1]->setPalette(pal);
+    m_sample[channel - 1]->setLook(color, dashDot);
 }
 
 void TrendReadout::setChannelInUse(int channel, bool inUse)
@@ -145,18 +145,14 @@ void TrendReadout::setReferenceShown(bool shown)
     updateVisibility();
 }
 
-void TrendReadout::setCursorsABShown(bool shown)
-{
-    if (shown == m_abShown)
-        return;
-    m_abShown = shown;
-    updateVisibility();
-}
-
 void TrendReadout::updateVisibility()
 {
     for (int c = 0; c < ColumnCount; ++c) {
-        const bool column = isReferenceColumn(c) ? m_referenceShown : (c == Cursor || m_abShown);
+        // The cursors' columns are always there ("—" until a cursor is
+        // placed): columns that came and went on a click would resize the
+        // chart beside under the pointer, and the next click would land at
+        // another time than the one aimed at.
+        const bool column = !isReferenceColumn(c) || m_referenceShown;
         m_title[c]->setVisible(column);
         if (m_time[c])
             m_time[c]->setVisible(column);

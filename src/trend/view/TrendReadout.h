@@ -10,7 +10,9 @@ class QLabel;
 
 namespace calorvue {
 
-// Beside the chart: per channel its on/off box in the channel's colour, and
+class TrendLineSample;
+
+// Beside the chart: per channel its on/off box beside a piece of its line, and
 // what the cursors read. Columns: the reading cursor (at the mouse), cursor
 // A, cursor B and B − A; the first row gives the times (h:mm:ss), the others
 // the sixteen channels in °C. With a reference recording drawn on the chart,
@@ -30,16 +32,14 @@ public:
     QLabel *timeLabel(Column column) const { return m_time[column]; }
     QLabel *valueLabel(int channel, Column column) const { return m_value[channel - 1][column]; }
     QLabel *columnTitle(Column column) const { return m_title[column]; }
-    void setColor(int channel, const QColor &color);
+    // The piece of the channel's line beside its box.
+    void setLineLook(int channel, const QColor &color, bool dashDot);
+    TrendLineSample *lineSample(int channel) const { return m_sample[channel - 1]; }
     // A channel not in use: its row is hidden.
     void setChannelInUse(int channel, bool inUse);
     // The reference's columns are shown only while a reference is drawn.
     void setReferenceShown(bool shown);
     bool isReferenceShown() const { return m_referenceShown; }
-    // The columns of cursors A and B (and B − A) are shown only while one of
-    // them is placed: the chart beside keeps their width otherwise.
-    void setCursorsABShown(bool shown);
-    bool areCursorsABShown() const { return m_abShown; }
 
     // reference: what the reference reads at the reading cursor's time.
     void show(const std::optional<TrendReading> &cursor, const std::optional<TrendReading> &a,
@@ -57,10 +57,10 @@ private:
 
     QGridLayout *m_grid = nullptr;
     QWidget *m_swatch[16] = {};
+    TrendLineSample *m_sample[16] = {};
     QCheckBox *m_box[16] = {};
     bool m_inUse[16] = {};
     bool m_referenceShown = false;
-    bool m_abShown = false;
     QLabel *m_title[ColumnCount] = {};
     QLabel *m_time[ColumnCount] = {};
     QLabel *m_value[16][ColumnCount] = {};
