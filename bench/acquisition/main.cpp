@@ -159,8 +159,8 @@ bool startReference(Child &c, Phase &p, const std::string &python, const std::st
     std::string error;
     c.label = "Python reference";
     if (startChild(c, python,
-                   {tools + "/pyserial_reference.py", "--port", p.folder() + "/ports/COM1", "--dir", p.folder(),
-                    "--cycles", std::to_string(cycles)},
+                   {tools + "/pyserial_reference.py", "--port", p.folder() + "/ports/COM1", "--dir",
+                    p.folder(), "--cycles", std::to_string(cycles)},
                    p.folder() + "/session.out", p.folder() + "/session.err", &error))
         return true;
     std::fprintf(stderr, "bench_acquisition: %s\n", error.c_str());
@@ -180,7 +180,8 @@ int abandon(std::vector<Child *> started)
 int driverMain(long long cycles, bool sequential, bool keep, const std::string &python)
 {
     // The benchmark is built in devtools/, the programs it drives in bin/ beside it.
-    const std::string bin = (QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")).toStdString();
+    const std::string bin =
+        (QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")).toStdString();
     const std::string self = QCoreApplication::applicationFilePath().toStdString();
     const double limit = double(cycles) * kPeriodSec + 60; // a hung session must not hang the run
     RunResults r;
@@ -213,7 +214,8 @@ int driverMain(long long cycles, bool sequential, bool keep, const std::string &
     if (sequential)
         waitChildren({&r.eventQueue}, limit);
     // The Python script is a developer tool: it is copied beside the benchmark.
-    if (!startReference(r.reference, ref, python, QCoreApplication::applicationDirPath().toStdString(), cycles))
+    if (!startReference(r.reference, ref, python, QCoreApplication::applicationDirPath().toStdString(),
+                        cycles))
         return abandon({&r.recorder, &r.eventQueue});
     waitChildren({&r.recorder, &r.eventQueue, &r.reference}, limit);
     rec.sim.stop();

@@ -5,8 +5,8 @@
 // are compared too, so the fast one is known to draw the same thing.
 #include "trend/TrendRenderer.h"
 
-#include <QGuiApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
@@ -138,8 +138,8 @@ int main(int argc, char **argv)
     row(" decimation alone", scan);
     row(" grid, labels, band", frame);
     std::printf("  points kept by the decimation: %zu of %d\n", kept, 16 * kPasses);
-    std::printf("  ratio every segment / decimated (medians): wall %.1f x, CPU %.1f x\n", full.median / fast.median,
-                full.cpuMedian / fast.cpuMedian);
+    std::printf("  ratio every segment / decimated (medians): wall %.1f x, CPU %.1f x\n",
+                full.median / fast.median, full.cpuMedian / fast.cpuMedian);
     std::printf("  same pixels: %s\n", same ? "yes" : "NO");
     // Judged on the CPU time: on a loaded machine the wall time also counts
     // the other processes' turns.

@@ -17,9 +17,9 @@ public:
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
     virtual qint64 bytesWaiting() const = 0;
-    virtual QByteArray takeAll() = 0;     // all waiting input
+    virtual QByteArray takeAll() = 0; // all waiting input
     virtual void write(const QByteArray &bytes) = 0;
-    virtual void discardInput() = 0;      // drop what is waiting
+    virtual void discardInput() = 0; // drop what is waiting
     // Lets input gather in the driver for up to ms before the link reports it
     // again, so that an answer still on the wire does not wake the program for
     // every byte. A link that cannot do this reports input at once.

@@ -132,8 +132,9 @@ RecipeStatus outOfBand(const BandPicture &band)
         in = in || side == BandSide::In;
         if (side == BandSide::Below || side == BandSide::Above) {
             const QString number = QStringLiteral("%1").arg(ch, 2, 10, QLatin1Char('0'));
-            out << QStringLiteral("TC %1 %2").arg(number).arg(side == BandSide::Above ? QChar(0x2191)
-                                                                                     : QChar(0x2193));
+            out << QStringLiteral("TC %1 %2")
+                       .arg(number)
+                       .arg(side == BandSide::Above ? QChar(0x2191) : QChar(0x2193));
             (side == BandSide::Above ? outAbove : outBelow) << number;
         }
     }
@@ -222,13 +223,14 @@ RecipeStatus recipeStatus(const RecipeSettings &settings, const AnalysisResult &
     const double last = result.durationS.value_or(*band.streakFromS);
     const OptDouble stableFrom = result.transient ? result.transient->stableFromS : std::nullopt;
     if (!stableFrom)
-        return stated(RecipeState::InBand, QStringLiteral("IN BANDA"),
-                      QStringLiteral("%1 / %2").arg(shortDuration(last - *band.streakFromS), shortDuration(hold)));
+        return stated(
+            RecipeState::InBand, QStringLiteral("IN BANDA"),
+            QStringLiteral("%1 / %2").arg(shortDuration(last - *band.streakFromS), shortDuration(hold)));
     if (settings.hasLimits())
         return judged(result);
-    RecipeStatus s = stated(RecipeState::Stable, QStringLiteral("STABILE"),
-                            QStringLiteral("da %1 (%2)").arg(sessionClock(*stableFrom),
-                                                             shortDuration(last - *stableFrom)));
+    RecipeStatus s = stated(
+        RecipeState::Stable, QStringLiteral("STABILE"),
+        QStringLiteral("da %1 (%2)").arg(sessionClock(*stableFrom), shortDuration(last - *stableFrom)));
     s.summary = summaryText(result);
     return s;
 }
@@ -254,7 +256,9 @@ void RecipeMonitor::feed(const AnalysisRow &row, RowFigures *figures)
             BandSide side = BandSide::None;
             if (cell.isValid()) {
                 const double v = cell.value();
-                side = recipe.inBand(v) ? BandSide::In : v < recipe.setpoint ? BandSide::Below : BandSide::Above;
+                side = recipe.inBand(v)      ? BandSide::In
+                       : v < recipe.setpoint ? BandSide::Below
+                                             : BandSide::Above;
             }
             m_band.sides[ch] = side;
             allIn = allIn && (side == BandSide::None || side == BandSide::In);

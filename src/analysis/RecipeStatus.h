@@ -36,7 +36,18 @@ namespace calorvue::analysis {
 //            session from its first pass with values. A CONFORME is
 //            provisional: a later pass can widen the window's maxima or leave
 //            the band (the hold starts again).
-enum class RecipeState { None, Heating, InBand, Stable, Pass, Fail, Cooling, AboveBand, BelowBand, OutOfBand };
+enum class RecipeState {
+    None,
+    Heating,
+    InBand,
+    Stable,
+    Pass,
+    Fail,
+    Cooling,
+    AboveBand,
+    BelowBand,
+    OutOfBand
+};
 
 struct RecipeStatus
 {
@@ -58,10 +69,10 @@ enum class BandSide : quint8 { None, Below, In, Above };
 
 struct BandPicture
 {
-    ChannelTable<BandSide> sides{};   // None: no valid reading in that pass
-    bool any = false;                 // a pass with values was seen
-    std::optional<bool> heating;      // the run's direction, from its first pass with values
-    OptDouble streakFromS;            // t where the current all-in-band streak began
+    ChannelTable<BandSide> sides{}; // None: no valid reading in that pass
+    bool any = false;               // a pass with values was seen
+    std::optional<bool> heating;    // the run's direction, from its first pass with values
+    OptDouble streakFromS;          // t where the current all-in-band streak began
 };
 
 // The status from the figures of the passes so far and where the last pass

@@ -7,7 +7,8 @@ namespace calorvue::analysis {
 
 UniformityAnalysis::UniformityAnalysis(AnalysisOptions options)
     : m_options(options), m_ramp(options.rampWindow)
-{}
+{
+}
 
 RowFigures UniformityAnalysis::add(const AnalysisRow &row)
 {

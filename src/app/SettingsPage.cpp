@@ -126,8 +126,8 @@ SettingsPage::SettingsPage(QWidget *parent) : QWidget(parent)
     comboPal.setColor(QPalette::Text, storedColor(storedFromRgb(0x000080)));
     m_commPort->setPalette(comboPal);
 
-    QGroupBox *display =
-        addGroup(this, QStringLiteral("FrameSchermo"), QStringLiteral("Schermo"), twipsRect(180, 4320, 7035, 915));
+    QGroupBox *display = addGroup(this, QStringLiteral("FrameSchermo"), QStringLiteral("Schermo"),
+                                  twipsRect(180, 4320, 7035, 915));
     addLabel(display, QStringLiteral("lblDimensione"), QStringLiteral("Dimensione:"), 180, 420);
     m_displaySize = new QComboBox(display);
     m_displaySize->setObjectName(QStringLiteral("cboDimensione"));

@@ -216,11 +216,10 @@ void frmMain::cmdConfigurazione_Click()
 void frmMain::cmdImpostazioni_Click()
 {
     m_settingsPage->LoadSettingsPage(m_state.Settings);
-    m_settingsPage->LoadDisplaySize(m_folder, frameGeometry().size(),
-                                    screen() ? screen()->availableGeometry().size() : size(),
-                                    qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
-                                        ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
-                                        : 1.0);
+    m_settingsPage->LoadDisplaySize(
+        m_folder, frameGeometry().size(), screen() ? screen()->availableGeometry().size() : size(),
+        qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                                                     : 1.0);
     m_settingsPage->LoadReconnect(LoadReconnectSettings(m_folder));
     showPage(Page::Impostazioni);
     showCommandPanel(PanelConfirm);

@@ -12,7 +12,8 @@ const QString kKey = QStringLiteral("display/scalePercent");
 
 bool offered(int percent)
 {
-    return std::find(std::begin(kDisplayScales), std::end(kDisplayScales), percent) != std::end(kDisplayScales);
+    return std::find(std::begin(kDisplayScales), std::end(kDisplayScales), percent) !=
+           std::end(kDisplayScales);
 }
 
 } // namespace

@@ -176,9 +176,9 @@ void RecipeEditor::showProblem(const QString &problem)
 
 void RecipeEditor::showSaved(bool saved)
 {
-    const QString text =
-        saved ? QStringLiteral("Ricetta salvata (%1).").arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")))
-              : QString();
+    const QString text = saved ? QStringLiteral("Ricetta salvata (%1).")
+                                     .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")))
+                               : QString();
     m_saved->setText(text);
     m_saved->setAccessibleName(text);
     m_saved->setVisible(saved);

@@ -4,8 +4,8 @@
 
 #include <QEvent>
 #include <QFontMetrics>
-#include <QLabel>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <algorithm>
 
 namespace calorvue {
@@ -133,8 +133,8 @@ void StatusBanner::fitDetail()
     const int room = QFontMetrics(pixelFont(font(), kDetailPixels, true)).lineSpacing() * kDetailLines;
     QFont f = pixelFont(font(), kDetailPixels, true);
     while (f.pixelSize() > kDetailMinPixels && width > 0) {
-        const QRect needed = QFontMetrics(f).boundingRect(QRect(0, 0, width, 10000),
-                                                          Qt::TextWordWrap | Qt::AlignHCenter, m_detail->text());
+        const QRect needed = QFontMetrics(f).boundingRect(
+            QRect(0, 0, width, 10000), Qt::TextWordWrap | Qt::AlignHCenter, m_detail->text());
         if (needed.height() <= room)
             break;
         f.setPixelSize(f.pixelSize() - 1);

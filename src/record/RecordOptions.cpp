@@ -60,7 +60,7 @@ const char kHelp[] =
 // The options that take a value.
 bool takesValue(const QString &opt)
 {
-    static const char *const kOptions[] = {"--dir",     "--port",  "--period", "--config", "--cycles",
+    static const char *const kOptions[] = {"--dir",     "--port",  "--period", "--config",   "--cycles",
                                            "--seconds", "--alarm", "--db",     "--reconnect"};
     for (const char *known : kOptions)
         if (opt == QLatin1String(known))

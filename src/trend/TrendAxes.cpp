@@ -28,8 +28,8 @@ QLocale italian()
 
 TrendTicks timeTicks(double lo, double hi, int maxTicks)
 {
-    static constexpr double kSteps[] = {1,    2,    5,    10,   15,    30,    60,    120,   300,
-                                        600,  900,  1800, 3600, 7200,  10800, 21600, 43200, 86400};
+    static constexpr double kSteps[] = {1,   2,   5,    10,   15,   30,    60,    120,   300,
+                                        600, 900, 1800, 3600, 7200, 10800, 21600, 43200, 86400};
     const double span = hi - lo;
     double step = kSteps[std::size(kSteps) - 1];
     for (double s : kSteps) {

@@ -13,8 +13,8 @@ namespace calorvue {
 // edge, so that lines run to the border) and each one's pixel column.
 struct TrendColumns
 {
-    int first = 0; // pass index
-    int last = -1; // pass index, inclusive; last < first: none
+    int first = 0;           // pass index
+    int last = -1;           // pass index, inclusive; last < first: none
     std::vector<int> column; // pixel x of pass first + k
     std::vector<int> starts; // k where each pixel column's passes begin, then column.size()
 };

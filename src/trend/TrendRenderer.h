@@ -10,9 +10,8 @@ class QPainter;
 namespace calorvue {
 
 // Draws the chart: the plot with its grid, the recipe's band, the shown
-// channels (and a reference's, dashed, beneath them), the cursors, and the axes' labels (elapsed time h:mm:ss below,
-// °C on the left). Uses no widget, so that a window, a file export and a
-// report draw the same picture.
+// channels (and a reference's, dashed, beneath them), the cursors, and the axes' labels (elapsed time h:mm:ss
+// below, °C on the left). Uses no widget, so that a window, a file export and a report draw the same picture.
 class TrendRenderer
 {
 public:

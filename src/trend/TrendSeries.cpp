@@ -82,7 +82,8 @@ int TrendSeries::nearestIndex(double timeMs) const
     if (after == m_timeMs.end())
         return size() - 1;
     const int i = int(after - m_timeMs.begin());
-    return double(m_timeMs[std::size_t(i)]) - timeMs < timeMs - double(m_timeMs[std::size_t(i - 1)]) ? i : i - 1;
+    return double(m_timeMs[std::size_t(i)]) - timeMs < timeMs - double(m_timeMs[std::size_t(i - 1)]) ? i
+                                                                                                     : i - 1;
 }
 
 } // namespace calorvue

@@ -110,8 +110,8 @@ void fitViewport(TrendViewport &view, const TrendSeries &series, const TrendChan
     }
     view.t0 = t.lo;
     view.t1 = t.hi;
-    const TrendSpan v =
-        fitValues(series, shown, reference.drawable() ? reference.series : nullptr).value_or(TrendSpan{0, 100});
+    const TrendSpan v = fitValues(series, shown, reference.drawable() ? reference.series : nullptr)
+                            .value_or(TrendSpan{0, 100});
     view.v0 = v.lo;
     view.v1 = v.hi;
 }

@@ -14,9 +14,9 @@ namespace calorvue {
 // pixel column are t0 and t1; the bottom and top pixel row are v0 and v1.
 struct TrendViewport
 {
-    static constexpr double kMinTimeSpan = 5.0;       // s: a few passes stay in view
+    static constexpr double kMinTimeSpan = 5.0; // s: a few passes stay in view
     static constexpr double kMaxTimeSpan = 30 * 86400.0;
-    static constexpr double kMinValueSpan = 0.1;      // °C: one step of the readings
+    static constexpr double kMinValueSpan = 0.1; // °C: one step of the readings
     static constexpr double kMaxValueSpan = 20000.0;
 
     QRect plot;

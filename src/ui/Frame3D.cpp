@@ -17,10 +17,7 @@ namespace {
 class Frame3DAccessible : public QAccessibleWidget
 {
 public:
-    explicit Frame3DAccessible(QWidget *w)
-        : QAccessibleWidget(w, QAccessible::StaticText)
-    {
-    }
+    explicit Frame3DAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::StaticText) {}
     Frame3D *frame() const { return static_cast<Frame3D *>(widget()); }
     QAccessible::Role role() const override
     {

@@ -14,7 +14,8 @@ namespace {
 
 void paintRing(QPainter *painter, const QRect &area)
 {
-    if (area.width() < 2 * FocusRingStyle::kFocusRingWidth || area.height() < 2 * FocusRingStyle::kFocusRingWidth)
+    if (area.width() < 2 * FocusRingStyle::kFocusRingWidth ||
+        area.height() < 2 * FocusRingStyle::kFocusRingWidth)
         return;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, false);

@@ -152,8 +152,9 @@ void MapScaleControls::addCommand(QWidget *command)
 void MapScaleControls::showProblem(const QString &problem)
 {
     m_problem->setText(problem);
-    m_problem->setAccessibleName(problem.isEmpty() ? QStringLiteral("Errore nella scala dei colori")
-                                                   : QStringLiteral("Errore nella scala dei colori: ") + problem);
+    m_problem->setAccessibleName(problem.isEmpty()
+                                     ? QStringLiteral("Errore nella scala dei colori")
+                                     : QStringLiteral("Errore nella scala dei colori: ") + problem);
     m_problem->setVisible(!problem.isEmpty());
 }
 

@@ -10,7 +10,8 @@
 
 namespace calorvue {
 
-MapWindow::MapWindow(const HeatMapView *source, QWidget *parent) : QWidget(parent, Qt::Window), m_source(source)
+MapWindow::MapWindow(const HeatMapView *source, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_source(source)
 {
     setObjectName(QStringLiteral("mapWindow"));
     setWindowTitle(QStringLiteral("Calorvue - Mappa di uniformità"));

@@ -42,10 +42,12 @@ private slots:
         // The run's direction comes from the first pass with values: below
         // the setpoint, a heating run; otherwise a cooling run.
         QTest::newRow("heating run: short of the band, past it, in band with the hold's progress")
-            << recipe(150, 1, 10)
-            << QStringList{"0: 20 21 22",     "5: 140 141 142",    "10: 152 153 151.5", "15: 150.5 150.9 149.5",
-                           "20: 150 150 150", "25: 150 150.2 149", "26: E E E",       "30: 151.2 150 150",
-                           "35: 150 150 150", "44: 150 150 150",   "45: 150 150 150"}
+            << recipe(150, 1, 10) << QStringList{"0: 20 21 22",       "5: 140 141 142",
+                                                 "10: 152 153 151.5", "15: 150.5 150.9 149.5",
+                                                 "20: 150 150 150",   "25: 150 150.2 149",
+                                                 "26: E E E",         "30: 151.2 150 150",
+                                                 "35: 150 150 150",   "44: 150 150 150",
+                                                 "45: 150 150 150"}
             << QStringList{"RISCALDAMENTO",
                            "RISCALDAMENTO",
                            "SOPRA BANDA",
@@ -64,21 +66,19 @@ private slots:
         QTest::newRow("a session that starts above the band is a cooling run")
             << recipe(130, 2.5, 60) << QStringList{"0: 138.8 150.4 145 141"} << QStringList{"RAFFREDDAMENTO"};
         QTest::newRow("cooling run: short of the band from above, past it below, then in band")
-            << recipe(100, 2, 5) << QStringList{"0: 300 300 OFF", "5: 150 140", "8: 95 96", "10: 101 99", "15: 102 98"}
+            << recipe(100, 2, 5)
+            << QStringList{"0: 300 300 OFF", "5: 150 140", "8: 95 96", "10: 101 99", "15: 102 98"}
             << QStringList{"RAFFREDDAMENTO", "RAFFREDDAMENTO", "SOTTO BANDA", "IN BANDA 0:00 / 0:05",
                            "STABILE da 0:00:10 (0:05)"};
         QTest::newRow("partly in band: the channels out named with their side, settled or not")
             << recipe(130, 2.5, 60)
-            << QStringList{"0: 20 20 20",
-                           "10: 129 133 130 E 130 130 130 130 130 130 126",
-                           "20: 129 133 130 E 130 130 130 130 130 130 126",
-                           "30: 120 140 130"}
+            << QStringList{"0: 20 20 20", "10: 129 133 130 E 130 130 130 130 130 130 126",
+                           "20: 129 133 130 E 130 130 130 130 130 130 126", "30: 120 140 130"}
             << QStringList{"RISCALDAMENTO", "FUORI BANDA: TC 02 ↑, TC 11 ↓", "FUORI BANDA: TC 02 ↑, TC 11 ↓",
                            "FUORI BANDA: TC 01 ↓, TC 02 ↑"};
         QTest::newRow("many channels out: listed by side, each once")
             << recipe(150, 1, 60)
-            << QStringList{"0: 20 20",
-                           "10: 149 150 152 152 152 152 152 152 148 148 150 150 150 150 150 150",
+            << QStringList{"0: 20 20", "10: 149 150 152 152 152 152 152 152 148 148 150 150 150 150 150 150",
                            "20: 149 150 152 152 152 152 152 152 152 148 150 150 150 150 150 150"}
             << QStringList{"RISCALDAMENTO", "FUORI BANDA: ↑ TC 03, 04, 05, 06, 07, 08 · ↓ TC 09, 10",
                            "FUORI BANDA: ↑ TC 03, 04, 05, 06, 07, 08, 09 · ↓ TC 10"};
@@ -92,9 +92,10 @@ private slots:
             << QStringList{"", "IN BANDA 0:00 / 0:10", "IN BANDA 0:05 / 0:10", "STABILE da 0:00:05 (0:10)",
                            "STABILE da 0:00:05 (0:15)"};
         QTest::newRow("a long hold and a long stable time read with hours")
-            << recipe(150, 1, 5400) << QStringList{"0: 150 150", "3600: 150 150", "9000: 150 150", "13003: 150 150"}
-            << QStringList{"IN BANDA 0:00 / 1:30:00", "IN BANDA 1:00:00 / 1:30:00", "STABILE da 0:00:00 (2:30:00)",
-                           "STABILE da 0:00:00 (3:36:43)"};
+            << recipe(150, 1, 5400)
+            << QStringList{"0: 150 150", "3600: 150 150", "9000: 150 150", "13003: 150 150"}
+            << QStringList{"IN BANDA 0:00 / 1:30:00", "IN BANDA 1:00:00 / 1:30:00",
+                           "STABILE da 0:00:00 (2:30:00)", "STABILE da 0:00:00 (3:36:43)"};
         QTest::newRow("failing range, judged once stable, on the window's figure")
             << recipe(150, 2, 5, 2.0)
             << QStringList{"0: 20 20", "5: 149 151", "10: 149.5 151", "15: 149 151.5", "20: 150 150"}
@@ -164,19 +165,18 @@ private slots:
         QCOMPARE(monitor.status().text, QStringLiteral("CONFORME"));
         QCOMPARE(monitor.status().detail(), QString());
         // A status built without a headline has no detail: the text is shown whole.
-        QCOMPARE((RecipeStatus{RecipeState::Heating, QStringLiteral("RISCALDAMENTO"), {}, {}}).detail(), QString());
+        QCOMPARE((RecipeStatus{RecipeState::Heating, QStringLiteral("RISCALDAMENTO"), {}, {}}).detail(),
+                 QString());
     }
 
     void stateFollowsText()
     {
         RecipeMonitor monitor(recipe(150, 1, 5, 1.0));
-        const QList<std::pair<QString, RecipeState>> steps{{"0: 20 20", RecipeState::Heating},
-                                                           {"0.5: 152 152", RecipeState::AboveBand},
-                                                           {"0.7: 150 152", RecipeState::OutOfBand},
-                                                           {"1: 150 150", RecipeState::InBand},
-                                                           {"6: 150 150.5", RecipeState::Pass},
-                                                           {"7: 150 151", RecipeState::Pass},
-                                                           {"8: 149.9 151", RecipeState::Fail}};
+        const QList<std::pair<QString, RecipeState>> steps{
+            {"0: 20 20", RecipeState::Heating},       {"0.5: 152 152", RecipeState::AboveBand},
+            {"0.7: 150 152", RecipeState::OutOfBand}, {"1: 150 150", RecipeState::InBand},
+            {"6: 150 150.5", RecipeState::Pass},      {"7: 150 151", RecipeState::Pass},
+            {"8: 149.9 151", RecipeState::Fail}};
         for (const auto &[row, state] : steps) {
             monitor.add(rowText(row));
             QCOMPARE(monitor.status().state, state);
@@ -203,9 +203,9 @@ private slots:
                                 "±% max 0,33 %; TC più caldo 2, più freddo 1"));
         monitor.add(rowText(QStringLiteral("95: E E")));
         monitor.add(rowText(QStringLiteral("100: 150.4 149.6")));
-        QVERIFY2(plain(monitor.status().summary).startsWith(
-                     QStringLiteral("Finestra stabile 01:30–01:40 (letture: 3); "
-                                    "media 150,25 °C; escursione max 1,0 °C (media 0,90 °C)")),
+        QVERIFY2(plain(monitor.status().summary)
+                     .startsWith(QStringLiteral("Finestra stabile 01:30–01:40 (letture: 3); "
+                                                "media 150,25 °C; escursione max 1,0 °C (media 0,90 °C)")),
                  qPrintable(plain(monitor.status().summary)));
         QVERIFY2(plain(monitor.status().summary).endsWith(QStringLiteral("TC più caldo 2, più freddo 1")),
                  qPrintable(plain(monitor.status().summary)));
@@ -214,8 +214,8 @@ private slots:
         RecipeMonitor limits(RecipeSettings{none, none, none, 5.0, none});
         limits.add(rowText(QStringLiteral("0: 20 22")));
         limits.add(rowText(QStringLiteral("2: 30 30")));
-        QVERIFY2(plain(limits.status().summary).startsWith(
-                     QStringLiteral("Intera sessione 00:00–00:02 (letture: 2); media 25,50 °C")),
+        QVERIFY2(plain(limits.status().summary)
+                     .startsWith(QStringLiteral("Intera sessione 00:00–00:02 (letture: 2); media 25,50 °C")),
                  qPrintable(plain(limits.status().summary)));
     }
 
@@ -234,7 +234,8 @@ private slots:
         for (const QString &r : rows)
             fresh.add(rowText(r));
         QCOMPARE(changed.status(), fresh.status());
-        QCOMPARE(changed.status().text, QStringLiteral("NON CONFORME: escursione finestra 0,5\u00A0°C > 0,4\u00A0°C"));
+        QCOMPARE(changed.status().text,
+                 QStringLiteral("NON CONFORME: escursione finestra 0,5\u00A0°C > 0,4\u00A0°C"));
         QCOMPARE(changed.analysis().result(), analyseRows(rowsText(rows), later.options()));
 
         changed.restart();
@@ -249,11 +250,16 @@ private slots:
         QTest::addColumn<double>("seconds");
         QTest::addColumn<QString>("clock");
         QTest::addColumn<QString>("duration");
-        QTest::newRow("zero") << 0.0 << "0:00:00" << "0:00";
-        QTest::newRow("rounded down") << 451.9 << "0:07:31" << "7:31";
-        QTest::newRow("a hair short of a minute in doubles") << 60.0 - 1e-12 << "0:01:00" << "1:00";
-        QTest::newRow("past an hour") << 3725.0 << "1:02:05" << "1:02:05";
-        QTest::newRow("negative") << -3.0 << "0:00:00" << "0:00";
+        QTest::newRow("zero") << 0.0 << "0:00:00"
+                              << "0:00";
+        QTest::newRow("rounded down") << 451.9 << "0:07:31"
+                                      << "7:31";
+        QTest::newRow("a hair short of a minute in doubles") << 60.0 - 1e-12 << "0:01:00"
+                                                             << "1:00";
+        QTest::newRow("past an hour") << 3725.0 << "1:02:05"
+                                      << "1:02:05";
+        QTest::newRow("negative") << -3.0 << "0:00:00"
+                                  << "0:00";
     }
     void clocks()
     {

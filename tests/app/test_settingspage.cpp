@@ -6,9 +6,9 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QGroupBox>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>

@@ -288,10 +288,9 @@ private slots:
         for (int i = 9; i < 11; ++i) {
             const qint64 shown = qRound64((rowSeconds(r.lines[i]) - rowSeconds(r.lines[i - 1])) * 1000);
             const qint64 real = r.arrivals[i] - r.arrivals[i - 1];
-            QVERIFY2(qAbs(real - shown) < 300, qPrintable(QStringLiteral("row %1: %2 ms shown, %3 ms real")
-                                                                .arg(i - 7)
-                                                                .arg(shown)
-                                                                .arg(real)));
+            QVERIFY2(qAbs(real - shown) < 300,
+                     qPrintable(
+                         QStringLiteral("row %1: %2 ms shown, %3 ms real").arg(i - 7).arg(shown).arg(real)));
         }
     }
 

@@ -5,7 +5,6 @@
 #include "SimProcess.h"
 #include "TempProgramFolder.h"
 #include "acquisition/CommError.h"
-#include "core/SessionMessages.h"
 #include "analysis/RecipeFile.h"
 #include "analysis/RecordingReader.h"
 #include "analysis/RowFigures.h"
@@ -14,6 +13,7 @@
 #include "app/MainWindowSession.h"
 #include "app/ReadingTabs.h"
 #include "app/frmMain.h"
+#include "core/SessionMessages.h"
 #include "recipe/RecipeEditor.h"
 #include "replay/ReplayController.h"
 #include "replay/view/ReplaySession.h"
@@ -494,10 +494,12 @@ private slots:
         QVERIFY(watcher.tabsFit);
         QVERIFY(!page->lblRegistrazione()->isVisible());
         QCOMPARE(barAfterStop,
-                 QStringLiteral(" ") + recordingClosedText(QFileInfo(rig.folder.path(QStringLiteral("dati/logfiles/") +
-                                                                                    files.first()))
-                                                               .absoluteFilePath()));
-        QVERIFY2(barAfterStop.contains(QStringLiteral("/logfiles/") + files.first()), qPrintable(barAfterStop));
+                 QStringLiteral(" ") +
+                     recordingClosedText(
+                         QFileInfo(rig.folder.path(QStringLiteral("dati/logfiles/") + files.first()))
+                             .absoluteFilePath()));
+        QVERIFY2(barAfterStop.contains(QStringLiteral("/logfiles/") + files.first()),
+                 qPrintable(barAfterStop));
 
         // The recording opened again in the same window: replayed to its end
         // through the six tabs, UNIFORMITÀ ends where the live tab ended;

@@ -22,14 +22,17 @@ private slots:
         QTest::addColumn<QList<int>>("sizes");
         // The 800 × 600 window with its frame.
         const QSize window(802, 627);
-        QTest::newRow("1280 × 1024 with a panel") << window << QSize(1280, 994) << 1.0 << QList<int>{100, 125, 150};
+        QTest::newRow("1280 × 1024 with a panel")
+            << window << QSize(1280, 994) << 1.0 << QList<int>{100, 125, 150};
         QTest::newRow("1920 × 1080") << window << QSize(1920, 1050) << 1.0 << QList<int>{100, 125, 150};
-        QTest::newRow("2560 × 1440") << window << QSize(2560, 1410) << 1.0 << QList<int>{100, 125, 150, 175, 200};
+        QTest::newRow("2560 × 1440") << window << QSize(2560, 1410) << 1.0
+                                     << QList<int>{100, 125, 150, 175, 200};
         QTest::newRow("just wide and tall enough for 200 %")
             << QSize(800, 600) << QSize(1600, 1200) << 1.0 << QList<int>{100, 125, 150, 175, 200};
         QTest::newRow("a pixel short of 200 %")
             << QSize(800, 600) << QSize(1600, 1199) << 1.0 << QList<int>{100, 125, 150, 175};
-        QTest::newRow("a small screen still offers 100 %") << window << QSize(640, 480) << 1.0 << QList<int>{100};
+        QTest::newRow("a small screen still offers 100 %")
+            << window << QSize(640, 480) << 1.0 << QList<int>{100};
         // Running at 150 % the program sees the screen a third smaller: the
         // sizes are those of the screen's own pixels all the same.
         QTest::newRow("measured while at 150 %")

@@ -21,7 +21,10 @@ private slots:
         const ProgramFolder folder(dir.path());
         QFile par(folder.file(QStringLiteral("calorvue.par")));
         QVERIFY(par.open(QIODevice::WriteOnly));
-        const QByteArray parBytes("DEMO\0Rossi\0Forno 3\0" "2\0" "1\0\r\n", 26);
+        const QByteArray parBytes("DEMO\0Rossi\0Forno 3\0"
+                                  "2\0"
+                                  "1\0\r\n",
+                                  26);
         par.write(parBytes);
         par.close();
 

@@ -206,18 +206,19 @@ private slots:
         StatusBanner *banner = f.editor.statusBanner();
         QVERIFY(banner->isHidden());
         const int height = banner->height();
-        const RecipeStatus fail{RecipeState::Fail,
-                                QStringLiteral("NON CONFORME: escursione finestra 2,4\u00A0°C > 2,0\u00A0°C"),
-                                QStringLiteral("Finestra stabile 01:00–02:00 (letture: 121)"),
-                                QStringLiteral("NON CONFORME")};
+        const RecipeStatus fail{
+            RecipeState::Fail, QStringLiteral("NON CONFORME: escursione finestra 2,4\u00A0°C > 2,0\u00A0°C"),
+            QStringLiteral("Finestra stabile 01:00–02:00 (letture: 121)"), QStringLiteral("NON CONFORME")};
         f.editor.setStatus(fail);
         QVERIFY(banner->isVisible());
         QCOMPARE(banner->text(), fail.text);
         QCOMPARE(banner->headlineLabel()->text(), QStringLiteral("NON CONFORME"));
-        QCOMPARE(banner->detailLabel()->text(), QStringLiteral("escursione finestra 2,4\u00A0°C > 2,0\u00A0°C"));
+        QCOMPARE(banner->detailLabel()->text(),
+                 QStringLiteral("escursione finestra 2,4\u00A0°C > 2,0\u00A0°C"));
         QCOMPARE(banner->accessibleDescription(), fail.text);
         QCOMPARE(banner->palette().color(QPalette::Window), statusColours(RecipeState::Fail).background);
-        QCOMPARE(banner->headlineLabel()->palette().color(QPalette::WindowText), statusColours(RecipeState::Fail).text);
+        QCOMPARE(banner->headlineLabel()->palette().color(QPalette::WindowText),
+                 statusColours(RecipeState::Fail).text);
         QCOMPARE(f.editor.summaryLabel()->text(), fail.summary);
         QVERIFY(f.editor.summaryLabel()->isVisible());
         QVERIFY(f.editor.summaryLabel()->accessibleName().contains(fail.summary));
@@ -243,14 +244,19 @@ private slots:
         f.editor.setStatus({RecipeState::OutOfBand,
                             QStringLiteral("FUORI BANDA: ↑ TC 01, 03, 05, 07, 09, 11, 13, 15 · "
                                            "↓ TC 02, 04, 06, 08, 10, 12, 14, 16"),
-                            {}, QStringLiteral("FUORI BANDA")});
+                            {},
+                            QStringLiteral("FUORI BANDA")});
         QCoreApplication::processEvents();
         QLabel *detail = banner->detailLabel();
         QVERIFY(detail->font().pixelSize() < StatusBanner::kDetailPixels);
         QVERIFY(detail->font().pixelSize() >= StatusBanner::kDetailMinPixels);
         QVERIFY2(detail->height() >= detail->heightForWidth(detail->width()),
-                 qPrintable(QStringLiteral("%1 < %2").arg(detail->height()).arg(detail->heightForWidth(detail->width()))));
-        f.editor.setStatus({RecipeState::OutOfBand, QStringLiteral("FUORI BANDA: TC 03 ↑"), {},
+                 qPrintable(QStringLiteral("%1 < %2")
+                                .arg(detail->height())
+                                .arg(detail->heightForWidth(detail->width()))));
+        f.editor.setStatus({RecipeState::OutOfBand,
+                            QStringLiteral("FUORI BANDA: TC 03 ↑"),
+                            {},
                             QStringLiteral("FUORI BANDA")});
         QCOMPARE(detail->font().pixelSize(), StatusBanner::kDetailPixels);
     }

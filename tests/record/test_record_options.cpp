@@ -110,7 +110,7 @@ private slots:
                                                << QStringList{"valore non valido per --reconnect: 0"};
         QTest::newRow("reconnect not a number") << QStringList{"--reconnect", "2m"} << false
                                                 << QStringList{"valore non valido per --reconnect: 2m"};
-                                             QTest::newRow("bad alarm rule named")
+        QTest::newRow("bad alarm rule named")
             << QStringList{"--alarm", "high:*:250", "--alarm", "high:17:250"} << false
             << QStringList{"\u00ABhigh:17:250\u00BB", "fuori da 1..16"};
         QTest::newRow("alarm without its rule")

@@ -134,9 +134,9 @@ void TrendDecimationTest::samePixelsAsEverySegment()
         everySegment(s, ch, v, cols, full);
         const QImage a = draw(decimated);
         const QImage b = draw(full, true);
-        QVERIFY2(a == b, qPrintable(QStringLiteral("channel %1: %2 pixels differ")
-                                        .arg(ch)
-                                        .arg(differingPixels(a, b))));
+        QVERIFY2(
+            a == b,
+            qPrintable(QStringLiteral("channel %1: %2 pixels differ").arg(ch).arg(differingPixels(a, b))));
         lit += litPixels(b);
         // At most four points a column for each run (a column's share of
         // each run it meets), and never more than the passes themselves.

@@ -69,7 +69,8 @@ private slots:
         QTest::addColumn<bool>("pressed");
         QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
         QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
-        QTest::newRow("Ctrl+Enter is something else") << int(Qt::Key_Return) << int(Qt::ControlModifier) << false;
+        QTest::newRow("Ctrl+Enter is something else")
+            << int(Qt::Key_Return) << int(Qt::ControlModifier) << false;
         QTest::newRow("Space, as before") << int(Qt::Key_Space) << int(Qt::NoModifier) << true;
     }
     void enterPressesTheFocusedCommand()
@@ -79,7 +80,8 @@ private slots:
         QFETCH(bool, pressed);
         Window w;
         QVERIFY(w.showActive());
-        for (QAbstractButton *b : {static_cast<QAbstractButton *>(w.push), static_cast<QAbstractButton *>(w.tool)}) {
+        for (QAbstractButton *b :
+             {static_cast<QAbstractButton *>(w.push), static_cast<QAbstractButton *>(w.tool)}) {
             QSignalSpy clicked(b, &QAbstractButton::clicked);
             b->setFocus();
             QTRY_VERIFY(b->hasFocus());

@@ -588,7 +588,8 @@ private slots:
             ++numbers;
             QAccessibleInterface *a = QAccessible::queryAccessibleInterface(l);
             QVERIFY(a);
-            const QString read = a->text(QAccessible::Name) + QLatin1Char(' ') + a->text(QAccessible::Description);
+            const QString read =
+                a->text(QAccessible::Name) + QLatin1Char(' ') + a->text(QAccessible::Description);
             QVERIFY2(read.contains(l->text()),
                      qPrintable(QStringLiteral("«%1» read as «%2»").arg(l->text(), read)));
         }
@@ -603,7 +604,8 @@ private slots:
                      ->text(QAccessible::Name),
                  QStringLiteral("Massimo del passaggio: 151,0 gradi Celsius, TC 03"));
         for (int i = 0; i < PassFiguresPanel::FigureCount; ++i)
-            QCOMPARE(f.tab->figures()->captionLabel(Figure(i))->buddy(), f.tab->figures()->valueLabel(Figure(i)));
+            QCOMPARE(f.tab->figures()->captionLabel(Figure(i))->buddy(),
+                     f.tab->figures()->valueLabel(Figure(i)));
 
         // The banner is read whole, the window's figure with it.
         StatusBanner *banner = f.tab->recipeEditor()->statusBanner();
@@ -634,12 +636,14 @@ private slots:
             QVERIFY(value->width() >= value->fontMetrics().horizontalAdvance(QStringLiteral("-999,99")));
         }
         for (int i = 0; i < PassFiguresPanel::FigureCount; ++i)
-            QVERIFY(glyphHeight(f.tab->figures()->captionLabel(Figure(i))->font(), QStringLiteral("EFHIT")) >= 9);
+            QVERIFY(glyphHeight(f.tab->figures()->captionLabel(Figure(i))->font(), QStringLiteral("EFHIT")) >=
+                    9);
         StatusBanner *banner = f.tab->recipeEditor()->statusBanner();
         QVERIFY(banner->isVisible());
         QVERIFY(glyphHeight(banner->headlineLabel()->font(), QStringLiteral("EFHIT")) >= 28);
         // The headline is never cut: the longest word the banner can show fits.
-        banner->setStatus({RecipeState::Cooling, QStringLiteral("RAFFREDDAMENTO"), {}, QStringLiteral("RAFFREDDAMENTO")});
+        banner->setStatus(
+            {RecipeState::Cooling, QStringLiteral("RAFFREDDAMENTO"), {}, QStringLiteral("RAFFREDDAMENTO")});
         QVERIFY2(banner->headlineLabel()->width() >= banner->headlineLabel()->sizeHint().width(),
                  qPrintable(QStringLiteral("%1 < %2")
                                 .arg(banner->headlineLabel()->width())

@@ -136,8 +136,7 @@ bool parseOptions(int argc, char **argv, SimOptions &o, bool *exitNow)
             ok = (n == 1 || (n == 2 && b >= 0)) && validBoard(a);
             o.silentBoard = a;
             o.silentAfter = n == 2 ? b : 0;
-        }
-        else if (opt == "--fields") {
+        } else if (opt == "--fields") {
             const int n = parseInts(v, &a, &b, &c);
             ok = (n == 1 || (n == 2 && validBoard(b))) && a >= 0 && a <= 8;
             for (int board = 1; ok && board <= 2; ++board)

@@ -99,8 +99,8 @@ struct Shot
     analysis::RecipeSettings recipe;
     qint64 passes;
     double coldSpot;
-    int detailPage;          // 0 CANALI, 1 RICETTA, 2 FINESTRA
-    const char *mapWindow;   // also the map's own window, into this file
+    int detailPage;        // 0 CANALI, 1 RICETTA, 2 FINESTRA
+    const char *mapWindow; // also the map's own window, into this file
 };
 
 bool takeShot(const Shot &shot, const QString &outDir)
