@@ -156,7 +156,7 @@ int main(int argc, char *argv[])
         [&] {
             data = report::ReportData();
             QString why;
-            return report::analyseRecordingFile(path, o, report::KeepRows{false, true}, &data, &why);
+            return report::analyseRecordingFile(path, o, report::KeepRows{true}, &data, &why);
         },
         &ok);
     const double chartS =
