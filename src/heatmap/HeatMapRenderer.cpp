@@ -11,13 +11,22 @@
 
 namespace calorvue {
 
+namespace {
+// Captions below 13 px cannot be read from a metre away.
+constexpr int kMinCaptionPixels = 13;
+// Below this side sixteen "16: 149,4" captions at 13 px cover one another and
+// the markers.
+constexpr int kFullCaptionSide = 440;
+} // namespace
+
 HeatMapLayout heatMapLayout(const QSize &size)
 {
     HeatMapLayout l;
     const int side = std::min(size.width(), size.height());
     l.font = QFont(QStringLiteral("DejaVu Sans"));
     l.font.setStyleHint(QFont::SansSerif);
-    l.font.setPixelSize(std::clamp(int(std::lround(side / 34.0)), 10, 15));
+    l.font.setPixelSize(std::clamp(int(std::lround(side / 34.0)), kMinCaptionPixels, 15));
+    l.valuesOnly = side < kFullCaptionSide;
     const QFontMetricsF fm(l.font);
     const double margin = std::round(fm.height() * 0.5);
     const double barWidth = std::round(fm.height());

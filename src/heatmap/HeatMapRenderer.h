@@ -17,6 +17,10 @@ struct HeatMapLayout
     QRectF bar;       // the colour bar (hot at the top)
     QRectF legend;    // the line under the wafer: hottest and coldest
     QFont font;
+    // A map too small for "channel: value" captions at a size readable from a
+    // metre away writes the values alone; the channels stay in the hottest and
+    // coldest notes, the accessible description and the map in its own window.
+    bool valuesOnly = false;
 };
 HeatMapLayout heatMapLayout(const QSize &size);
 
