@@ -16,13 +16,6 @@ namespace calorvue::fuzz {
 
 namespace {
 
-class Reporter final : public ErrorReporter
-{
-public:
-    void GUI_ShowMsgBoxError(const QString &text) override { texts << text; }
-    QStringList texts;
-};
-
 class Pump final : public EventPump
 {
 public:
@@ -59,10 +52,9 @@ QString paramFileEntry(const QByteArray &bytes)
 {
     if (!put(QStringLiteral("calorvue.par"), bytes))
         return QStringLiteral("cannot write the scratch file");
-    Reporter reporter;
     AppSettings s;
     s.Cfg.TcCount = 7; // not the file's to change
-    if (!LoadAppParams(scratch(), s, reporter) || !reporter.texts.isEmpty())
+    if (!LoadAppParams(scratch(), s))
         return QStringLiteral("loading a readable file failed");
     if (s.SamplingIndex < 1 || s.SamplingIndex > 9 || s.CommPort < 1 || s.CommPort > 16)
         return QStringLiteral("index or port out of range");
@@ -71,11 +63,11 @@ QString paramFileEntry(const QByteArray &bytes)
     if (hasLineBreakOrNul(s.Cfg.Name) || hasLineBreakOrNul(s.Operator) || hasLineBreakOrNul(s.Equipment))
         return QStringLiteral("a field holds a line break or NUL");
     // What was loaded survives a save and a load unchanged.
-    if (!SaveAppParams(scratch(), s, reporter))
+    if (!SaveAppParams(scratch(), s))
         return QStringLiteral("saving failed");
     AppSettings back;
     back.Cfg.TcCount = 7;
-    if (!LoadAppParams(scratch(), back, reporter) || !(back == s))
+    if (!LoadAppParams(scratch(), back) || !(back == s))
         return QStringLiteral("save and load changed the settings");
     return {};
 }
@@ -84,21 +76,13 @@ QString cfgFileEntry(const QByteArray &bytes)
 {
     if (!put(QStringLiteral("dati/configs/F.cfg"), bytes))
         return QStringLiteral("cannot write the scratch file");
-    Reporter reporter;
-    CfgInfo before;
-    before.Name = QStringLiteral("PRIMA");
-    before.TcCount = 3;
-    before.MapPos[5] = 9;
-    CfgInfo target = before;
-    if (!LoadCfg(scratch(), QStringLiteral("F"), target, reporter)) {
-        if (!(target == before))
-            return QStringLiteral("a refused file changed the target");
-        if (reporter.texts != QStringList{refusalText(kCfgInvalid)})
-            return QStringLiteral("a refused file gave another report: ") + reporter.texts.join('|');
+    const FileResult<CfgInfo> loaded = LoadCfg(scratch(), QStringLiteral("F"));
+    if (!loaded) {
+        if (loaded.error().boxText() != refusalText(kCfgInvalid))
+            return QStringLiteral("a refused file gave another report: ") + loaded.error().boxText();
         return {};
     }
-    if (!reporter.texts.isEmpty())
-        return QStringLiteral("a loaded file was reported");
+    const CfgInfo &target = *loaded;
     if (target.Name != QLatin1String("F") || target.TcCount < 0 || target.TcCount > 16)
         return QStringLiteral("name or count wrong");
     for (int n = 1; n <= kChannelCount; ++n) {
@@ -114,14 +98,11 @@ QString offsetFileEntry(const QByteArray &bytes)
 {
     if (!put(QStringLiteral("dati/offset.tcr"), bytes))
         return QStringLiteral("cannot write the scratch file");
-    Reporter reporter;
     Pump pump;
     ChannelTable<float> offsets;
     offsets.fill(42.0f);
-    const bool ok = LoadOffsets(scratch(), offsets, reporter, pump);
-    if (ok) {
-        if (!reporter.texts.isEmpty())
-            return QStringLiteral("an accepted file was reported");
+    const FileStatus loaded = LoadOffsets(scratch(), offsets, pump);
+    if (loaded) {
         for (float v : offsets) {
             if (!(v >= -99.9f && v <= 99.9f))
                 return QStringLiteral("an accepted offset lies outside -99.9..99.9");
@@ -130,17 +111,16 @@ QString offsetFileEntry(const QByteArray &bytes)
             return QStringLiteral("not one yield per line");
         return {};
     }
-    if (reporter.texts.size() != 1)
-        return QStringLiteral("a refusal without exactly one report");
-    if (reporter.texts.at(0) == refusalText(kOffsetsInvalid)) {
+    const QString text = loaded.error().boxText();
+    if (text == refusalText(kOffsetsInvalid)) {
         for (float v : offsets) {
             if (v != 0.0f)
                 return QStringLiteral("an invalid file left a non-zero offset");
         }
         return {};
     }
-    if (reporter.texts.at(0) != systemFailureText(kOffsetsOverflow))
-        return QStringLiteral("unexpected report: ") + reporter.texts.at(0);
+    if (text != systemFailureText(kOffsetsOverflow))
+        return QStringLiteral("unexpected report: ") + text;
     return {};
 }
 

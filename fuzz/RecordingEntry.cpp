@@ -16,9 +16,8 @@ QString recordingEntry(const QByteArray &bytes)
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
     RecordingReader reader(&buffer);
-    QString why;
-    if (!reader.readHeader(&why))
-        return why.isEmpty() ? QStringLiteral("refused without a reason") : QString();
+    if (const RecordingStatus header = reader.readHeader(); !header)
+        return header.error().isEmpty() ? QStringLiteral("refused without a reason") : QString();
 
     const qint64 lines = bytes.count('\n') + 1;
     AnalysisOptions options;

@@ -101,7 +101,7 @@ int main(int argc, char **argv)
 
     QString why;
     const double reader = medianMs([&] {
-        const auto rec = analysis::readRecordingFile(path, &why);
+        const auto rec = analysis::readRecordingFile(path);
         if (!rec || rec->rows.size() != std::size_t(kRows))
             std::abort();
     });

@@ -13,7 +13,7 @@ QString SerialPortPath(const ProgramFolder &folder, int portNumber)
     Q_UNUSED(folder);
     return name;
 #else
-    const QString published = folder.file(QStringLiteral("ports/") + name);
+    QString published = folder.file(QStringLiteral("ports/") + name);
     // A link whose device is gone (adapter unplugged, simulator stopped) still
     // names the operator's port: opening it fails and says so, rather than
     // quietly opening some other serial line.

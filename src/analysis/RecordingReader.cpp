@@ -163,7 +163,7 @@ void RecordingReader::bad(qint64 line, const QString &reason)
         m_badLines.push_back({line, reason});
 }
 
-bool RecordingReader::readHeader(QString *why)
+RecordingStatus RecordingReader::readHeader()
 {
     static const QString tooLong = QStringLiteral("riga pi\u00F9 lunga di 64 KiB");
     static const QString binary = QStringLiteral("byte non di testo");
@@ -183,7 +183,7 @@ bool RecordingReader::readHeader(QString *why)
         } else if (!dateSeen) {
             break;
         } else if (startsWith(line, "TIME [sec]")) {
-            return true;
+            return {};
         } else if (startsWith(line, "ORA INIZIO,[")) {
             m_header.start = fieldValue(line, 12);
         } else if (startsWith(line, "OPERATORE,[")) {
@@ -207,14 +207,12 @@ bool RecordingReader::readHeader(QString *why)
             break;
     }
     if (!m_readError.isEmpty())
-        *why = m_readError;
-    else if (!dateSeen)
-        *why = m_lineNo == 0
+        return m_readError;
+    if (!dateSeen)
+        return m_lineNo == 0
                    ? QStringLiteral("file vuoto")
                    : QStringLiteral("non \u00E8 una registrazione: manca l'intestazione (DATA alla riga 1)");
-    else
-        *why = QStringLiteral("non \u00E8 una registrazione: manca la riga delle colonne (TIME [sec])");
-    return false;
+    return QStringLiteral("non \u00E8 una registrazione: manca la riga delle colonne (TIME [sec])");
 }
 
 bool RecordingReader::next(RecordedRow *row)
@@ -317,28 +315,24 @@ bool RecordingReader::parseRow(const QByteArray &line, RecordedRow *row)
     return true;
 }
 
-bool openRecordingFile(const QString &path, QFile &file, QString *why)
+RecordingStatus openRecordingFile(const QString &path, QFile &file)
 {
-    if (const QString refused = notAnInputFile(path); !refused.isEmpty()) {
-        *why = refused;
-        return false;
-    }
+    if (QString refused = notAnInputFile(path); !refused.isEmpty())
+        return refused;
     file.setFileName(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *why = file.errorString();
-        return false;
-    }
-    return true;
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+    return {};
 }
 
-std::optional<Recording> readRecordingFile(const QString &path, QString *why)
+RecordingResult<Recording> readRecordingFile(const QString &path)
 {
     QFile file;
-    if (!openRecordingFile(path, file, why))
-        return std::nullopt;
+    if (RecordingStatus opened = openRecordingFile(path, file); !opened)
+        return opened.error();
     RecordingReader reader(&file);
-    if (!reader.readHeader(why))
-        return std::nullopt;
+    if (RecordingStatus header = reader.readHeader(); !header)
+        return header.error();
     Recording rec;
     RecordedRow row;
     while (reader.next(&row))

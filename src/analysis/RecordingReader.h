@@ -1,6 +1,7 @@
 #pragma once
 #include "analysis/AnalysisRow.h"
 #include "core/Readings.h"
+#include "core/Result.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -35,6 +36,11 @@ struct BadLine
     bool operator==(const BadLine &) const = default;
 };
 
+// Why a recording could not be read, as the window and calorvue-report show
+// it after the file's name ("file vuoto", what the device said...).
+using RecordingStatus = Result<void, QString>;
+template <typename T> using RecordingResult = Result<T, QString>;
+
 // One row kept from the file.
 struct RecordedRow
 {
@@ -59,9 +65,9 @@ public:
 
     explicit RecordingReader(QIODevice *device);
 
-    // Reads the header and the column line. False (with *why) when the data is
-    // not a recording: no header, or no column line.
-    bool readHeader(QString *why);
+    // Reads the header and the column line, or says why the data is not a
+    // recording: no header, or no column line (or the device failed).
+    RecordingStatus readHeader();
     // The next row kept; false at the end of the data.
     bool next(RecordedRow *row);
 
@@ -104,11 +110,11 @@ struct Recording
     qint64 badLineCount = 0;
     bool complete() const { return header.end.has_value(); }
 };
-std::optional<Recording> readRecordingFile(const QString &path, QString *why);
+RecordingResult<Recording> readRecordingFile(const QString &path);
 
-// Opens a recording's file to read. False (with *why) when it cannot be opened
-// or is not a regular file: a folder, a device (/dev/zero never ends), a pipe.
-bool openRecordingFile(const QString &path, QFile &file, QString *why);
+// Opens a recording's file to read, or says why not: it cannot be opened or is
+// not a regular file (a folder, a device: /dev/zero never ends, a pipe).
+RecordingStatus openRecordingFile(const QString &path, QFile &file);
 
 // A row as a pass of the pipeline, so that a recording feeds what a session feeds.
 PassRecord toPassRecord(const RecordedRow &row);

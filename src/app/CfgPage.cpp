@@ -84,7 +84,11 @@ void CfgPage::RefreshCfgList()
     // and yields once per file. The list is rebuilt only once the listing is
     // complete: a refresh (or a pick) run inside those yields would otherwise
     // be followed by this one adding its names a second time.
-    const CfgListing listing = ListCfgFiles(m_folder, m_reporter, &m_pump);
+    CfgListing listing;
+    if (FileResult<CfgListing> listed = ListCfgFiles(m_folder, &m_pump); listed)
+        listing = std::move(*listed);
+    else
+        m_reporter.GUI_ShowMsgBoxError(listed.error().boxText());
 
     const QString remembered = m_list->currentText();
     m_list->blockSignals(true);
@@ -129,10 +133,13 @@ void CfgPage::selectEntry(int index, bool always)
 void CfgPage::cboListCFG_Click()
 {
     const QString name = m_list->currentText();
-    if (LoadCfg(m_folder, name, m_selectedCfg, m_reporter)) {
+    FileResult<CfgInfo> loaded = LoadCfg(m_folder, name);
+    if (loaded) {
+        m_selectedCfg = std::move(*loaded);
         ShowCfgInfo(m_selectedCfg, false);
         return;
     }
+    m_reporter.GUI_ShowMsgBoxError(loaded.error().boxText());
     if (name == kNoCfgName) {
         // Even when its folders cannot be created, "(nessuna)" needs no file:
         // the list and SelectedCfg must not disagree.

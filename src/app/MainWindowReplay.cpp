@@ -33,14 +33,6 @@
 namespace calorvue {
 
 namespace {
-// The recording's configuration is looked for quietly: when it is no longer
-// in the folder the one in force stands in for it.
-class QuietReporter final : public ErrorReporter
-{
-public:
-    void GUI_ShowMsgBoxError(const QString &) override {}
-};
-
 analysis::AnalysisOptions optionsOf(const analysis::RecipeSettings &r)
 {
     analysis::AnalysisOptions options;
@@ -147,10 +139,11 @@ void MainWindowReplay::openRecording()
     m_liveCfg = state.Settings.Cfg;
     CfgInfo cfg = m_liveCfg;
     const QString cfgName = m_replay->source().header().configuration;
-    if (!cfgName.isEmpty() && cfgName != kNoCfgName) {
-        QuietReporter quiet;
-        LoadCfg(m_window.folder(), cfgName, cfg, quiet);
-    }
+    // The recording's configuration is looked for quietly: when it is no
+    // longer in the folder the one in force stands in for it.
+    if (!cfgName.isEmpty() && cfgName != kNoCfgName)
+        if (FileResult<CfgInfo> recorded = LoadCfg(m_window.folder(), cfgName); recorded)
+            cfg = std::move(*recorded);
     state.Settings.Cfg = cfg;
     // The status bar says what the recording was made with, not what is set now.
     m_window.stbInfo()->setPanelText(2, cfgName.isEmpty() ? cfg.Name : cfgName);

@@ -87,12 +87,16 @@ void frmMain::loadStep()
     // The reading views lay out their tables when they are put on the reading page.
 
     AppSettings &settings = m_state.Settings;
-    LoadAppParams(m_folder, settings, *this);
+    if (FileStatus params = LoadAppParams(m_folder, settings); !params)
+        GUI_ShowMsgBoxError(params.error().boxText());
     m_settingsPage->LoadSettingsPage(settings);
 
     // A missing or invalid configuration leaves SelectedCfg at the "(nessuna)"
     // record that InitCfgPage put there, and that comes into force.
-    LoadCfg(m_folder, settings.Cfg.Name, m_cfgPage->SelectedCfg(), *this);
+    if (FileResult<CfgInfo> cfg = LoadCfg(m_folder, settings.Cfg.Name); cfg)
+        m_cfgPage->SelectedCfg() = std::move(*cfg);
+    else
+        GUI_ShowMsgBoxError(cfg.error().boxText());
     settings.Cfg = m_cfgPage->SelectedCfg();
     m_cfgPage->ShowCfgInfo(settings.Cfg, true);
 
@@ -230,13 +234,15 @@ void frmMain::cmdConferma_Click()
     showCommandPanel(PanelMain);
     if (m_cfgPage->isVisibleTo(this)) {
         m_state.Settings.Cfg = m_cfgPage->SelectedCfg();
-        SaveAppParams(m_folder, m_state.Settings, *this);
+        if (FileStatus saved = SaveAppParams(m_folder, m_state.Settings); !saved)
+            GUI_ShowMsgBoxError(saved.error().boxText());
         m_stbInfo->setPanelText(2, m_state.Settings.Cfg.Name);
         m_cfgPage->hide();
     }
     if (m_settingsPage->isVisibleTo(this)) {
         m_settingsPage->ApplySettingsPage(m_state.Settings);
-        SaveAppParams(m_folder, m_state.Settings, *this);
+        if (FileStatus saved = SaveAppParams(m_folder, m_state.Settings); !saved)
+            GUI_ShowMsgBoxError(saved.error().boxText());
         if (!SaveReconnectSettings(m_folder, m_settingsPage->reconnect()))
             GUI_ShowMsgBoxError(
                 systemFailureText(QStringLiteral("Impossibile salvare ") + programIniPath(m_folder)));

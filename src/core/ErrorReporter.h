@@ -1,4 +1,6 @@
 #pragma once
+#include "core/MessageText.h"
+
 #include <QString>
 
 namespace calorvue {
@@ -11,17 +13,5 @@ public:
     virtual ~ErrorReporter() = default;
     virtual void GUI_ShowMsgBoxError(const QString &sMsgTextError) = 0;
 };
-
-// The program's own refusal of a file: "ATTENZIONE", CR LF, message, two blanks, CR LF.
-inline QString refusalText(const QString &message)
-{
-    return QStringLiteral("ATTENZIONE\r\n") + message + QStringLiteral("  \r\n");
-}
-
-// A failure of the file system or the port: its description, one blank, CR LF.
-inline QString systemFailureText(const QString &description)
-{
-    return description + QStringLiteral(" \r\n");
-}
 
 } // namespace calorvue

@@ -15,13 +15,12 @@ namespace {
 const QString kCfgSuffix = QStringLiteral(".cfg");
 constexpr int kUsedLines = 2 + kChannelCount;
 
-bool ensureCfgFolders(const ProgramFolder &folder, ErrorReporter &reporter)
+FileStatus ensureCfgFolders(const ProgramFolder &folder)
 {
     QString error;
     if (ensureFolder(folder.dati(), &error) && ensureFolder(folder.configs(), &error))
-        return true;
-    reporter.GUI_ShowMsgBoxError(systemFailureText(error));
-    return false;
+        return {};
+    return FileProblem::systemFailure(error);
 }
 
 // A name that a CONFERMA would write into the parameter file and read back
@@ -68,40 +67,30 @@ bool parseCfgText(const QString &name, const QString &text, CfgInfo &record)
     return good == kChannelCount;
 }
 
-bool LoadCfg(const ProgramFolder &folder, const QString &name, CfgInfo &target, ErrorReporter &reporter)
+FileResult<CfgInfo> LoadCfg(const ProgramFolder &folder, const QString &name)
 {
-    if (!ensureCfgFolders(folder, reporter))
-        return false;
-    if (name == kNoCfgName) {
-        target = CfgInfo::nessuna();
-        return true;
-    }
+    if (FileStatus folders = ensureCfgFolders(folder); !folders)
+        return folders.error();
+    if (name == kNoCfgName)
+        return CfgInfo::nessuna();
     // A name from the parameter file must not reach outside dati/configs.
     const QString path = folder.configs() + QLatin1Char('/') + name + kCfgSuffix;
-    if (!isSafeCfgName(name) || !QFileInfo(path).isFile()) {
-        reporter.GUI_ShowMsgBoxError(refusalText(kCfgNotFound));
-        return false;
-    }
+    if (!isSafeCfgName(name) || !QFileInfo(path).isFile())
+        return FileProblem::refusal(kCfgNotFound);
     QByteArray bytes;
     QString error;
-    if (!readFileBytes(path, &bytes, &error)) {
-        reporter.GUI_ShowMsgBoxError(systemFailureText(error));
-        return false;
-    }
+    if (!readFileBytes(path, &bytes, &error))
+        return FileProblem::systemFailure(error);
     CfgInfo scratch;
-    if (!parseCfgText(name, decode1252(bytes), scratch)) {
-        reporter.GUI_ShowMsgBoxError(refusalText(kCfgInvalid));
-        return false;
-    }
-    target = scratch;
-    return true;
+    if (!parseCfgText(name, decode1252(bytes), scratch))
+        return FileProblem::refusal(kCfgInvalid);
+    return scratch;
 }
 
-CfgListing ListCfgFiles(const ProgramFolder &folder, ErrorReporter &reporter, EventPump *pump)
+FileResult<CfgListing> ListCfgFiles(const ProgramFolder &folder, EventPump *pump)
 {
-    CfgListing listing;
-    if (!ensureCfgFolders(folder, reporter))
-        return listing;
+    if (FileStatus folders = ensureCfgFolders(folder); !folders)
+        return folders.error();
 
     struct Entry
     {
@@ -126,6 +115,7 @@ CfgListing ListCfgFiles(const ProgramFolder &folder, ErrorReporter &reporter, Ev
         const int c = QString::compare(a.name, b.name, Qt::CaseInsensitive);
         return c != 0 ? c < 0 : a.name < b.name;
     });
+    CfgListing listing;
     for (const Entry &e : entries) {
         listing.names << e.name;
         listing.fileNames << e.fileName;

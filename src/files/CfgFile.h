@@ -1,6 +1,6 @@
 #pragma once
-#include "core/ErrorReporter.h"
 #include "core/EventPump.h"
+#include "core/FileProblem.h"
 #include "core/ProgramFolder.h"
 #include "core/Records.h"
 
@@ -11,9 +11,9 @@ namespace calorvue {
 inline const QString kCfgNotFound = QStringLiteral("La configurazione selezionata non esiste!");
 inline const QString kCfgInvalid = QStringLiteral("La configurazione selezionata non \u00E8 valida!");
 
-// Loads dati/configs/<name>.cfg into target. On false the target is unchanged
-// and the reporter has been told why.
-bool LoadCfg(const ProgramFolder &folder, const QString &name, CfgInfo &target, ErrorReporter &reporter);
+// Reads dati/configs/<name>.cfg (creating dati and dati/configs when missing),
+// or says why it could not: "(nessuna)" gives CfgInfo::nessuna() without a file.
+FileResult<CfgInfo> LoadCfg(const ProgramFolder &folder, const QString &name);
 
 // The configuration files directly in dati/configs (created when missing): the
 // files whose name ends in exactly ".cfg", listed without that ending, so that
@@ -26,8 +26,9 @@ struct CfgListing
     QStringList names;     // list names, sorted without regard to case
     QStringList fileNames; // exact file names with their extension, same order
 };
-// pump (optional) gets one yield per file, so a long folder keeps the window alive.
-CfgListing ListCfgFiles(const ProgramFolder &folder, ErrorReporter &reporter, EventPump *pump = nullptr);
+// pump (optional) gets one yield per file, so a long folder keeps the window
+// alive. When the folders cannot be created, why (the listing is then empty).
+FileResult<CfgListing> ListCfgFiles(const ProgramFolder &folder, EventPump *pump = nullptr);
 
 // Reads the text of a configuration file into record, which starts as the empty
 // scratch record. True when all sixteen channel lines gave a number.

@@ -38,12 +38,6 @@ bool withinLimit(const QString &integer, const QString &fraction)
     return f.isEmpty() || f.at(0) != QLatin1Char('9') || f == QLatin1String("9");
 }
 
-bool fail(ErrorReporter &reporter, const QString &text)
-{
-    reporter.GUI_ShowMsgBoxError(text);
-    return false;
-}
-
 } // namespace
 
 bool parseOffsetValue(const QString &text, float *value)
@@ -101,29 +95,28 @@ OffsetText readOffsetText(const QString &text, ChannelTable<float> &offsets, Eve
     return accepted == kChannelCount ? OffsetText::Accepted : OffsetText::Invalid;
 }
 
-bool LoadOffsets(const ProgramFolder &folder, ChannelTable<float> &offsets, ErrorReporter &reporter,
-                 EventPump &pump)
+FileStatus LoadOffsets(const ProgramFolder &folder, ChannelTable<float> &offsets, EventPump &pump)
 {
     QString error;
     if (!ensureFolder(folder.dati(), &error))
-        return fail(reporter, systemFailureText(error));
+        return FileProblem::systemFailure(error);
     const QString path = folder.file(QStringLiteral("dati/offset.tcr"));
     if (!QFileInfo(path).isFile())
-        return fail(reporter, refusalText(kOffsetsMissing));
+        return FileProblem::refusal(kOffsetsMissing);
     QByteArray bytes;
     if (!readFileBytes(path, &bytes, &error))
-        return fail(reporter, systemFailureText(error));
+        return FileProblem::systemFailure(error);
 
     switch (readOffsetText(decode1252(bytes), offsets, pump)) {
     case OffsetText::Accepted:
-        return true;
+        return {};
     case OffsetText::Overflow:
-        return fail(reporter, systemFailureText(kOffsetsOverflow));
+        return FileProblem::systemFailure(kOffsetsOverflow);
     case OffsetText::Invalid:
         break;
     }
     offsets.fill(0.0f);
-    return fail(reporter, refusalText(kOffsetsInvalid));
+    return FileProblem::refusal(kOffsetsInvalid);
 }
 
 } // namespace calorvue

@@ -1,6 +1,6 @@
 #pragma once
-#include "core/ErrorReporter.h"
 #include "core/EventPump.h"
+#include "core/FileProblem.h"
 #include "core/ProgramFolder.h"
 #include "core/Records.h"
 
@@ -13,8 +13,9 @@ inline const QString kOffsetsOverflow =
     QStringLiteral("Il file degli offset contiene pi\u00F9 di 16 valori validi");
 
 // Reads dati/offset.tcr into offsets; yields once to the pump after each line.
-bool LoadOffsets(const ProgramFolder &folder, ChannelTable<float> &offsets, ErrorReporter &reporter,
-                 EventPump &pump);
+// On a failure offsets keep what was stored before it, except that a file
+// found invalid leaves them all zero.
+FileStatus LoadOffsets(const ProgramFolder &folder, ChannelTable<float> &offsets, EventPump &pump);
 
 // One offset as the file may write it: a decimal number ("." or ","), blanks
 // around, from -99.9 to 99.9 inclusive, compared as written (99.9 passes,

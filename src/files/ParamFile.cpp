@@ -37,12 +37,6 @@ QString firstLine(const QByteArray &bytes)
     return decode1252(bytes.left(end));
 }
 
-bool fail(ErrorReporter &reporter, const QString &description)
-{
-    reporter.GUI_ShowMsgBoxError(systemFailureText(description));
-    return false;
-}
-
 } // namespace
 
 void parseAppParamsLine(const QString &line, AppSettings &settings)
@@ -81,41 +75,41 @@ QByteArray formatAppParams(const AppSettings &settings)
     return encode1252(line);
 }
 
-bool LoadAppParams(const ProgramFolder &folder, AppSettings &settings, ErrorReporter &reporter)
+FileStatus LoadAppParams(const ProgramFolder &folder, AppSettings &settings)
 {
     const QString path = folder.file(kParamFileName);
     if (!QFileInfo::exists(path)) {
         // First start: leave a file holding one empty line.
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            return fail(reporter, f.errorString());
+            return FileProblem::systemFailure(f.errorString());
         if (f.write("\r\n", 2) != 2 || !f.flush())
-            return fail(reporter, f.errorString());
+            return FileProblem::systemFailure(f.errorString());
         f.close();
     }
     QByteArray bytes;
     QString error;
     if (!readFileBytes(path, &bytes, &error))
-        return fail(reporter, error);
+        return FileProblem::systemFailure(error);
     parseAppParamsLine(firstLine(bytes), settings);
-    return true;
+    return {};
 }
 
-bool SaveAppParams(const ProgramFolder &folder, const AppSettings &settings, ErrorReporter &reporter)
+FileStatus SaveAppParams(const ProgramFolder &folder, const AppSettings &settings)
 {
     // Written beside the old file and renamed over it: a failure leaves the old one.
     QSaveFile f(folder.file(kParamFileName));
     if (!f.open(QIODevice::WriteOnly))
-        return fail(reporter, f.errorString());
+        return FileProblem::systemFailure(f.errorString());
     const QByteArray bytes = formatAppParams(settings);
     if (f.write(bytes) != bytes.size()) {
         const QString error = f.errorString();
         f.cancelWriting();
-        return fail(reporter, error);
+        return FileProblem::systemFailure(error);
     }
     if (!f.commit())
-        return fail(reporter, f.errorString());
-    return true;
+        return FileProblem::systemFailure(f.errorString());
+    return {};
 }
 
 } // namespace calorvue

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/ErrorReporter.h"
+#include "core/FileProblem.h"
 #include "core/ProgramFolder.h"
 #include "core/Records.h"
 
@@ -8,10 +8,11 @@
 namespace calorvue {
 
 // calorvue.par: one line of five NUL-terminated fields. Loading sets
-// Cfg.Name, Operator, Equipment, SamplingIndex and CommPort only.
-bool LoadAppParams(const ProgramFolder &folder, AppSettings &settings, ErrorReporter &reporter);
+// Cfg.Name, Operator, Equipment, SamplingIndex and CommPort only; a failure
+// leaves settings as they were and says why.
+FileStatus LoadAppParams(const ProgramFolder &folder, AppSettings &settings);
 // Replaces the file atomically.
-bool SaveAppParams(const ProgramFolder &folder, const AppSettings &settings, ErrorReporter &reporter);
+FileStatus SaveAppParams(const ProgramFolder &folder, const AppSettings &settings);
 
 // The five settings that the file's first line gives; a wrong number of fields
 // gives the defaults of all five, a bad index or port the default of that one.

@@ -142,7 +142,9 @@ int HeadlessRecorder::run()
     AppState state;
     state.resetAfterLoad();
     state.Bench = ReadBenchFlags(folder);
-    LoadAppParams(folder, state.Settings, m_reporter); // a missing or bad file leaves the defaults
+    // A file that cannot be read or created is told, and the defaults stand.
+    if (FileStatus params = LoadAppParams(folder, state.Settings); !params)
+        m_reporter.GUI_ShowMsgBoxError(params.error().boxText());
     if (m_options.periodIndex)
         state.Settings.SamplingIndex = qint16(*m_options.periodIndex);
     if (m_options.portNumber)
@@ -150,8 +152,14 @@ int HeadlessRecorder::run()
 
     const QString cfgName = m_options.config.value_or(state.Settings.Cfg.Name);
     CfgInfo cfg = CfgInfo::nessuna();
-    if (cfgName != kNoCfgName && !LoadCfg(folder, cfgName, cfg, m_reporter))
-        return ExitFileRefused;
+    if (cfgName != kNoCfgName) {
+        FileResult<CfgInfo> loaded = LoadCfg(folder, cfgName);
+        if (!loaded) {
+            m_reporter.GUI_ShowMsgBoxError(loaded.error().boxText());
+            return ExitFileRefused;
+        }
+        cfg = std::move(*loaded);
+    }
     state.Settings.Cfg = cfg;
 
     QtSerialLink port;

@@ -24,8 +24,10 @@ bool RecordingSource::open(const QString &path, QString *why)
 {
     // Read-only: opening a recording never changes it.
     QFile file;
-    if (!analysis::openRecordingFile(path, file, why))
+    if (analysis::RecordingStatus opened = analysis::openRecordingFile(path, file); !opened) {
+        *why = opened.error();
         return false;
+    }
     if (!readFrom(&file, why))
         return false;
     m_path = path;
@@ -41,8 +43,10 @@ bool RecordingSource::read(QIODevice *device, QString *why)
 bool RecordingSource::readFrom(QIODevice *device, QString *why)
 {
     analysis::RecordingReader reader(device);
-    if (!reader.readHeader(why))
+    if (analysis::RecordingStatus header = reader.readHeader(); !header) {
+        *why = header.error();
         return false;
+    }
     analysis::Recording rec;
     analysis::RecordedRow row;
     while (reader.next(&row))

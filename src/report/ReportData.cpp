@@ -21,17 +21,25 @@ TrendSeries::PassValues chartValues(const analysis::AnalysisRow &row)
     return values;
 }
 
+// The recording opened and its header read, or why not.
+analysis::RecordingStatus openWithHeader(const QString &path, QFile &file, analysis::RecordingReader &reader)
+{
+    if (analysis::RecordingStatus opened = analysis::openRecordingFile(path, file); !opened)
+        return opened;
+    return reader.readHeader();
+}
+
 } // namespace
 
 bool analyseRecordingFile(const QString &path, const analysis::AnalysisOptions &options, KeepRows keep,
                           ReportData *data, QString *why, const std::vector<analysis::AlarmRule> &alarms)
 {
     QFile file;
-    if (!analysis::openRecordingFile(path, file, why))
-        return false;
     analysis::RecordingReader reader(&file);
-    if (!reader.readHeader(why))
+    if (analysis::RecordingStatus status = openWithHeader(path, file, reader); !status) {
+        *why = status.error();
         return false;
+    }
     analysis::UniformityAnalysis analysis(options);
     analysis::AlarmEngine engine(alarms);
     analysis::RecordedRow row;
@@ -63,11 +71,11 @@ bool forEachRowFigures(const QString &path, qint64 rows,
                        const std::function<void(const ReportData::RowEntry &)> &each, QString *why)
 {
     QFile file;
-    if (!analysis::openRecordingFile(path, file, why))
-        return false;
     analysis::RecordingReader reader(&file);
-    if (!reader.readHeader(why))
+    if (analysis::RecordingStatus status = openWithHeader(path, file, reader); !status) {
+        *why = status.error();
         return false;
+    }
     analysis::RecordedRow row;
     for (qint64 i = 0; i < rows && reader.next(&row); ++i)
         each({row.row.t, analysis::rowFigures(row.row)});

@@ -1,6 +1,5 @@
 #include "report/ReportRun.h"
 
-#include "core/ErrorReporter.h"
 #include "core/WholeFileSave.h"
 #include "files/CfgFile.h"
 #include "report/ReportJson.h"
@@ -13,23 +12,6 @@
 #include <vector>
 
 namespace calorvue::report {
-
-namespace {
-
-// Keeps the configuration reader's message as one line for stderr.
-class MessageKeeper final : public ErrorReporter
-{
-public:
-    void GUI_ShowMsgBoxError(const QString &text) override
-    {
-        message = text;
-        message.replace(QStringLiteral("ATTENZIONE\r\n"), QString());
-        message = message.simplified();
-    }
-    QString message;
-};
-
-} // namespace
 
 QString programFolderOf(const QString &recording)
 {
@@ -58,13 +40,13 @@ MapConfiguration mapConfiguration(const ReportOptions &o, const ReportData &d)
         map.why = QStringLiteral("cartella del programma sconosciuta (usare --dir)");
         return map;
     }
-    CfgInfo cfg;
-    MessageKeeper keeper;
-    if (!LoadCfg(ProgramFolder(dir), name, cfg, keeper)) {
-        map.why = name + QStringLiteral(": ") + keeper.message;
+    FileResult<CfgInfo> cfg = LoadCfg(ProgramFolder(dir), name);
+    if (!cfg) {
+        // One line for stderr: the reason without the message box's line ends.
+        map.why = name + QStringLiteral(": ") + cfg.error().reason().simplified();
         return map;
     }
-    map.cfg = cfg;
+    map.cfg = std::move(*cfg);
     return map;
 }
 

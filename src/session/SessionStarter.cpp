@@ -33,8 +33,10 @@ SessionStarter::~SessionStarter()
 SessionStarter::Start SessionStarter::start(const QString &devicePath)
 {
     m_devicePath = devicePath;
-    if (!LoadOffsets(m_folder, m_state.Channels.ChannelOffsets, m_reporter, m_pump))
+    if (FileStatus offsets = LoadOffsets(m_folder, m_state.Channels.ChannelOffsets, m_pump); !offsets) {
+        m_reporter.GUI_ShowMsgBoxError(offsets.error().boxText());
         return Start::OffsetsRefused;
+    }
     if (!openPort(devicePath))
         return Start::PortNotOpened;
     if (!findInstrument())

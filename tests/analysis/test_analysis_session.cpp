@@ -106,9 +106,8 @@ private slots:
         TempProgramFolder tmp;
         const QString path = recordSession(tmp, passes);
         QVERIFY(!path.isEmpty());
-        QString why;
-        const std::optional<Recording> rec = readRecordingFile(path, &why);
-        QVERIFY2(rec, qPrintable(why));
+        const RecordingResult<Recording> rec = readRecordingFile(path);
+        QVERIFY2(rec, rec ? "" : qPrintable(rec.error()));
         QVERIFY(rec->complete());
         QVERIFY(rec->badLines.empty());
         QCOMPARE(rec->header.operatorName, QStringLiteral("Nicol\u00F2"));

@@ -29,9 +29,12 @@ Read readBytes(const QByteArray &bytes)
     buffer.open(QIODevice::ReadOnly);
     RecordingReader reader(&buffer);
     Read r;
-    r.recording = reader.readHeader(&r.why);
-    if (!r.recording)
+    const RecordingStatus header = reader.readHeader();
+    r.recording = header.ok();
+    if (!r.recording) {
+        r.why = header.error();
         return r;
+    }
     RecordedRow row;
     while (reader.next(&row))
         r.rows.push_back(row);
@@ -223,16 +226,18 @@ private slots:
     void filesThatCannotBeRead()
     {
         calorvue::test::TempProgramFolder tmp;
-        QString why;
-        QVERIFY(!readRecordingFile(tmp.path("missing.csv"), &why));
-        QVERIFY(!why.isEmpty());
+        const auto missing = readRecordingFile(tmp.path("missing.csv"));
+        QVERIFY(!missing);
+        QVERIFY(!missing.error().isEmpty());
         QVERIFY(tmp.write("empty.csv", QByteArray()));
-        QVERIFY(!readRecordingFile(tmp.path("empty.csv"), &why));
-        QCOMPARE(why, QStringLiteral("file vuoto"));
-        QVERIFY(!readRecordingFile(tmp.dir.path(), &why)); // a folder
+        const auto empty = readRecordingFile(tmp.path("empty.csv"));
+        QVERIFY(!empty);
+        QCOMPARE(empty.error(), QStringLiteral("file vuoto"));
+        QVERIFY(!readRecordingFile(tmp.dir.path())); // a folder
         // A device has no end to read to: refused before a byte is read.
-        QVERIFY(!readRecordingFile(QStringLiteral("/dev/zero"), &why));
-        QVERIFY2(why.contains(QStringLiteral("file regolare")), qPrintable(why));
+        const auto device = readRecordingFile(QStringLiteral("/dev/zero"));
+        QVERIFY(!device);
+        QVERIFY2(device.error().contains(QStringLiteral("file regolare")), qPrintable(device.error()));
     }
 };
 

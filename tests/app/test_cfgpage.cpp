@@ -2,6 +2,7 @@
 #include "AppTestSupport.h"
 #include "CountingPump.h"
 #include "RecordingReporter.h"
+#include "ShownResult.h"
 #include "TempProgramFolder.h"
 #include "app/CfgPage.h"
 #include "files/CfgFile.h"
@@ -165,7 +166,7 @@ void CfgPageTest::showCfgInfoSelectsInForceName()
     QVERIFY(f.addCfg(QStringLiteral("FORNO_A.cfg")));
     f.page->InitCfgPage();
     CfgInfo inForce;
-    QVERIFY(LoadCfg(f.tmp.folder, QStringLiteral("FORNO_A"), inForce, f.reporter));
+    QVERIFY(shown(LoadCfg(f.tmp.folder, QStringLiteral("FORNO_A")), inForce, f.reporter));
     f.page->ShowCfgInfo(inForce, true);
     QCOMPARE(f.page->cboListCFG()->currentText(), QStringLiteral("FORNO_A"));
     QCOMPARE(f.page->SelectedCfg(), inForce);

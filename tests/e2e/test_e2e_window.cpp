@@ -442,10 +442,9 @@ private slots:
         const QStringList files =
             QDir(rig.folder.path(QStringLiteral("dati/logfiles"))).entryList(QDir::Files);
         QCOMPARE(files.size(), 1);
-        QString why;
-        const std::optional<Recording> rec =
-            readRecordingFile(rig.folder.path(QStringLiteral("dati/logfiles/") + files.first()), &why);
-        QVERIFY2(rec, qPrintable(why));
+        const RecordingResult<Recording> rec =
+            readRecordingFile(rig.folder.path(QStringLiteral("dati/logfiles/") + files.first()));
+        QVERIFY2(rec, rec ? "" : qPrintable(rec.error()));
         QVERIFY(rec->complete() && rec->badLines.empty());
         QCOMPARE(qsizetype(rec->rows.size()), qsizetype(watcher.passesRecorded));
         QVERIFY(watcher.passesRecorded >= 16);

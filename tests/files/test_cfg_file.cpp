@@ -1,5 +1,6 @@
 #include "CountingPump.h"
 #include "RecordingReporter.h"
+#include "ShownResult.h"
 #include "TempProgramFolder.h"
 #include "files/CfgFile.h"
 
@@ -51,7 +52,7 @@ private slots:
         QVERIFY(tmp.write("dati/configs/FORNO_A.cfg", crLf(kFornoA)));
         RecordingReporter reporter;
         CfgInfo target = sentinel();
-        QVERIFY(LoadCfg(tmp.folder, "FORNO_A", target, reporter));
+        QVERIFY(shown(LoadCfg(tmp.folder, "FORNO_A"), target, reporter));
         QVERIFY(reporter.texts.isEmpty());
         QCOMPARE(target.Name, QStringLiteral("FORNO_A"));
         QCOMPARE(target.TcType, QStringLiteral("K"));
@@ -137,7 +138,7 @@ private slots:
         QVERIFY(tmp.write("dati/configs/PROVA.cfg", bytes));
         RecordingReporter reporter;
         CfgInfo target = sentinel();
-        QCOMPARE(LoadCfg(tmp.folder, "PROVA", target, reporter), valid);
+        QCOMPARE(shown(LoadCfg(tmp.folder, "PROVA"), target, reporter), valid);
         if (!valid) {
             QCOMPARE(target, sentinel());
             QCOMPARE(reporter.texts,
@@ -161,11 +162,11 @@ private slots:
         QVERIFY(tmp.write("dati/configs/ROTTA.cfg", crLf(kFornoA.mid(0, 10))));
         RecordingReporter reporter;
         CfgInfo target;
-        QVERIFY(LoadCfg(tmp.folder, "FORNO_A", target, reporter));
+        QVERIFY(shown(LoadCfg(tmp.folder, "FORNO_A"), target, reporter));
         const CfgInfo loaded = target;
-        QVERIFY(!LoadCfg(tmp.folder, "ROTTA", target, reporter));
-        QVERIFY(!LoadCfg(tmp.folder, "MANCANTE", target, reporter));
-        QVERIFY(!LoadCfg(tmp.folder, "forno_a", target, reporter)); // case decided by the file system
+        QVERIFY(!shown(LoadCfg(tmp.folder, "ROTTA"), target, reporter));
+        QVERIFY(!shown(LoadCfg(tmp.folder, "MANCANTE"), target, reporter));
+        QVERIFY(!shown(LoadCfg(tmp.folder, "forno_a"), target, reporter)); // case decided by the file system
         QCOMPARE(target, loaded);
         QCOMPARE(reporter.texts, (QStringList{
                                      "ATTENZIONE\r\nLa configurazione selezionata non \u00E8 valida!  \r\n",
@@ -179,13 +180,13 @@ private slots:
         TempProgramFolder tmp;
         RecordingReporter reporter;
         CfgInfo target = sentinel();
-        QVERIFY(LoadCfg(tmp.folder, "(nessuna)", target, reporter));
+        QVERIFY(shown(LoadCfg(tmp.folder, "(nessuna)"), target, reporter));
         QCOMPARE(target, CfgInfo::nessuna());
         QCOMPARE(target.TcCount, qint16(16));
         QVERIFY(QFileInfo(tmp.path("dati/configs")).isDir());
         QVERIFY(reporter.texts.isEmpty());
         // The comparison is exact: another spelling is looked for as a file.
-        QVERIFY(!LoadCfg(tmp.folder, "(Nessuna)", target, reporter));
+        QVERIFY(!shown(LoadCfg(tmp.folder, "(Nessuna)"), target, reporter));
         QCOMPARE(reporter.texts.size(), 1);
     }
 
@@ -214,7 +215,7 @@ private slots:
             QVERIFY(tmp.write(p, crLf(kFornoA)));
         RecordingReporter reporter;
         CfgInfo target = sentinel();
-        QVERIFY(!LoadCfg(tmp.folder, name, target, reporter));
+        QVERIFY(!shown(LoadCfg(tmp.folder, name), target, reporter));
         QCOMPARE(target, sentinel());
         QCOMPARE(reporter.texts,
                  QStringList{"ATTENZIONE\r\nLa configurazione selezionata non esiste!  \r\n"});
@@ -226,12 +227,14 @@ private slots:
         QVERIFY(tmp.write("dati", "un file, non una cartella"));
         RecordingReporter reporter;
         CfgInfo target = sentinel();
-        QVERIFY(!LoadCfg(tmp.folder, "(nessuna)", target, reporter));
+        QVERIFY(!shown(LoadCfg(tmp.folder, "(nessuna)"), target, reporter));
         QCOMPARE(target, sentinel());
         QCOMPARE(reporter.texts.size(), 1);
         QVERIFY(reporter.texts.at(0).endsWith(" \r\n"));
         QVERIFY(!reporter.texts.at(0).startsWith("ATTENZIONE"));
-        QVERIFY(ListCfgFiles(tmp.folder, reporter).names.isEmpty());
+        CfgListing listing;
+        QVERIFY(!shown(ListCfgFiles(tmp.folder), listing, reporter));
+        QVERIFY(listing.names.isEmpty());
         QCOMPARE(reporter.texts.size(), 2);
     }
 
@@ -250,7 +253,8 @@ private slots:
 #endif
         RecordingReporter reporter;
         CountingPump pump;
-        const CfgListing listing = ListCfgFiles(tmp.folder, reporter, &pump);
+        CfgListing listing;
+        QVERIFY(shown(ListCfgFiles(tmp.folder, &pump), listing, reporter));
         QCOMPARE(listing.names, (QStringList{"A", "b", "x.cfg", "Zeta", "\u00E8lite"}));
         QCOMPARE(listing.fileNames,
                  (QStringList{"A.cfg", "b.cfg", "x.cfg.cfg", "Zeta.cfg", "\u00E8lite.cfg"}));
@@ -258,7 +262,7 @@ private slots:
         QVERIFY(reporter.texts.isEmpty());
         for (const QString &name : listing.names) {
             CfgInfo target;
-            QVERIFY2(LoadCfg(tmp.folder, name, target, reporter), qPrintable(name));
+            QVERIFY2(shown(LoadCfg(tmp.folder, name), target, reporter), qPrintable(name));
             QCOMPARE(target.Name, name);
         }
     }
@@ -267,7 +271,9 @@ private slots:
     {
         TempProgramFolder tmp;
         RecordingReporter reporter;
-        QVERIFY(ListCfgFiles(tmp.folder, reporter).names.isEmpty());
+        CfgListing listing;
+        QVERIFY(shown(ListCfgFiles(tmp.folder), listing, reporter));
+        QVERIFY(listing.names.isEmpty());
         QVERIFY(QFileInfo(tmp.path("dati/configs")).isDir());
         QVERIFY(reporter.texts.isEmpty());
     }

@@ -1,5 +1,6 @@
 #include "CountingPump.h"
 #include "RecordingReporter.h"
+#include "ShownResult.h"
 #include "TempProgramFolder.h"
 #include "files/OffsetFile.h"
 
@@ -58,7 +59,7 @@ private slots:
         RecordingReporter reporter;
         CountingPump pump;
         ChannelTable<float> offsets = filled(7.0f);
-        QVERIFY(LoadOffsets(tmp.folder, offsets, reporter, pump));
+        QVERIFY(shown(LoadOffsets(tmp.folder, offsets, pump), reporter));
         QVERIFY(reporter.texts.isEmpty());
         const float expected[16] = {0.0f, -1.5f, 0.3f, 0.8f, 2.0f, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -99.9f};
         for (int c = 1; c <= 16; ++c)
@@ -120,7 +121,7 @@ private slots:
         RecordingReporter reporter;
         CountingPump pump;
         ChannelTable<float> offsets = filled(7.0f);
-        QCOMPARE(LoadOffsets(tmp.folder, offsets, reporter, pump), accepted);
+        QCOMPARE(shown(LoadOffsets(tmp.folder, offsets, pump), reporter), accepted);
         if (accepted) {
             QVERIFY(reporter.texts.isEmpty());
             QCOMPARE(offsets[channel], value);
@@ -179,7 +180,7 @@ private slots:
         RecordingReporter reporter;
         CountingPump pump;
         ChannelTable<float> offsets = filled(7.0f);
-        QVERIFY(!LoadOffsets(tmp.folder, offsets, reporter, pump));
+        QVERIFY(!shown(LoadOffsets(tmp.folder, offsets, pump), reporter));
         QCOMPARE(offsets, filled(7.0f));
         QCOMPARE(reporter.texts, QStringList{"ATTENZIONE\r\nIl file degli offset non esiste!  \r\n"});
         QVERIFY(QFileInfo(tmp.path("dati")).isDir());
@@ -194,7 +195,7 @@ private slots:
         RecordingReporter reporter;
         CountingPump pump;
         ChannelTable<float> offsets = filled(7.0f);
-        QVERIFY(!LoadOffsets(tmp.folder, offsets, reporter, pump));
+        QVERIFY(!shown(LoadOffsets(tmp.folder, offsets, pump), reporter));
         QCOMPARE(reporter.texts, QStringList{kOffsetsOverflow + " \r\n"});
         QCOMPARE(offsets[1], 1.5f); // stored entries stay, as for any failure of the load
     }
@@ -206,7 +207,7 @@ private slots:
         RecordingReporter reporter;
         CountingPump pump;
         ChannelTable<float> offsets = filled(7.0f);
-        QVERIFY(!LoadOffsets(tmp.folder, offsets, reporter, pump));
+        QVERIFY(!shown(LoadOffsets(tmp.folder, offsets, pump), reporter));
         QCOMPARE(offsets, filled(7.0f));
         QCOMPARE(reporter.texts.size(), 1);
         QVERIFY(reporter.texts.at(0).endsWith(" \r\n"));
@@ -222,7 +223,7 @@ private slots:
         RecordingReporter reporter;
         CountingPump pump;
         ChannelTable<float> offsets;
-        QVERIFY(LoadOffsets(tmp.folder, offsets, reporter, pump));
+        QVERIFY(shown(LoadOffsets(tmp.folder, offsets, pump), reporter));
         QCOMPARE(pump.yields, 19);
     }
 };

@@ -1,4 +1,5 @@
 #include "RecordingReporter.h"
+#include "ShownResult.h"
 #include "TempProgramFolder.h"
 #include "files/ParamFile.h"
 
@@ -57,7 +58,7 @@ private slots:
             QVERIFY(tmp.write("calorvue.par", QByteArray()));
         RecordingReporter reporter;
         AppSettings s = presetSettings();
-        QVERIFY(LoadAppParams(tmp.folder, s, reporter));
+        QVERIFY(shown(LoadAppParams(tmp.folder, s), reporter));
         QCOMPARE(s.Cfg.Name, QStringLiteral("(nessuna)"));
         QCOMPARE(s.Operator, QString());
         QCOMPARE(s.Equipment, QString());
@@ -179,7 +180,7 @@ private slots:
         QVERIFY(tmp.write("calorvue.par", bytes));
         RecordingReporter reporter;
         AppSettings s = presetSettings();
-        QVERIFY(LoadAppParams(tmp.folder, s, reporter));
+        QVERIFY(shown(LoadAppParams(tmp.folder, s), reporter));
         QTEST(s.Cfg.Name, "name");
         QTEST(s.Operator, "op");
         QTEST(s.Equipment, "equipment");
@@ -220,7 +221,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         TempProgramFolder tmp;
         RecordingReporter reporter;
-        QVERIFY(SaveAppParams(tmp.folder, settings, reporter));
+        QVERIFY(shown(SaveAppParams(tmp.folder, settings), reporter));
         QCOMPARE(tmp.read("calorvue.par"), bytes);
         QVERIFY(reporter.texts.isEmpty());
     }
@@ -237,12 +238,12 @@ private slots:
         s.Equipment = QStringLiteral("Forno") + QChar(0) + QStringLiteral("3\n");
         s.SamplingIndex = 7;
         s.CommPort = 5;
-        QVERIFY(SaveAppParams(tmp.folder, s, reporter));
+        QVERIFY(shown(SaveAppParams(tmp.folder, s), reporter));
         QCOMPARE(tmp.read("calorvue.par"), B("FORNO_A\0OPER  1\0Forno 3 \0"
                                              "7\0"
                                              "5\0\r\n"));
         AppSettings back = presetSettings();
-        QVERIFY(LoadAppParams(tmp.folder, back, reporter));
+        QVERIFY(shown(LoadAppParams(tmp.folder, back), reporter));
         QCOMPARE(back.Cfg.Name, s.Cfg.Name);
         QCOMPARE(back.Operator, QStringLiteral("OPER  1"));
         QCOMPARE(back.Equipment, QStringLiteral("Forno 3 "));
@@ -258,17 +259,17 @@ private slots:
         RecordingReporter reporter;
         AppSettings s;
         s.Cfg.Name = QStringLiteral("FORNO_A");
-        QVERIFY(SaveAppParams(tmp.folder, s, reporter));
+        QVERIFY(shown(SaveAppParams(tmp.folder, s), reporter));
         s.Operator = QStringLiteral("OPER1");
         s.CommPort = 4;
-        QVERIFY(SaveAppParams(tmp.folder, s, reporter));
+        QVERIFY(shown(SaveAppParams(tmp.folder, s), reporter));
         QCOMPARE(tmp.read("calorvue.par"), B("FORNO_A\0OPER1\0\0"
                                              "2\0"
                                              "4\0\r\n"));
         QCOMPARE(QDir(tmp.folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"calorvue.par"});
 
         AppSettings back = presetSettings();
-        QVERIFY(LoadAppParams(tmp.folder, back, reporter));
+        QVERIFY(shown(LoadAppParams(tmp.folder, back), reporter));
         QCOMPARE(back.Cfg.Name, s.Cfg.Name);
         QCOMPARE(back.Operator, s.Operator);
         QCOMPARE(back.CommPort, s.CommPort);
@@ -282,9 +283,9 @@ private slots:
         QVERIFY(QDir(tmp.folder.path()).mkdir("calorvue.par"));
         RecordingReporter reporter;
         AppSettings s = presetSettings();
-        QVERIFY(!LoadAppParams(tmp.folder, s, reporter));
+        QVERIFY(!shown(LoadAppParams(tmp.folder, s), reporter));
         QCOMPARE(s, presetSettings());
-        QVERIFY(!SaveAppParams(tmp.folder, s, reporter));
+        QVERIFY(!shown(SaveAppParams(tmp.folder, s), reporter));
         QCOMPARE(reporter.texts.size(), 2);
         for (const QString &text : reporter.texts) {
             QVERIFY2(text.endsWith(" \r\n") && !text.endsWith("  \r\n") && text.size() > 3, qPrintable(text));
@@ -299,8 +300,8 @@ private slots:
         const ProgramFolder gone(tmp.path("non-esiste"));
         RecordingReporter reporter;
         AppSettings s = presetSettings();
-        QVERIFY(!LoadAppParams(gone, s, reporter));
-        QVERIFY(!SaveAppParams(gone, s, reporter));
+        QVERIFY(!shown(LoadAppParams(gone, s), reporter));
+        QVERIFY(!shown(SaveAppParams(gone, s), reporter));
         QCOMPARE(reporter.texts.size(), 2);
         QCOMPARE(s, presetSettings());
     }

@@ -474,7 +474,8 @@ private slots:
         QTest::newRow("recording without one")
             << QStringList{"--map-png", "%O", m_noConfig} << "la registrazione non ha una configurazione";
         QTest::newRow("configuration file missing")
-            << QStringList{"--config", "ASSENTE", "--map-png", "%O", m_file} << "ASSENTE";
+            << QStringList{"--config", "ASSENTE", "--map-png", "%O", m_file}
+            << "ASSENTE: La configurazione selezionata non esiste!"; // the reason, on one line
         QTest::newRow("program folder unknown")
             << QStringList{"--map-png", "%O", m_tmp.path("elsewhere.csv")} << "--dir";
     }
