@@ -54,10 +54,20 @@ MainWindowAlarms::MainWindowAlarms(frmMain &window, SessionEvents &events, Readi
                              QStringLiteral("NOTA"), 60, kNotaTop, 0xA4C0DB);
     m_nota->setAccessibleDescription(QStringLiteral(
         "Scrive una nota nel file degli eventi della registrazione e la segna sull'andamento"));
+    // The box is opened, not run: a box run in a loop of its own would hold
+    // up the session's passes (and leave a gap in the recording) while the
+    // operator types.
     connect(m_nota, &QPushButton::clicked, this, [this] {
-        NoteBox box(&m_window);
-        if (box.exec() == QDialog::Accepted)
-            addNote(box.text());
+        if (m_noteBox) {
+            m_noteBox->raise();
+            m_noteBox->activateWindow();
+            return;
+        }
+        auto *box = new NoteBox(&m_window);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        m_noteBox = box;
+        connect(box, &QDialog::accepted, this, [this, box] { addNote(box->text()); });
+        box->open();
     });
     m_allarmi = addFramedButton(window.commandPanel(frmMain::PanelMain), QStringLiteral("cmdAllarmi"),
                                 QStringLiteral("ALLARMI"), 60, kAllarmiTop, 0xE89090);
@@ -71,6 +81,11 @@ MainWindowAlarms::MainWindowAlarms(frmMain &window, SessionEvents &events, Readi
     m_events.setChangeObserver([this](const auto &changes) { alarmsChanged(changes); });
     m_events.setProblemHandler([this](const QString &text) { m_window.GUI_ShowMessage_Error(text); });
     connect(&replay, &MainWindowReplay::recordingOpened, this, &MainWindowAlarms::replayOpened);
+}
+
+NoteBox *MainWindowAlarms::noteBox() const
+{
+    return m_noteBox.data();
 }
 
 void MainWindowAlarms::setRules(std::vector<analysis::AlarmRule> rules)

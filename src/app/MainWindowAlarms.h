@@ -4,6 +4,7 @@
 #include "trend/TrendMarks.h"
 
 #include <QObject>
+#include <QPointer>
 
 class QPushButton;
 
@@ -11,6 +12,7 @@ namespace calorvue {
 
 class AlarmStrip;
 class MainWindowReplay;
+class NoteBox;
 class ReadingPage;
 class SessionEvents;
 class UniformityTab;
@@ -33,6 +35,8 @@ public:
     AlarmStrip *strip() const { return m_strip; }
     QPushButton *cmdNota() const { return m_nota; }
     QPushButton *cmdAllarmi() const { return m_allarmi; }
+    // NOTA's box while it is open (null otherwise).
+    NoteBox *noteBox() const;
     const TrendMarks &liveMarks() const { return m_live; }
 
     // TACITA.
@@ -62,6 +66,7 @@ private:
     AlarmStrip *m_strip = nullptr;
     QPushButton *m_nota = nullptr;
     QPushButton *m_allarmi = nullptr;
+    QPointer<NoteBox> m_noteBox;
     TrendMarks m_live;
     TrendMarks m_replayMarks;
     double m_lastT = 0;

@@ -284,6 +284,40 @@ private slots:
         QCOMPARE(said.size(), 1);
     }
 
+    // NOTA during a session: the box opens and the passes go on while the
+    // operator types (a box run in a loop of its own would hold them up);
+    // Enter writes the note with the time of the last row; NOTA again while
+    // the box is open brings the same box forward.
+    void noteTakenWhileTheSessionGoesOn()
+    {
+        TempProgramFolder tmp;
+        RecordingReporter reporter;
+        frmMain w(tmp.folder, &reporter);
+        auto *session = new MainWindowSession(w);
+        w.show();
+        w.showPage(frmMain::Page::LeggiTC);
+        MainWindowAlarms *alarms = session->alarms();
+        SessionEvents &events = session->session().events();
+        events.sessionStarted(1000);
+        alarms->sessionStarted(1000);
+        alarms->passEnded(passAt(1000, 20));
+        alarms->cmdNota()->click(); // returns with the box open
+        NoteBox *box = alarms->noteBox();
+        QVERIFY(box);
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        alarms->cmdNota()->click();
+        QCOMPARE(alarms->noteBox(), box);
+        alarms->passEnded(passAt(2000, 20)); // the session goes on meanwhile
+        QTest::keyClicks(box->editor(), QStringLiteral("porta aperta"));
+        QTest::keyClick(box->editor(), Qt::Key_Return);
+        QTRY_VERIFY(!alarms->noteBox()); // closed and gone
+        QCOMPARE(alarms->liveMarks().marks.size(), std::size_t(1));
+        QCOMPARE(alarms->liveMarks().marks[0].t, 2.0);
+        QCOMPARE(alarms->liveMarks().marks[0].kind, TrendMark::Kind::Note);
+        QVERIFY2(alarms->liveMarks().marks[0].text.contains(QStringLiteral("porta aperta")),
+                 qPrintable(alarms->liveMarks().marks[0].text));
+    }
+
     // NOTA's box: Shift+Enter starts a line, Enter saves; an empty note is not saved.
     void noteBoxKeys()
     {

@@ -14,6 +14,7 @@
 namespace calorvue {
 
 namespace {
+constexpr int kWidestEventList = 640; // pixels
 constexpr ReplaySpeed kSpeeds[] = {ReplaySpeed::Real, ReplaySpeed::Ten, ReplaySpeed::Sixty,
                                    ReplaySpeed::Fastest};
 
@@ -79,8 +80,10 @@ ReplayBar::ReplayBar(QWidget *parent) : QWidget(parent)
     m_events->setAccessibleName(QStringLiteral("Eventi della registrazione"));
     m_events->setAccessibleDescription(
         QStringLiteral("Scegliere un evento porta la riproduzione alla sua riga"));
+    // Narrow on the bar, so that the slider keeps its room; the list opens as
+    // wide as its entries.
     m_events->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_events->setMinimumContentsLength(22);
+    m_events->setMinimumContentsLength(11);
     m_events->view()->setTextElideMode(Qt::ElideNone);
     m_events->hide();
 
@@ -144,6 +147,8 @@ void ReplayBar::setEvents(std::vector<TrendMark> events)
         m_events->setItemData(m_events->count() - 1, e.text, Qt::ToolTipRole);
     }
     m_events->setPlaceholderText(QStringLiteral("EVENTI (%1)").arg(m_eventList.size()));
+    m_events->view()->setMinimumWidth(
+        std::min(kWidestEventList, m_events->view()->sizeHintForColumn(0) + 24));
     m_events->setCurrentIndex(-1);
     m_events->setVisible(!m_eventList.empty());
 }
