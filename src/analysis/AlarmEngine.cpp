@@ -241,6 +241,21 @@ ChannelTable<bool> AlarmEngine::channelsAlarmed() const
     return marked;
 }
 
+ChannelAlarms AlarmEngine::channelAlarms() const
+{
+    ChannelAlarms marks;
+    marks.fill(ChannelAlarm::None);
+    for (const Instance &a : m_instances) {
+        if (a.tc == 0)
+            continue;
+        if (a.state == AlarmState::On)
+            marks[a.tc] = ChannelAlarm::Waiting;
+        else if (a.state == AlarmState::Acknowledged)
+            marks[a.tc] = strongerAlarm(marks[a.tc], ChannelAlarm::Acknowledged);
+    }
+    return marks;
+}
+
 AlarmState AlarmEngine::state(int rule, std::optional<int> tc) const
 {
     for (const Instance &a : m_instances) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "analysis/AlarmRule.h"
 #include "analysis/AnalysisRow.h"
+#include "core/ChannelAlarm.h"
 
 #include <deque>
 #include <optional>
@@ -76,6 +77,9 @@ public:
     bool anyUnacknowledged() const;
     // Channels with an alarm on (a wafer's alarm marks none).
     ChannelTable<bool> channelsAlarmed() const;
+    // How each channel is marked: Waiting while one of its alarms waits for
+    // the operator, Acknowledged when all of its alarms on are acknowledged.
+    ChannelAlarms channelAlarms() const;
     // The state of rule r's alarm on channel tc (none: the wafer's).
     AlarmState state(int rule, std::optional<int> tc) const;
 

@@ -8,8 +8,9 @@
 namespace calorvue {
 
 namespace {
-const QColor kWaiting(200, 30, 30);
-const QColor kAcknowledged(235, 160, 20);
+// The channels' marks in the views take the same colours.
+const QColor kWaiting = QColor::fromRgb(QRgb(channelAlarmRgb(ChannelAlarm::Waiting)));
+const QColor kAcknowledged = QColor::fromRgb(QRgb(channelAlarmRgb(ChannelAlarm::Acknowledged)));
 } // namespace
 
 AlarmStrip::AlarmStrip(QWidget *parent) : QWidget(parent)

@@ -7,18 +7,19 @@
 #include "app/NoteBox.h"
 #include "app/PanelParts.h"
 #include "app/frmMain.h"
+#include "heatmap/view/HeatMapView.h"
+#include "replay/view/ReplayBar.h"
 #include "report/EventMarks.h"
 #include "report/ReportData.h"
 #include "session/SessionEvents.h"
 #include "trend/view/TrendChart.h"
+#include "uniformity/UniformityTab.h"
 #include "views/ReadingPage.h"
-#include "views/TablePanel.h"
 #include "views/TrendTab.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QPushButton>
-#include <QTableWidget>
 
 namespace calorvue {
 
@@ -39,8 +40,9 @@ TrendMark mark(double t, TrendMark::Kind kind, const QString &text)
 } // namespace
 
 MainWindowAlarms::MainWindowAlarms(frmMain &window, SessionEvents &events, ReadingPage &page,
-                                   MainWindowReplay &replay, QObject *parent)
-    : QObject(parent), m_window(window), m_events(events), m_page(page), m_replay(replay)
+                                   UniformityTab &uniformity, MainWindowReplay &replay, QObject *parent)
+    : QObject(parent), m_window(window), m_events(events), m_page(page), m_uniformity(uniformity),
+      m_replay(replay)
 {
     m_strip = new AlarmStrip(window.readingPageBody());
     const QRect place = page.geometry();
@@ -52,10 +54,20 @@ MainWindowAlarms::MainWindowAlarms(frmMain &window, SessionEvents &events, Readi
                              QStringLiteral("NOTA"), 60, kNotaTop, 0xA4C0DB);
     m_nota->setAccessibleDescription(QStringLiteral(
         "Scrive una nota nel file degli eventi della registrazione e la segna sull'andamento"));
+    // The box is opened, not run: a box run in a loop of its own would hold
+    // up the session's passes (and leave a gap in the recording) while the
+    // operator types.
     connect(m_nota, &QPushButton::clicked, this, [this] {
-        NoteBox box(&m_window);
-        if (box.exec() == QDialog::Accepted)
-            addNote(box.text());
+        if (m_noteBox) {
+            m_noteBox->raise();
+            m_noteBox->activateWindow();
+            return;
+        }
+        auto *box = new NoteBox(&m_window);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        m_noteBox = box;
+        connect(box, &QDialog::accepted, this, [this, box] { addNote(box->text()); });
+        box->open();
     });
     m_allarmi = addFramedButton(window.commandPanel(frmMain::PanelMain), QStringLiteral("cmdAllarmi"),
                                 QStringLiteral("ALLARMI"), 60, kAllarmiTop, 0xE89090);
@@ -69,6 +81,11 @@ MainWindowAlarms::MainWindowAlarms(frmMain &window, SessionEvents &events, Readi
     m_events.setChangeObserver([this](const auto &changes) { alarmsChanged(changes); });
     m_events.setProblemHandler([this](const QString &text) { m_window.GUI_ShowMessage_Error(text); });
     connect(&replay, &MainWindowReplay::recordingOpened, this, &MainWindowAlarms::replayOpened);
+}
+
+NoteBox *MainWindowAlarms::noteBox() const
+{
+    return m_noteBox.data();
 }
 
 void MainWindowAlarms::setRules(std::vector<analysis::AlarmRule> rules)
@@ -110,6 +127,7 @@ void MainWindowAlarms::acknowledge()
                                              r.text)));
     }
     refreshStrip();
+    markChannels();
     showLiveMarks();
 }
 
@@ -121,6 +139,9 @@ void MainWindowAlarms::addNote(const QString &text)
         m_replayMarks.marks.push_back(
             mark(chartTime(), TrendMark::Kind::Note, QStringLiteral("NOTA: ") + text));
         m_replay.trendTab()->panel()->chart()->setMarks(m_replayMarks);
+        std::vector<TrendMark> listed = m_replay.bar()->events();
+        listed.push_back(m_replayMarks.marks.back());
+        m_replay.bar()->setEvents(std::move(listed));
         m_window.GUI_ShowMessage_Normal(
             QStringLiteral("Nota segnata sull'andamento (non registrata: riproduzione)"));
         return;
@@ -194,25 +215,11 @@ void MainWindowAlarms::refreshStrip()
 
 void MainWindowAlarms::markChannels()
 {
-    ChannelTable<bool> marked = m_events.alarms().channelsAlarmed();
+    ChannelAlarms marks = m_events.alarms().channelAlarms();
     if (m_replay.active())
-        marked.fill(false); // the live session's alarms are not the replayed recording's
-    TablePanel *table = m_page.picPanelTabella();
-    for (int c = 1; c <= kChannelCount; ++c) {
-        QTableWidget *grid = table->flexTabellaLeggiTC(c <= 8 ? 0 : 1);
-        QTableWidgetItem *item = grid ? grid->item((c - 1) % 8 + 1, 0) : nullptr;
-        if (!item)
-            continue;
-        if (!m_haveBrush) {
-            m_cellBack[0] = item->background();
-            m_cellFore[0] = item->foreground();
-            m_haveBrush = true;
-        }
-        item->setBackground(marked[c] ? QBrush(QColor(200, 30, 30)) : m_cellBack[0]);
-        item->setForeground(marked[c] ? QBrush(Qt::white) : m_cellFore[0]);
-        item->setToolTip(marked[c] ? QStringLiteral("In allarme") : QString());
-        item->setData(Qt::AccessibleDescriptionRole, marked[c] ? QStringLiteral("in allarme") : QString());
-    }
+        marks.fill(ChannelAlarm::None); // the live session's alarms are not the replayed recording's
+    m_page.setChannelAlarms(marks);
+    m_uniformity.heatMap()->setAlarms(marks);
 }
 
 void MainWindowAlarms::showLiveMarks()
@@ -225,8 +232,10 @@ void MainWindowAlarms::replayOpened(const QString &path)
 {
     refreshStrip();
     markChannels();
+    m_replay.bar()->setEvents({});
     // The recorded events, and the spans of the rules in force judged over the
-    // recording as calorvue-report --alarm judges them.
+    // recording as calorvue-report --alarm judges them: on ANDAMENTO, and
+    // listed beside the replay's slider.
     report::ReportData data;
     QString why;
     if (!report::analyseRecordingFile(path, analysis::AnalysisOptions{}, report::KeepRows{}, &data, &why,
@@ -235,6 +244,7 @@ void MainWindowAlarms::replayOpened(const QString &path)
     report::readRecordingEvents(path, &data);
     m_replayMarks = report::trendMarksOf(data.events, data.alarms);
     m_replay.trendTab()->panel()->chart()->setMarks(m_replayMarks);
+    m_replay.bar()->setEvents(report::eventListOf(data.events, data.alarms, m_events.alarms().rules()));
     if (!data.eventProblems.isEmpty())
         m_window.GUI_ShowMessage_Error(QStringLiteral("%1: %2").arg(
             QFileInfo(eventsPathFor(path)).fileName(), data.eventProblems.join(QStringLiteral("; "))));

@@ -63,7 +63,7 @@ MainWindowSession::MainWindowSession(frmMain &window) : QObject(&window), m_wind
 
     m_replay = new MainWindowReplay(window, *m_page, *m_tabs, this);
     // The alarms' strip, channel marks, NOTA and the marks on ANDAMENTO.
-    m_alarms = new MainWindowAlarms(window, m_session->events(), *m_page, *m_replay, this);
+    m_alarms = new MainWindowAlarms(window, m_session->events(), *m_page, *uniformity, *m_replay, this);
     // The tabs follow the live session; the recording line and the alarms
     // beside them after the page's views, once the pass's row has been written.
     m_tabs->registerLive(m_session->cycle(), {this, m_alarms});

@@ -21,6 +21,15 @@ const QColor kCaptionBox(0, 0, 0, 150);
 const QColor kHotRing(255, 80, 60);
 const QColor kColdRing(90, 200, 255);
 const QColor kEmptyWafer(52, 56, 72);
+// An alarmed marker's ring lies outside the marker's own, so the surface
+// under the marker's hole stays as measured.
+constexpr double kAlarmRingGap = 1.0;
+constexpr double kAlarmRingWidth = 3.0;
+
+QColor alarmColour(ChannelAlarm a)
+{
+    return QColor::fromRgb(QRgb(channelAlarmRgb(a)));
+}
 
 QPainterPath waferPath(const WaferFrame &f)
 {
@@ -68,6 +77,13 @@ void paintMarkers(QPainter &p, const HeatMapLayout &l, const HeatMapScene &scene
         p.drawEllipse(at, ringRadius, ringRadius);
         p.setPen(QPen(hot ? kHotRing : cold ? kColdRing : kText, ringWidth));
         p.drawEllipse(at, ringRadius, ringRadius);
+        if (const ChannelAlarm alarm = scene.alarms[m.channel]; alarm != ChannelAlarm::None) {
+            const double r = kMarkerRadius + kAlarmRingGap + kAlarmRingWidth / 2;
+            p.setPen(QPen(QColor(0, 0, 0), kAlarmRingWidth + 1.5));
+            p.drawEllipse(at, r, r);
+            p.setPen(QPen(alarmColour(alarm), kAlarmRingWidth));
+            p.drawEllipse(at, r, r);
+        }
         centres.push_back(at);
         captions.push_back(l.valuesOnly ? heatMapNumber(m.value, scene.numbers)
                                         : markerCaption(m.channel, m.value, scene.numbers));
@@ -82,13 +98,16 @@ void paintMarkers(QPainter &p, const HeatMapLayout &l, const HeatMapScene &scene
         const bool hot = m.channel == scene.hottest;
         const bool cold = m.channel == scene.coldest && !hot;
         const QRectF &box = boxes[i];
+        const ChannelAlarm alarm = scene.alarms[m.channel];
         p.setPen(Qt::NoPen);
-        p.setBrush(kCaptionBox);
+        p.setBrush(alarm == ChannelAlarm::None ? kCaptionBox : alarmColour(alarm));
         p.drawRoundedRect(box, 3, 3);
         if (hot || cold)
             paintTriangle(p, QRectF(box.left() + 3, box.top(), sign, box.height()), hot,
-                          hot ? kHotRing : kColdRing);
-        p.setPen(kText);
+                          alarm == ChannelAlarm::None           ? (hot ? kHotRing : kColdRing)
+                          : alarm == ChannelAlarm::Acknowledged ? QColor(Qt::black)
+                                                                : kText); // readable on the alarm's box
+        p.setPen(alarm == ChannelAlarm::Acknowledged ? QColor(Qt::black) : kText);
         p.drawText(box.adjusted(3 + ((hot || cold) ? sign : 0), 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft,
                    captions[i]);
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ChannelAlarm.h"
 #include "core/Readings.h"
 #include "core/Records.h"
 
@@ -67,6 +68,10 @@ struct HeatMapScene
     double high = 0;
 
     HeatMapNumbers numbers; // how the captions, the notes and the scale write values
+
+    // Channels with an alarm on: their markers are ringed and their captions
+    // boxed in the alarm's colour (all None, the value-initialised, unless told).
+    ChannelAlarms alarms{};
 
     // The scale's fraction of a value (0 at low, 1 at high; outside: beyond).
     double fraction(double v) const { return (v - low) / (high - low); }

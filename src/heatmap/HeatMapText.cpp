@@ -3,6 +3,7 @@
 #include "heatmap/HeatMapScene.h"
 
 #include <QLocale>
+#include <QStringList>
 #include <cmath>
 
 namespace calorvue {
@@ -84,7 +85,22 @@ QString markerCaption(int channel, double value, const HeatMapNumbers &numbers)
     return QStringLiteral("%1: %2").arg(channel).arg(heatMapNumber(value, numbers));
 }
 
-QString heatMapAccessibleDescription(const HeatMapScene &scene)
+QString heatMapAlarmText(const HeatMapScene &scene)
+{
+    QStringList channels;
+    for (int c = 1; c <= kChannelCount; ++c) {
+        if (scene.alarms[c] == ChannelAlarm::Waiting)
+            channels << QStringLiteral("TC %1").arg(c);
+        else if (scene.alarms[c] == ChannelAlarm::Acknowledged)
+            channels << QStringLiteral("TC %1 (tacitato)").arg(c);
+    }
+    if (channels.isEmpty())
+        return {};
+    return QStringLiteral("In allarme: %1.").arg(channels.join(QStringLiteral(", ")));
+}
+
+namespace {
+QString pictureDescription(const HeatMapScene &scene)
 {
     if (!scene.drawable)
         return scene.reason;
@@ -99,6 +115,14 @@ QString heatMapAccessibleDescription(const HeatMapScene &scene)
         .arg(scene.coldest)
         .arg(heatMapNumber(scene.coldestValue, scene.numbers))
         .arg(scene.markers.size());
+}
+} // namespace
+
+QString heatMapAccessibleDescription(const HeatMapScene &scene)
+{
+    const QString alarms = heatMapAlarmText(scene);
+    const QString picture = pictureDescription(scene);
+    return alarms.isEmpty() ? picture : alarms + QLatin1Char(' ') + picture;
 }
 
 } // namespace calorvue

@@ -23,6 +23,10 @@ QString collinearReason();
 QString heatMapAccessibleName();
 QString heatMapAccessibleDescription(const HeatMapScene &scene);
 
+// The channels in alarm on the map, for assistive technology:
+// "In allarme: TC 3, TC 7 (tacitato)."; "" when none is.
+QString heatMapAlarmText(const HeatMapScene &scene);
+
 // The two notes under the wafer, beside the hottest's and the coldest's signs.
 QString hottestNote(const HeatMapScene &scene);
 QString coldestNote(const HeatMapScene &scene);

@@ -90,6 +90,24 @@ void ReplayController::seek(int row)
     }
 }
 
+int ReplayController::rowAtTime(double t) const
+{
+    const int rows = rowCount();
+    if (rows == 0)
+        return -1;
+    // Times only grow down a recording: the first row not before t by halving.
+    int lo = 0;
+    int hi = rows;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (m_source.rowTimeS(mid) < t - 1e-9)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return std::min(lo, rows - 1);
+}
+
 void ReplayController::anchor()
 {
     m_anchorMs = m_clock.monotonicMs();

@@ -60,6 +60,10 @@ public:
 
     // Makes row the current one (clamped to the recording).
     void seek(int row);
+    // The first row at or after t seconds of the recording's time (the last
+    // row when t is past the end; -1 when there are no rows): where an event
+    // written with that row's time is shown.
+    int rowAtTime(double t) const;
     void play(); // at the end, starts again from the first row
     void pause();
     void togglePlay();

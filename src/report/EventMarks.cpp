@@ -1,5 +1,6 @@
 #include "report/EventMarks.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace calorvue::report {
@@ -59,6 +60,23 @@ QString alarmSpanWords(const analysis::AlarmSpan &a, const std::vector<analysis:
         a.end ? QStringLiteral("a %1").arg(eventTimeText(*a.end)) : QStringLiteral("ancora attivo alla fine");
     return QStringLiteral("%1 %2 da %3 %4, picco %5")
         .arg(rule, channelText(a.tc), eventTimeText(a.begin), end, decimal(a.peak));
+}
+
+std::vector<TrendMark> eventListOf(const std::vector<RecordingEvent> &events,
+                                   const std::vector<analysis::AlarmSpan> &spans,
+                                   const std::vector<analysis::AlarmRule> &rules)
+{
+    std::vector<TrendMark> list = trendMarksOf(events, {}).marks;
+    for (const analysis::AlarmSpan &a : spans) {
+        TrendMark m;
+        m.t = a.begin;
+        m.kind = TrendMark::Kind::Alarm;
+        m.text = eventTimeText(a.begin) + QStringLiteral(" Regola ") + alarmSpanWords(a, rules);
+        list.push_back(m);
+    }
+    std::stable_sort(list.begin(), list.end(),
+                     [](const TrendMark &x, const TrendMark &y) { return x.t < y.t; });
+    return list;
 }
 
 TrendMarks trendMarksOf(const std::vector<RecordingEvent> &events,

@@ -20,4 +20,11 @@ QString alarmSpanWords(const analysis::AlarmSpan &a, const std::vector<analysis:
 TrendMarks trendMarksOf(const std::vector<RecordingEvent> &events,
                         const std::vector<analysis::AlarmSpan> &spans);
 
+// The replay's list of a recording: its recorded events, then the spans of
+// the rules judged over it (each at its begin), in time order; each entry's
+// text starts with its time.
+std::vector<TrendMark> eventListOf(const std::vector<RecordingEvent> &events,
+                                   const std::vector<analysis::AlarmSpan> &spans,
+                                   const std::vector<analysis::AlarmRule> &rules);
+
 } // namespace calorvue::report

@@ -45,6 +45,32 @@ void MapPanel::showAt(int pos, const QString &caption)
         label->show();
 }
 
+void MapPanel::setAlarmAt(int pos, ChannelAlarm alarm)
+{
+    if (pos < 1 || pos > kPlaces || m_alarms[pos - 1] == alarm)
+        return;
+    m_alarms[pos - 1] = alarm;
+    QLabel *label = m_labels[pos - 1];
+    QPalette pal = label->palette();
+    if (alarm == ChannelAlarm::None) {
+        pal.setColor(QPalette::WindowText, Qt::white);
+        label->setAutoFillBackground(false);
+    } else {
+        pal.setColor(QPalette::Window, QColor::fromRgb(QRgb(channelAlarmRgb(alarm))));
+        pal.setColor(QPalette::WindowText, alarm == ChannelAlarm::Waiting ? Qt::white : Qt::black);
+        label->setAutoFillBackground(true);
+    }
+    label->setPalette(pal);
+    // The name stays the label's text (its number); the description says the alarm.
+    label->setAccessibleDescription(channelAlarmText(alarm));
+    label->setToolTip(channelAlarmText(alarm));
+}
+
+ChannelAlarm MapPanel::alarmAt(int pos) const
+{
+    return pos >= 1 && pos <= kPlaces ? m_alarms[pos - 1] : ChannelAlarm::None;
+}
+
 void MapPanel::paintEvent(QPaintEvent *)
 {
     QPainter(this).fillRect(rect(), Qt::black);

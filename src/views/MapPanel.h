@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ChannelAlarm.h"
 #include "heatmap/WaferPlaces.h"
 
 #include <QWidget>
@@ -25,12 +26,18 @@ public:
     // are ignored.
     void showAt(int pos, const QString &caption);
 
+    // The place's label boxed red (an alarm waits) or amber (acknowledged),
+    // with "in allarme" in its description; None takes the mark away.
+    void setAlarmAt(int pos, ChannelAlarm alarm);
+    ChannelAlarm alarmAt(int pos) const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     WaferPicture *m_picture = nullptr;
     QLabel *m_labels[kPlaces] = {};
+    ChannelAlarm m_alarms[kPlaces] = {};
 };
 
 } // namespace calorvue

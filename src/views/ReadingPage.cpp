@@ -172,6 +172,22 @@ void ReadingPage::onTabChanged(int index)
     m_activeTab = (index >= TabTabella && index <= TabUniformita) ? index : TabNone;
 }
 
+void ReadingPage::setChannelAlarms(const ChannelAlarms &alarms)
+{
+    m_table->setAlarmMarks(alarms);
+    m_single->setAlarmMarks(alarms);
+    // Two channels may share a place: the place shows the stronger mark.
+    const CfgInfo &cfg = m_state.Settings.Cfg;
+    ChannelAlarm atPlace[MapPanel::kPlaces + 1] = {};
+    for (int ch = 1; ch <= kChannelCount; ++ch) {
+        const int pos = cfg.MapPos[ch];
+        if (cfg.InUse[ch] && pos >= 1 && pos <= MapPanel::kPlaces)
+            atPlace[pos] = strongerAlarm(atPlace[pos], alarms[ch]);
+    }
+    for (int pos = 1; pos <= MapPanel::kPlaces; ++pos)
+        m_map->setAlarmAt(pos, atPlace[pos]);
+}
+
 void ReadingPage::sessionStarted(qint32 periodMs)
 {
     m_periodMs = periodMs;

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ChannelAlarm.h"
 #include "core/ReadingSink.h"
 #include "core/Records.h"
 #include "files/RecordingProgress.h"
@@ -88,6 +89,10 @@ public:
     bool graphTimesFromRows() const;
 
     // ReadingSink
+    // The channels in alarm, marked in TABELLA, MAPPA (at the channel's place)
+    // and SINGOLO; all None takes every mark away.
+    void setChannelAlarms(const ChannelAlarms &alarms);
+
     void sessionStarted(qint32 periodMs) override;
     void channelRead(const ChannelOutcome &outcome) override;
     void passEnded(const PassRecord &pass) override;

@@ -9,6 +9,7 @@
 namespace calorvue {
 
 namespace {
+constexpr quint32 kDigitsColour = 12180500;
 constexpr int kButtonLefts[8] = {180, 1320, 2460, 3600, 4860, 6000, 7140, 8280};
 constexpr quint32 kGrey = 8421504;
 
@@ -52,7 +53,7 @@ SinglePanel::SinglePanel(QWidget *parent) : QWidget(parent)
         f->setBackcolor(kGrey);
         f->setFillcolor(4210752);
         f->setFillgradient(2);
-        f->setForecolor(12180500);
+        f->setForecolor(kDigitsColour);
         f->setFont(m_digitsFont);
         f->setCaptionalignment(i == 0 ? 5 : 4);
         f->setGeometry(i == 0 ? twipsRect(3360, 1200, 2415, 1095) : twipsRect(60, 60, 555, 975));
@@ -84,22 +85,71 @@ void SinglePanel::setButtonLook(int channel, bool enabled, quint32 fore, quint32
         return;
     Frame3D *b = m_buttons[channel - 1];
     b->setEnabled(enabled);
-    b->setForecolor(fore);
-    b->setBackcolor(back);
+    m_fore[channel - 1] = fore;
+    m_back[channel - 1] = back;
     b->setBordertype(border);
+    showAlarmMark(channel);
+}
+
+void SinglePanel::setAlarmMarks(const ChannelAlarms &alarms)
+{
+    for (int c = 1; c <= kChannelCount; ++c) {
+        if (alarms[c] != m_alarms[c]) {
+            m_alarms[c] = alarms[c];
+            showAlarmMark(c);
+        }
+    }
+    showDisplayAlarm();
+}
+
+void SinglePanel::showAlarmMark(int channel)
+{
+    Frame3D *b = m_buttons[channel - 1];
+    const ChannelAlarm a = m_alarms[channel];
+    // A channel not in use cannot be chosen: it keeps its grey whatever its alarm.
+    const bool marked = a != ChannelAlarm::None && b->isEnabled();
+    b->setBackcolor(marked ? storedFromRgb(channelAlarmRgb(a)) : m_back[channel - 1]);
+    b->setForecolor(marked ? (a == ChannelAlarm::Waiting ? storedValue(255, 255, 255) : storedValue(0, 0, 0))
+                           : m_fore[channel - 1]);
+    b->setAccessibleDescription(marked ? QStringLiteral("TC%1 %2").arg(b->caption(), channelAlarmText(a))
+                                       : QString());
+}
+
+void SinglePanel::showDisplayAlarm()
+{
+    const ChannelAlarm a = m_selected ? m_alarms[m_selected] : ChannelAlarm::None;
+    m_temp[0]->setForecolor(a == ChannelAlarm::None ? kDigitsColour : storedFromRgb(channelAlarmRgb(a)));
+    m_temp[1]->setForecolor(m_temp[0]->forecolor());
+    m_temp[0]->setAccessibleDescription(a == ChannelAlarm::None
+                                            ? QStringLiteral("TEMPERATURA [°C]")
+                                            : QStringLiteral("TEMPERATURA [°C], TC%1 %2")
+                                                  .arg(m_selected, 2, 10, QLatin1Char('0'))
+                                                  .arg(channelAlarmText(a)));
 }
 
 void SinglePanel::GUI_SingleButton_Disabled(int channel)
 {
+    if (channel == m_selected) {
+        m_selected = 0;
+        showDisplayAlarm();
+    }
     setButtonLook(channel, false, 12632256, 12632256, 9);
 }
 void SinglePanel::GUI_SingleButton_Normal(int channel)
 {
+    if (channel == m_selected) {
+        m_selected = 0;
+        showDisplayAlarm();
+    }
     setButtonLook(channel, true, 12154643, 11974326, 7);
 }
 void SinglePanel::GUI_SingleButton_Selected(int channel)
 {
     setButtonLook(channel, true, 12154643, 10534119, 11);
+    if (channel >= 1 && channel <= kChannelCount) {
+        m_selected = channel;
+        showDisplayAlarm();
+    }
 }
 
 void SinglePanel::setTemperature(const QString &sign, const QString &digits)

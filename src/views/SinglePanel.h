@@ -1,4 +1,6 @@
 #pragma once
+#include "core/ChannelAlarm.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -19,6 +21,12 @@ public:
     void GUI_SingleButton_Normal(int channel);
     void GUI_SingleButton_Selected(int channel);
 
+    // Channels in alarm: their buttons red (waiting) or amber (acknowledged),
+    // the display's digits in that colour while its channel is one of them,
+    // and "in allarme" in the buttons' and the display's descriptions.
+    void setAlarmMarks(const ChannelAlarms &alarms);
+    const ChannelAlarms &alarmMarks() const { return m_alarms; }
+
     // Sign and digits of the temperature display; both "" blanks it.
     void setTemperature(const QString &sign, const QString &digits);
 
@@ -33,11 +41,18 @@ signals:
 
 private:
     void setButtonLook(int channel, bool enabled, quint32 fore, quint32 back, int border);
+    void showAlarmMark(int channel);
+    void showDisplayAlarm();
     QLabel *makeTitle(QWidget *parent, const QString &text);
 
     Frame3D *m_temp[2] = {};
     Frame3D *m_buttons[16] = {};
     QFont m_digitsFont;
+    ChannelAlarms m_alarms{};
+    // Each button's own colours, the alarm's mark aside.
+    quint32 m_fore[16] = {};
+    quint32 m_back[16] = {};
+    int m_selected = 0; // the channel the display shows (0: none)
 };
 
 } // namespace calorvue

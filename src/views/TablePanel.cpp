@@ -66,6 +66,37 @@ void TablePanel::setValueText(int grid, int row, const QString &text)
     setCell(m_grid[grid], row, 1, text);
 }
 
+void TablePanel::setAlarmMarks(const ChannelAlarms &alarms)
+{
+    for (int c = 1; c <= kChannelCount; ++c) {
+        if (alarms[c] != m_alarms[c]) {
+            m_alarms[c] = alarms[c];
+            showAlarmMark(c);
+        }
+    }
+}
+
+void TablePanel::showAlarmMark(int channel)
+{
+    QTableWidget *grid = m_grid[channel <= kBoardChannels ? 0 : 1];
+    const int row = (channel - 1) % kBoardChannels + 1;
+    QTableWidgetItem *num = grid->item(row, 0);
+    QTableWidgetItem *value = grid->item(row, 1);
+    const ChannelAlarm a = m_alarms[channel];
+    if (a == ChannelAlarm::None) {
+        num->setForeground(storedColor(0));
+        num->setBackground(storedColor(12648447));
+    } else {
+        num->setForeground(a == ChannelAlarm::Waiting ? QColor(Qt::white) : QColor(Qt::black));
+        num->setBackground(storedColor(storedFromRgb(channelAlarmRgb(a))));
+    }
+    const QString said = channelAlarmText(a);
+    for (QTableWidgetItem *item : {num, value}) {
+        item->setToolTip(said.isEmpty() ? QString() : QStringLiteral("TC%1 %2").arg(num->text(), said));
+        item->setData(Qt::AccessibleDescriptionRole, said);
+    }
+}
+
 void TablePanel::GUI_PrepareTables(bool layout, bool emptyValues)
 {
     for (int g = 0; g < 2; ++g) {
@@ -94,6 +125,7 @@ void TablePanel::GUI_PrepareTables(bool layout, bool emptyValues)
                 value->setForeground(storedColor(12154643));
                 value->setBackground(storedColor(storedValue(255, 255, 255)));
                 value->setTextAlignment(kColAlign[1]);
+                showAlarmMark(g * kBoardChannels + r);
             }
             setCell(grid, r, 1, emptyValues ? QString() : QStringLiteral("+0000.0 "));
             if (layout)

@@ -274,13 +274,34 @@ private slots:
         QCOMPARE(engine.state(0, 2), AlarmState::On);
         QCOMPARE(engine.alarmsOn().size(), std::size_t(3));
         QCOMPARE(engine.alarmsOn()[0].value, 102.0);
+        // The views' marks: amber for the acknowledged channel, red for the one that waits.
+        QCOMPARE(engine.channelAlarms()[1], ChannelAlarm::Acknowledged);
+        QCOMPARE(engine.channelAlarms()[2], ChannelAlarm::Waiting);
+        QCOMPARE(engine.channelAlarms()[3], ChannelAlarm::None);
 
         engine.judge(rowOf(2, {90, 90, 90}));
         QCOMPARE(engine.state(0, 1), AlarmState::Cleared);
+        QCOMPARE(engine.channelAlarms()[1], ChannelAlarm::None);
         QVERIFY(!engine.anyOn());
         // After it ends it can begin again, and waits for the operator again.
         engine.judge(rowOf(3, {120, 90, 90}));
         QCOMPARE(engine.state(0, 1), AlarmState::On);
+    }
+
+    // Two alarms on one channel, one acknowledged and one new: the channel is
+    // marked as waiting until the new one is acknowledged too.
+    void channelMarkedByItsStrongestAlarm()
+    {
+        AlarmEngine engine({rule("high:1:100"), rule("deviation:*:20")});
+        engine.judge(rowOf(0, {101, 90, 90}));
+        QCOMPARE(engine.state(1, 1), AlarmState::Off);
+        engine.acknowledgeAll();
+        QCOMPARE(engine.channelAlarms()[1], ChannelAlarm::Acknowledged);
+        engine.judge(rowOf(1, {140, 90, 90})); // now 33 from the mean as well
+        QCOMPARE(engine.state(1, 1), AlarmState::On);
+        QCOMPARE(engine.channelAlarms()[1], ChannelAlarm::Waiting);
+        engine.acknowledgeAll();
+        QCOMPARE(engine.channelAlarms()[1], ChannelAlarm::Acknowledged);
     }
 
     void spansCarryTheirPeak()

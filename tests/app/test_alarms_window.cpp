@@ -10,14 +10,25 @@
 #include "app/MainWindowReplay.h"
 #include "app/MainWindowSession.h"
 #include "app/NoteBox.h"
+#include "app/ReadingTabs.h"
 #include "app/frmMain.h"
+#include "heatmap/view/HeatMapView.h"
+#include "replay/ReplayController.h"
+#include "replay/view/ReplayBar.h"
+#include "replay/view/ReplaySession.h"
 #include "session/SessionEvents.h"
 #include "trend/view/TrendChart.h"
 #include "ui/Frame3D.h"
+#include "ui/Twips.h"
+#include "uniformity/UniformityTab.h"
+#include "views/MapPanel.h"
 #include "views/ReadingPage.h"
+#include "views/SinglePanel.h"
 #include "views/TablePanel.h"
 #include "views/TrendTab.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -56,17 +67,46 @@ class AlarmsWindowTest : public QObject
     Q_OBJECT
 private slots:
     // From the alarm's begin to its end: the strip in red, then amber after
-    // TACITA (Ctrl+T), then gone; TABELLA's TC01 red meanwhile; ANDAMENTO marked.
+    // TACITA (Ctrl+T), then gone; TC01 marked meanwhile in the same colour in
+    // TABELLA, MAPPA, SINGOLO and on UNIFORMITÀ's map; ANDAMENTO marked.
     void alarmShownAcknowledgedAndEnded()
     {
         TempProgramFolder tmp;
         QVERIFY(tmp.write("allarmi.par", "high:*:100\r\n"));
         RecordingReporter reporter;
         frmMain w(tmp.folder, &reporter);
+        // Channels 1 and 2 in use, at the map's places 21 and 8.
+        CfgInfo &cfg = w.state().Settings.Cfg;
+        for (int c = 1; c <= 16; ++c) {
+            cfg.InUse[c] = c <= 2;
+            cfg.MapPos[c] = qint16(c == 1 ? 21 : c == 2 ? 8 : 0);
+        }
         auto *session = new MainWindowSession(w);
         w.show();
         w.showPage(frmMain::Page::LeggiTC);
         MainWindowAlarms *alarms = session->alarms();
+        ReadingPage *page = session->readingPage();
+        HeatMapView *heatMap = session->tabs()->uniformity()->heatMap();
+        // The mark of channel 1 in every view, as red, amber or none.
+        auto marksOfTc1 = [&](const QColor &colour) {
+            const bool on = colour.isValid();
+            const ChannelAlarm want = !on                             ? ChannelAlarm::None
+                                      : colour == QColor(200, 30, 30) ? ChannelAlarm::Waiting
+                                                                      : ChannelAlarm::Acknowledged;
+            QCOMPARE(page->picPanelTabella()->alarmMarks()[1], want);
+            QCOMPARE(page->picPanelMappa()->alarmAt(21), want);
+            QCOMPARE(page->picPanelMappa()->alarmAt(8), ChannelAlarm::None);
+            QCOMPARE(page->picPanelSingolo()->alarmMarks()[1], want);
+            QCOMPARE(heatMap->scene().alarms[1], want);
+            if (on) {
+                QCOMPARE(page->picPanelMappa()->lblTCMappa(20)->palette().color(QPalette::Window), colour);
+                QCOMPARE(storedColor(page->picPanelSingolo()->fra3DTCSingolaID(0)->backcolor()), colour);
+                QVERIFY2(heatMap->accessibleDescription().startsWith(QStringLiteral("In allarme: TC 1")),
+                         qPrintable(heatMap->accessibleDescription()));
+            } else {
+                QVERIFY(!heatMap->accessibleDescription().contains(QStringLiteral("allarme")));
+            }
+        };
         SessionEvents &events = session->session().events();
         QCOMPARE(events.alarms().rules().size(), std::size_t(1));
         AlarmStrip *strip = alarms->strip();
@@ -92,6 +132,7 @@ private slots:
         QCOMPARE(tc1->background().color(), QColor(200, 30, 30));
         QTableWidgetItem *tc2 = session->readingPage()->picPanelTabella()->flexTabellaLeggiTC(0)->item(2, 0);
         QVERIFY(tc2->background().color() != QColor(200, 30, 30));
+        marksOfTc1(QColor(200, 30, 30));
 
         // Ctrl+T from the keyboard, wherever the focus is in the window.
         QApplication::setActiveWindow(&w);
@@ -103,10 +144,14 @@ private slots:
         QCOMPARE(stripColor(strip), QColor(235, 160, 20));
         QVERIFY(!strip->tacita()->isEnabled());
         QVERIFY(strip->text().contains(QStringLiteral("tacitato")));
+        QCOMPARE(tc1->background().color(), QColor(235, 160, 20));
+        QCOMPARE(tc1->data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("in allarme, tacitato"));
+        marksOfTc1(QColor(235, 160, 20));
 
         events.passEnded(passAt(3000, 99));
         QVERIFY(!strip->isVisible());
         QVERIFY(tc1->background().color() != QColor(200, 30, 30));
+        marksOfTc1(QColor());
 
         QStringList marks;
         for (const TrendMark &m : alarms->liveMarks().marks)
@@ -155,6 +200,37 @@ private slots:
         QCOMPARE(marks.shades[0].from, 1.0);
         QCOMPARE(marks.shades[0].to, std::optional<double>(3.0));
         QVERIFY(!session->alarms()->strip()->isVisible());
+
+        // Beside the slider: both events and the span, in time order, each
+        // with its time and text.
+        ReplayBar *bar = replay->bar();
+        QComboBox *list = bar->eventsBox();
+        QVERIFY(list->isVisible());
+        QCOMPARE(list->count(), 3);
+        QVERIFY2(list->itemText(0).startsWith(QStringLiteral("00:00:01 ALLARME TC01 high:*:105")),
+                 qPrintable(list->itemText(0)));
+        QVERIFY2(list->itemText(1).startsWith(QStringLiteral("00:00:01 Regola high:*:105 TC01 da 00:00:01 a "
+                                                             "00:00:03")),
+                 qPrintable(list->itemText(1)));
+        QCOMPARE(list->itemText(2), QStringLiteral("00:00:02 NOTA: porta aperta"));
+        ReplayController *controller = replay->replay()->controller();
+        controller->seek(0);
+        QCOMPARE(controller->currentRow(), 0);
+
+        // A click on the note moves the replay to its row.
+        list->showPopup();
+        QAbstractItemView *view = list->view();
+        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(view->model()->index(2, 0)).center());
+        QCOMPARE(controller->currentRow(), 2);
+        // Enter on the alarm's entry moves it back to the alarm's row.
+        list->showPopup();
+        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+        view->setCurrentIndex(view->model()->index(0, 0));
+        QTest::keyClick(view, Qt::Key_Return);
+        QCOMPARE(controller->currentRow(), 1);
+        QCOMPARE(bar->slider()->value(), 1);
     }
 
     // A damaged allarmi.par: no rules, the message bar names the file, and the file stays.
@@ -206,6 +282,40 @@ private slots:
         QCOMPARE(latest.size(), std::size_t(1));
         QCOMPARE(latest[0].text, QStringLiteral("low:2:10"));
         QCOMPARE(said.size(), 1);
+    }
+
+    // NOTA during a session: the box opens and the passes go on while the
+    // operator types (a box run in a loop of its own would hold them up);
+    // Enter writes the note with the time of the last row; NOTA again while
+    // the box is open brings the same box forward.
+    void noteTakenWhileTheSessionGoesOn()
+    {
+        TempProgramFolder tmp;
+        RecordingReporter reporter;
+        frmMain w(tmp.folder, &reporter);
+        auto *session = new MainWindowSession(w);
+        w.show();
+        w.showPage(frmMain::Page::LeggiTC);
+        MainWindowAlarms *alarms = session->alarms();
+        SessionEvents &events = session->session().events();
+        events.sessionStarted(1000);
+        alarms->sessionStarted(1000);
+        alarms->passEnded(passAt(1000, 20));
+        alarms->cmdNota()->click(); // returns with the box open
+        NoteBox *box = alarms->noteBox();
+        QVERIFY(box);
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        alarms->cmdNota()->click();
+        QCOMPARE(alarms->noteBox(), box);
+        alarms->passEnded(passAt(2000, 20)); // the session goes on meanwhile
+        QTest::keyClicks(box->editor(), QStringLiteral("porta aperta"));
+        QTest::keyClick(box->editor(), Qt::Key_Return);
+        QTRY_VERIFY(!alarms->noteBox()); // closed and gone
+        QCOMPARE(alarms->liveMarks().marks.size(), std::size_t(1));
+        QCOMPARE(alarms->liveMarks().marks[0].t, 2.0);
+        QCOMPARE(alarms->liveMarks().marks[0].kind, TrendMark::Kind::Note);
+        QVERIFY2(alarms->liveMarks().marks[0].text.contains(QStringLiteral("porta aperta")),
+                 qPrintable(alarms->liveMarks().marks[0].text));
     }
 
     // NOTA's box: Shift+Enter starts a line, Enter saves; an empty note is not saved.

@@ -61,6 +61,8 @@ private slots:
     void timeTexts();
     void periodTexts_data();
     void periodTexts();
+    void rowOfAnEventsTime_data();
+    void rowOfAnEventsTime();
 };
 
 void ReplayControllerTest::opensOnFirstRow()
@@ -275,6 +277,41 @@ void ReplayControllerTest::periodTexts()
     QFETCH(qint64, ms);
     QFETCH(QString, text);
     QCOMPARE(replayPeriodText(ms < 0 ? std::nullopt : std::optional<qint64>(ms)), text);
+}
+
+void ReplayControllerTest::rowOfAnEventsTime_data()
+{
+    QTest::addColumn<double>("t");
+    QTest::addColumn<int>("row");
+    // Rows at 0, 1, 2, then a gap to 7 and 8 s.
+    QTest::newRow("first row") << 0.0 << 0;
+    QTest::newRow("before the start") << -3.0 << 0;
+    QTest::newRow("a row's own time") << 2.0 << 2;
+    QTest::newRow("between rows: the next") << 1.4 << 2;
+    QTest::newRow("in the gap: the row after it") << 3.0 << 3;
+    QTest::newRow("last row") << 8.0 << 4;
+    QTest::newRow("past the end: the last") << 60.0 << 4;
+}
+
+void ReplayControllerTest::rowOfAnEventsTime()
+{
+    QFETCH(double, t);
+    QFETCH(int, row);
+    QList<QByteArray> rows = plainRows(5, 1000);
+    rows[3] = rowLine("7", {readingCell(100)});
+    rows[4] = rowLine("8", {readingCell(100)});
+    QByteArray bytes = joined(headerLines("OPER1", "FORNO_A", 1000) + rows + footerLines());
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    FakeClock clock;
+    RecordingSource source;
+    QString why;
+    QVERIFY2(source.read(&buffer, &why), qPrintable(why));
+    QCOMPARE(source.rowCount(), 5);
+    ReplayController controller(source, clock);
+    QCOMPARE(controller.rowAtTime(t), row);
+    controller.seek(controller.rowAtTime(t));
+    QCOMPARE(controller.currentRow(), row);
 }
 
 QTEST_GUILESS_MAIN(ReplayControllerTest)

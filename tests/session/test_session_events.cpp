@@ -3,6 +3,7 @@
 #include "TempProgramFolder.h"
 #include "core/TextHelpers.h"
 #include "files/EventsFile.h"
+#include "report/ReportData.h"
 #include "session/SessionEvents.h"
 
 #include <QFileInfo>
@@ -144,6 +145,78 @@ private slots:
         QCOMPARE(read.events[0].limit, std::optional<double>(100));
         QCOMPARE(read.events[2].text, QStringLiteral("porta aperta, \"lato A\"\nchiusa subito"));
         QVERIFY(rig.problems.isEmpty());
+    }
+
+    // A heat-up with a hot channel, recorded with its alarms, acknowledged and
+    // noted: the spans the events file holds, those the live engine judged
+    // (counted from the recording's first row) and those the report's alarm
+    // evaluation finds over the recording are the same.
+    void liveSpansAreTheReportsSpans()
+    {
+        const std::vector<AlarmRule> rules{rule("high:*:100"), rule("range:*:80:5")};
+        Rig rig(rules);
+        rig.pass(90);
+        rig.pass(105); // both on before the recording starts
+        QVERIFY(rig.startRecording());
+        const double recordingStart = double(rig.dueMs + 1000) / 1000.0; // its first row's session time
+        for (double v : {106.0, 107.0})
+            rig.pass(v);
+        QCOMPARE(rig.events.acknowledge().size(), std::size_t(2));
+        QVERIFY(rig.events.note(QStringLiteral("porta aperta")));
+        rig.pass(99);        // high ends; the range (79) stays above 75
+        rig.pass(101, true); // channel 1 in error: the range of the rest is 0, so it ends
+        for (double v : {102.0, 103.0, 110.0, 94.0}) // both begin again, then both end
+            rig.pass(v);
+        rig.stopRecording();
+
+        // The events file: each begin and end at its row, the acknowledgement and the note.
+        const EventsFileContents read = rig.eventsRead();
+        QVERIFY2(read.problems.isEmpty(), qPrintable(read.problems.join(';')));
+        QCOMPARE(summary(read),
+                 (QStringList{"0 ALLARME 1 106", "0 ALLARME 0 86", "1 TACITATO 1 0", "1 TACITATO 0 0",
+                              "1 NOTA 0 0", "2 RIENTRO 1 99", "3 RIENTRO 0 0", "4 ALLARME 1 102",
+                              "4 ALLARME 0 82", "7 RIENTRO 1 94", "7 RIENTRO 0 74"}));
+        QStringList fromFile;
+        for (const RecordingEvent &e : read.events) {
+            if (e.kind == RecordingEvent::Kind::Alarm || e.kind == RecordingEvent::Kind::Clear)
+                fromFile << QStringLiteral("%1 %2 %3 %4")
+                                .arg(e.rule)
+                                .arg(e.tc.value_or(0))
+                                .arg(e.kind == RecordingEvent::Kind::Alarm ? "da" : "a")
+                                .arg(e.t);
+        }
+
+        // The live engine's spans, counted from the recording's first row.
+        QStringList live;
+        for (const AlarmSpan &a : rig.events.alarms().spans()) {
+            QVERIFY(a.end.has_value());
+            const QString who = rules[std::size_t(a.rule)].text + QStringLiteral(" %1").arg(a.tc.value_or(0));
+            live << who + QStringLiteral(" da %1").arg(std::max(a.begin, recordingStart) - recordingStart)
+                 << who + QStringLiteral(" a %1").arg(*a.end - recordingStart);
+        }
+
+        // The report's evaluation over the recording.
+        report::ReportData data;
+        QString why;
+        QVERIFY2(report::analyseRecordingFile(rig.recording.path(), AnalysisOptions{}, report::KeepRows{},
+                                              &data, &why, rules),
+                 qPrintable(why));
+        QStringList reported;
+        for (const AlarmSpan &a : data.alarms) {
+            QVERIFY(a.end.has_value());
+            const QString who = rules[std::size_t(a.rule)].text + QStringLiteral(" %1").arg(a.tc.value_or(0));
+            reported << who + QStringLiteral(" da %1").arg(a.begin)
+                     << who + QStringLiteral(" a %1").arg(*a.end);
+        }
+        QCOMPARE(data.alarms.size(), std::size_t(4));
+        fromFile.sort();
+        live.sort();
+        reported.sort();
+        QCOMPARE(reported, fromFile);
+        QCOMPARE(live, fromFile);
+        // The peaks of the spans judged wholly within the recording agree too.
+        const auto liveSpans = rig.events.alarms().spans();
+        QCOMPARE(data.alarms.back().peak, liveSpans.back().peak);
     }
 
     // The recording's own file is the same, byte for byte, with events or without.

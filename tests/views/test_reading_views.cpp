@@ -49,6 +49,7 @@ private slots:
     void prepareSingleViewLooks();
     void channelButtonSelects();
     void channelNotInUseStaysUnselectable();
+    void alarmedChannelsMarkedInEveryView();
     void mapTabCanBeMadeUnavailable();
     void accessibleTexts();
     void recordingLineText_data();
@@ -546,6 +547,90 @@ void ReadingViewsTest::lostLinkVeilsTheValues()
     QVERIFY(!veil->isVisible());
     QVERIFY(!f.page->showsStaleValues());
     QCOMPARE(f.page->tabLeggiTC()->accessibleDescription(), QString());
+}
+
+// Channel 1 waiting, channel 2 acknowledged, channel 3 waiting at channel
+// 2's place, channel 5 (not in use) waiting: TABELLA's TC cells, MAPPA's
+// places and SINGOLO's buttons and display in the alarm's colour and said so;
+// a new layout of the tables keeps the marks; no alarm takes every mark away.
+void ReadingViewsTest::alarmedChannelsMarkedInEveryView()
+{
+    const QColor red(200, 30, 30);
+    const QColor amber(235, 160, 20);
+    ViewsFixture f(cfgWith(4, {21, 8, 8, 5}));
+    ChannelAlarms alarms{};
+    alarms[1] = ChannelAlarm::Waiting;
+    alarms[2] = ChannelAlarm::Acknowledged;
+    alarms[3] = ChannelAlarm::Waiting;
+    alarms[5] = ChannelAlarm::Waiting;
+    TablePanel *t = f.page->picPanelTabella();
+    const QColor tableNormal = t->flexTabellaLeggiTC(0)->item(1, 0)->background().color();
+    MapPanel *m = f.page->picPanelMappa();
+    SinglePanel *s = f.page->picPanelSingolo();
+    const quint32 buttonNormal = s->fra3DTCSingolaID(3)->backcolor();
+    const quint32 buttonOff = s->fra3DTCSingolaID(4)->backcolor();
+    const quint32 digitsNormal = s->fra3DTCSingolaTemp(0)->forecolor();
+    f.page->setChannelAlarms(alarms);
+
+    // The same colours as the ALLARMI strip; the cell's name stays its number.
+    f.page->GUI_PrepareTables(true, false); // a later layout keeps them
+    struct Cell
+    {
+        int ch;
+        QColor back;
+        QString said;
+    };
+    for (const Cell &c : {Cell{1, red, "in allarme"}, Cell{2, amber, "in allarme, tacitato"},
+                          Cell{4, tableNormal, ""}, Cell{5, red, "in allarme"}}) {
+        QTableWidgetItem *num = t->flexTabellaLeggiTC(0)->item(c.ch, 0);
+        QCOMPARE(num->background().color(), c.back);
+        QCOMPARE(num->text(), QStringLiteral("%1").arg(c.ch, 2, 10, QLatin1Char('0')));
+        QCOMPARE(num->data(Qt::AccessibleDescriptionRole).toString(), c.said);
+        QCOMPARE(t->flexTabellaLeggiTC(0)->item(c.ch, 1)->data(Qt::AccessibleDescriptionRole).toString(),
+                 c.said);
+    }
+
+    // MAPPA: by place; two channels at one place show the one that waits;
+    // a channel not in use marks no place.
+    QCOMPARE(m->alarmAt(21), ChannelAlarm::Waiting);
+    QCOMPARE(m->alarmAt(8), ChannelAlarm::Waiting);
+    QCOMPARE(m->alarmAt(5), ChannelAlarm::None);
+    QLabel *place21 = m->lblTCMappa(20);
+    QVERIFY(place21->autoFillBackground());
+    QCOMPARE(place21->palette().color(QPalette::Window), red);
+    QCOMPARE(place21->accessibleDescription(), QStringLiteral("in allarme"));
+    QVERIFY(!m->lblTCMappa(4)->autoFillBackground());
+    m->showAt(21, QStringLiteral("01:+0123.4"));
+    // The label still reads its number to assistive technology.
+    QVERIFY2(QAccessible::queryAccessibleInterface(place21)->text(QAccessible::Name).contains("123.4"),
+             qPrintable(QAccessible::queryAccessibleInterface(place21)->text(QAccessible::Name)));
+
+    // SINGOLO: the buttons of the channels in use; channel 1, selected, in red digits.
+    QCOMPARE(storedColor(s->fra3DTCSingolaID(0)->backcolor()), red);
+    QCOMPARE(storedColor(s->fra3DTCSingolaID(1)->backcolor()), amber);
+    QCOMPARE(s->fra3DTCSingolaID(3)->backcolor(), buttonNormal);
+    QCOMPARE(s->fra3DTCSingolaID(4)->backcolor(), buttonOff); // not in use: it cannot be chosen
+    QCOMPARE(s->fra3DTCSingolaID(1)->accessibleDescription(), QStringLiteral("TC02 in allarme, tacitato"));
+    QCOMPARE(storedColor(s->fra3DTCSingolaTemp(0)->forecolor()), red);
+    QVERIFY2(s->fra3DTCSingolaTemp(0)->accessibleDescription().contains(QStringLiteral("TC01 in allarme")),
+             qPrintable(s->fra3DTCSingolaTemp(0)->accessibleDescription()));
+    f.setTab(TabSingolo);
+    s->fra3DTCSingolaID(1)->press(); // channel 2, acknowledged
+    QCOMPARE(storedColor(s->fra3DTCSingolaTemp(0)->forecolor()), amber);
+    QCOMPARE(storedColor(s->fra3DTCSingolaID(1)->backcolor()), amber); // selected, still marked
+    QCOMPARE(s->fra3DTCSingolaID(1)->bordertype(), 11);
+    QCOMPARE(storedColor(s->fra3DTCSingolaID(0)->backcolor()), red); // deselected, still marked
+    s->fra3DTCSingolaID(3)->press();                                 // channel 4: no alarm
+    QCOMPARE(s->fra3DTCSingolaTemp(0)->forecolor(), digitsNormal);
+
+    f.page->setChannelAlarms(ChannelAlarms{});
+    QCOMPARE(t->flexTabellaLeggiTC(0)->item(1, 0)->background().color(), tableNormal);
+    QCOMPARE(t->flexTabellaLeggiTC(0)->item(1, 0)->data(Qt::AccessibleDescriptionRole).toString(), QString());
+    QCOMPARE(m->alarmAt(21), ChannelAlarm::None);
+    QVERIFY(!place21->autoFillBackground());
+    QCOMPARE(place21->accessibleDescription(), QString());
+    QCOMPARE(s->fra3DTCSingolaID(0)->backcolor(), buttonNormal);
+    QCOMPARE(s->fra3DTCSingolaID(1)->accessibleDescription(), QString());
 }
 
 QTEST_MAIN(ReadingViewsTest)

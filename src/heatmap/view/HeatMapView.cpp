@@ -51,6 +51,14 @@ void HeatMapView::setNumbers(const HeatMapNumbers &numbers)
     rebuild();
 }
 
+void HeatMapView::setAlarms(const ChannelAlarms &alarms)
+{
+    if (alarms == m_alarms)
+        return;
+    m_alarms = alarms;
+    rebuild();
+}
+
 void HeatMapView::showSameAs(const HeatMapView &other)
 {
     m_cfg = other.m_cfg;
@@ -58,6 +66,7 @@ void HeatMapView::showSameAs(const HeatMapView &other)
     m_havePass = other.m_havePass;
     m_scale = other.m_scale;
     m_numbers = other.m_numbers;
+    m_alarms = other.m_alarms;
     rebuild();
 }
 
@@ -65,6 +74,7 @@ void HeatMapView::rebuild()
 {
     m_scene = buildHeatMapScene(m_cfg, m_values, m_scale, m_havePass);
     m_scene.numbers = m_numbers;
+    m_scene.alarms = m_alarms;
     const QString description = heatMapAccessibleDescription(m_scene);
     if (accessibleDescription() != description)
         setAccessibleDescription(description);

@@ -25,6 +25,8 @@ public:
     void setScale(const HeatMapScale &scale);
     // How values are written on the map (one decimal unless told).
     void setNumbers(const HeatMapNumbers &numbers);
+    // The channels in alarm, ringed on the map and said in the description.
+    void setAlarms(const ChannelAlarms &alarms);
     // Shows what another view shows (configuration, pass and scale): a map
     // in a window of its own follows the tab's this way.
     void showSameAs(const HeatMapView &other);
@@ -52,6 +54,7 @@ private:
     bool m_havePass = false;
     HeatMapScale m_scale;
     HeatMapNumbers m_numbers;
+    ChannelAlarms m_alarms{};
     HeatMapScene m_scene;
     HeatMapRenderer m_renderer;
     QImage m_image;

@@ -1,5 +1,6 @@
 #include "replay/view/ReplayBar.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -13,6 +14,7 @@
 namespace calorvue {
 
 namespace {
+constexpr int kWidestEventList = 640; // pixels
 constexpr ReplaySpeed kSpeeds[] = {ReplaySpeed::Real, ReplaySpeed::Ten, ReplaySpeed::Sixty,
                                    ReplaySpeed::Fastest};
 
@@ -73,10 +75,23 @@ ReplayBar::ReplayBar(QWidget *parent) : QWidget(parent)
     m_time->setMinimumWidth(
         m_time->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00,0 \u00B7 ore 00.00.00")));
 
+    m_events = new QComboBox(this);
+    m_events->setObjectName(QStringLiteral("cboReplayEvents"));
+    m_events->setAccessibleName(QStringLiteral("Eventi della registrazione"));
+    m_events->setAccessibleDescription(
+        QStringLiteral("Scegliere un evento porta la riproduzione alla sua riga"));
+    // Narrow on the bar, so that the slider keeps its room; the list opens as
+    // wide as its entries.
+    m_events->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_events->setMinimumContentsLength(11);
+    m_events->view()->setTextElideMode(Qt::ElideNone);
+    m_events->hide();
+
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
     layout->addWidget(m_play);
     layout->addWidget(m_slider, 1);
+    layout->addWidget(m_events);
     layout->addWidget(m_time);
     layout->addWidget(speedCaption);
     layout->addWidget(m_speed);
@@ -89,6 +104,8 @@ ReplayBar::ReplayBar(QWidget *parent) : QWidget(parent)
         if (m_controller && !m_showing)
             m_controller->seek(row);
     });
+    // A click on an entry, or Enter (and the arrows on the closed list), jumps.
+    connect(m_events, &QComboBox::activated, this, &ReplayBar::jumpToEvent);
     connect(m_speed, &QComboBox::activated, this, [this](int index) {
         if (m_controller && index >= 0 && index < 4)
             m_controller->setSpeed(kSpeeds[index]);
@@ -114,6 +131,35 @@ void ReplayBar::setController(ReplayController *controller)
     }
     showPosition();
     showPlaying(controller && controller->isPlaying());
+}
+
+void ReplayBar::setEvents(std::vector<TrendMark> events)
+{
+    std::stable_sort(events.begin(), events.end(),
+                     [](const TrendMark &a, const TrendMark &b) { return a.t < b.t; });
+    m_eventList = std::move(events);
+    m_events->clear();
+    for (const TrendMark &e : m_eventList) {
+        // One line per entry in the list; a note's line breaks read as spaces.
+        QString line = e.text;
+        line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        m_events->addItem(line);
+        m_events->setItemData(m_events->count() - 1, e.text, Qt::ToolTipRole);
+    }
+    m_events->setPlaceholderText(QStringLiteral("EVENTI (%1)").arg(m_eventList.size()));
+    m_events->view()->setMinimumWidth(
+        std::min(kWidestEventList, m_events->view()->sizeHintForColumn(0) + 24));
+    m_events->setCurrentIndex(-1);
+    m_events->setVisible(!m_eventList.empty());
+}
+
+void ReplayBar::jumpToEvent(int index)
+{
+    if (!m_controller || index < 0 || std::size_t(index) >= m_eventList.size())
+        return;
+    const int row = m_controller->rowAtTime(m_eventList[std::size_t(index)].t);
+    if (row >= 0)
+        m_controller->seek(row);
 }
 
 void ReplayBar::showPosition()
