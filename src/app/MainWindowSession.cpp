@@ -42,6 +42,13 @@ MainWindowSession::MainWindowSession(frmMain &window) : QObject(&window), m_wind
     if (!uniformity->recipeNote().isEmpty())
         m_window.GUI_ShowMessage_Error(uniformity->recipeNote());
 
+    // A failure to archive is said on the message bar; the recording is whole.
+    m_archiver = std::make_unique<archive::RecordingArchiver>(window.folder());
+    connect(m_archiver.get(), &archive::RecordingArchiver::archived, this,
+            [this](const QString &, const QString &note) {
+                if (!note.isEmpty())
+                    m_window.GUI_ShowMessage_Error(note);
+            });
     m_session = std::make_unique<SessionControl>(window.state(), window.folder(), window.clock(),
                                                  window.pump(), window, m_port, *this, this);
     m_session->setSleepInhibitor(&m_sleep, [](const QString &note) {
@@ -167,6 +174,11 @@ void MainWindowSession::setReadingPanelVisible(bool visible)
 void MainWindowSession::recordingChanged()
 {
     m_page->showRecording(m_session->recordingProgress());
+}
+
+void MainWindowSession::recordingClosed(const QString &path)
+{
+    m_archiver->archive(path, {});
 }
 
 void MainWindowSession::passEnded(const PassRecord &)

@@ -1,5 +1,6 @@
 #pragma once
 #include "acquisition/QtSerialLink.h"
+#include "archive/RecordingArchiver.h"
 #include "session/SessionControl.h"
 #include "session/SessionUi.h"
 #include "session/SleepInhibitor.h"
@@ -34,6 +35,7 @@ public:
     ReadingTabs *tabs() const { return m_tabs; }
     SessionControl &session() { return *m_session; }
     QtSerialLink &port() { return m_port; }
+    archive::RecordingArchiver &archiver() { return *m_archiver; }
 
     // SessionUi
     void setMainCommandsEnabled(bool enabled) override;
@@ -50,6 +52,8 @@ public:
     void setMainPanelVisible(bool visible) override;
     void setReadingPanelVisible(bool visible) override;
     void recordingChanged() override;
+    // Hands the closed recording to the archiver, off the event loop's path.
+    void recordingClosed(const QString &path) override;
     // SessionUi and ReadingSink both: the status bar's port panel says when
     // the link is lost.
     void linkChanged(bool lost) override;
@@ -70,6 +74,9 @@ private:
     MainWindowReplay *m_replay = nullptr;
     MainWindowAlarms *m_alarms = nullptr;
     std::unique_ptr<SessionControl> m_session;
+    // Last, so that it is destroyed first: it waits for a recording closed at
+    // the exit to be archived.
+    std::unique_ptr<archive::RecordingArchiver> m_archiver;
 };
 
 } // namespace calorvue
