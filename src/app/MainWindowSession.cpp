@@ -1,6 +1,7 @@
 #include "app/MainWindowSession.h"
 
 #include "app/MainWindowAlarms.h"
+#include "app/MainWindowArchive.h"
 #include "app/MainWindowReplay.h"
 #include "app/ReadingTabs.h"
 #include "app/StatusInfoBar.h"
@@ -76,8 +77,11 @@ MainWindowSession::MainWindowSession(frmMain &window) : QObject(&window), m_wind
     connect(&window, &frmMain::closingProgram, this, [this] { m_session->finishBeforeExit(); });
     window.setSessionBusy([this] { return m_session->sessionActive(); });
 
+    // ARCHIVIO on the main panel, its page and its commands.
+    m_archivePages = new MainWindowArchive(window, *m_replay, *m_archiver, this);
+
     for (QPushButton *b : {window.cmdConfigurazione(), window.cmdImpostazioni(), window.cmdLetturaTC(),
-                           window.cmdApriRegistrazione(), window.cmdEsci()})
+                           window.cmdApriRegistrazione(), window.cmdEsci(), m_archivePages->cmdArchivio()})
         b->installEventFilter(this);
 }
 
@@ -103,8 +107,9 @@ MainWindowSession::~MainWindowSession() = default;
 
 void MainWindowSession::setMainCommandsEnabled(bool enabled)
 {
-    for (QPushButton *b : {m_window.cmdConfigurazione(), m_window.cmdImpostazioni(), m_window.cmdLetturaTC(),
-                           m_window.cmdApriRegistrazione(), m_window.cmdEsci()})
+    for (QPushButton *b :
+         {m_window.cmdConfigurazione(), m_window.cmdImpostazioni(), m_window.cmdLetturaTC(),
+          m_window.cmdApriRegistrazione(), m_window.cmdEsci(), m_archivePages->cmdArchivio()})
         b->setEnabled(enabled);
 }
 

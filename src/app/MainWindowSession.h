@@ -12,6 +12,7 @@
 namespace calorvue {
 
 class MainWindowAlarms;
+class MainWindowArchive;
 class MainWindowReplay;
 class ReadingTabs;
 class frmMain;
@@ -32,6 +33,7 @@ public:
     ReadingPage *readingPage() const { return m_page; }
     MainWindowReplay *replay() const { return m_replay; }
     MainWindowAlarms *alarms() const { return m_alarms; }
+    MainWindowArchive *archivePages() const { return m_archivePages; }
     ReadingTabs *tabs() const { return m_tabs; }
     SessionControl &session() { return *m_session; }
     QtSerialLink &port() { return m_port; }
@@ -73,6 +75,7 @@ private:
     ReadingTabs *m_tabs = nullptr;
     MainWindowReplay *m_replay = nullptr;
     MainWindowAlarms *m_alarms = nullptr;
+    MainWindowArchive *m_archivePages = nullptr;
     std::unique_ptr<SessionControl> m_session;
     // Last, so that it is destroyed first: it waits for a recording closed at
     // the exit to be archived.
