@@ -37,6 +37,7 @@ MainWindowArchive::MainWindowArchive(frmMain &window, MainWindowReplay &replay,
     m_panel->setPalette(mainPanel->palette());
     m_panel->setGeometry(mainPanel->geometry());
     m_panel->hide();
+    m_mainPanel = mainPanel;
     mainPanel->installEventFilter(this);
     struct Row
     {
@@ -94,9 +95,10 @@ MainWindowArchive::MainWindowArchive(frmMain &window, MainWindowReplay &replay,
 
 bool MainWindowArchive::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window.commandPanel(frmMain::PanelMain) &&
+    // Only widgets are asked: this also runs while the window is being destroyed.
+    if (watched == m_mainPanel && m_panel &&
         (event->type() == QEvent::Move || event->type() == QEvent::Resize))
-        m_panel->setGeometry(m_window.commandPanel(frmMain::PanelMain)->geometry());
+        m_panel->setGeometry(m_mainPanel->geometry());
     return QObject::eventFilter(watched, event);
 }
 

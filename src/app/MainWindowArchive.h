@@ -1,9 +1,10 @@
 #pragma once
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 #include <array>
 
 class QPushButton;
-class QWidget;
 
 namespace calorvue {
 
@@ -60,7 +61,8 @@ private:
     MainWindowReplay &m_replay;
     QPushButton *m_open = nullptr;
     ArchivePage *m_page = nullptr;
-    QWidget *m_panel = nullptr;
+    QPointer<QWidget> m_panel;
+    QPointer<QWidget> m_mainPanel;
     std::array<QPushButton *, CmdCount> m_cmd{};
 };
 
