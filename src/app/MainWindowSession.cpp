@@ -10,9 +10,11 @@
 #include "uniformity/UniformityTab.h"
 #include "views/ReadingPage.h"
 #include "views/RecordingLine.h"
+#include "views/RunDetailsPanel.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <cstdio>
@@ -33,7 +35,33 @@ MainWindowSession::MainWindowSession(frmMain &window) : QObject(&window), m_wind
     const int captionRight =
         (header->width() + header->fontMetrics().horizontalAdvance(header->caption())) / 2;
     const int left = captionRight + 16;
-    line->setGeometry(left, 3, header->width() - 6 - left, header->height() - 6);
+    // The run's details (wafer, station, lot, comment) open from the header's
+    // right end, over the views, and stay editable while recording.
+    const int buttonWidth = 64;
+    line->setGeometry(left, 3, header->width() - 6 - left - buttonWidth - 4, header->height() - 6);
+    m_detailsButton = new QToolButton(header);
+    m_detailsButton->setObjectName(QStringLiteral("cmdDettagliProva"));
+    m_detailsButton->setText(QStringLiteral("Dettagli"));
+    m_detailsButton->setCheckable(true);
+    m_detailsButton->setAccessibleName(QStringLiteral("Dettagli della prova"));
+    m_detailsButton->setAccessibleDescription(
+        QStringLiteral("Wafer, stazione, lotto e commento che entrano nell'archivio con la registrazione"));
+    m_detailsButton->setGeometry(header->width() - 6 - buttonWidth, 3, buttonWidth, header->height() - 6);
+    m_details = new RunDetailsPanel(window.picPanelLeggiTC());
+    m_details->load(window.folder());
+    m_details->resize(300, m_details->sizeHint().height());
+    m_details->move(window.picPanelLeggiTC()->width() - m_details->width() - 4, header->height() + 2);
+    m_details->hide();
+    connect(m_detailsButton, &QToolButton::toggled, this, [this](bool on) {
+        m_details->showSettings(m_window.state().Settings.Equipment, m_window.state().Settings.Operator);
+        m_details->setVisible(on);
+        if (on) {
+            m_details->raise();
+            m_details->txtWafer()->setFocus();
+        } else {
+            m_details->save(m_window.folder());
+        }
+    });
     m_tabs = new ReadingTabs(window.state(), window.folder(), *m_page, this);
     // A recipe file that could not be read (the tab then has no recipe) is
     // said on the message bar, at start-up and whenever it is read again.
@@ -183,7 +211,9 @@ void MainWindowSession::recordingChanged()
 
 void MainWindowSession::recordingClosed(const QString &path)
 {
-    m_archiver->archive(path, {});
+    // What the panel says when the recording closes; kept for the next run.
+    m_details->save(m_window.folder());
+    m_archiver->archive(path, m_details->details());
 }
 
 void MainWindowSession::passEnded(const PassRecord &)

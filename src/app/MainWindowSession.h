@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QToolButton>
 #include <memory>
 
 namespace calorvue {
@@ -17,6 +18,7 @@ class MainWindowReplay;
 class ReadingTabs;
 class frmMain;
 class ReadingPage;
+class RunDetailsPanel;
 
 // Puts the reading views into the main window's reading page and connects the
 // window's session commands (LEGGI TC, recording, FINE LETTURA, exit) to the
@@ -34,6 +36,8 @@ public:
     MainWindowReplay *replay() const { return m_replay; }
     MainWindowAlarms *alarms() const { return m_alarms; }
     MainWindowArchive *archivePages() const { return m_archivePages; }
+    RunDetailsPanel *runDetails() const { return m_details; }
+    QToolButton *runDetailsButton() const { return m_detailsButton; }
     ReadingTabs *tabs() const { return m_tabs; }
     SessionControl &session() { return *m_session; }
     QtSerialLink &port() { return m_port; }
@@ -76,6 +80,8 @@ private:
     MainWindowReplay *m_replay = nullptr;
     MainWindowAlarms *m_alarms = nullptr;
     MainWindowArchive *m_archivePages = nullptr;
+    RunDetailsPanel *m_details = nullptr;
+    QToolButton *m_detailsButton = nullptr;
     std::unique_ptr<SessionControl> m_session;
     // Last, so that it is destroyed first: it waits for a recording closed at
     // the exit to be archived.

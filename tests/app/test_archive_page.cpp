@@ -8,18 +8,22 @@
 #include "RecordingReporter.h"
 #include "TempProgramFolder.h"
 #include "app/ArchivePage.h"
+#include "app/ArchiveSettingBox.h"
 #include "app/DriftChartWidget.h"
 #include "app/MainWindowArchive.h"
 #include "app/MainWindowReplay.h"
 #include "app/MainWindowSession.h"
 #include "app/frmMain.h"
 #include "archive/ArchiveLocation.h"
+#include "archive/RecordingArchiver.h"
 #include "archive/RunFile.h"
 #include "archive/RunTableModel.h"
+#include "views/RunDetailsPanel.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QtTest>
@@ -403,6 +407,10 @@ private slots:
         QVERIFY(reporter.texts.isEmpty());
     }
 
+    void settingsProvaSaysWhatItFound();
+    void runDetailsGoWithTheClosedRecordingAndAreKept();
+    void passwordIsNeverKeptNorShown();
+
     void apriOpensTheRunInReplay()
     {
         ArchiveRig rig;
@@ -423,6 +431,109 @@ private slots:
         QVERIFY(reporter.texts.isEmpty());
     }
 };
+
+void ArchivePageTest::settingsProvaSaysWhatItFound()
+{
+    ArchiveRig rig;
+    rig.addMonthly();
+    ArchiveSettingBox box;
+    box.load(rig.tmp.folder);
+    QCOMPARE(box.txtArchivio()->text(), QString()); // the program folder's own archive
+    struct Case
+    {
+        const char *name;
+        QString url;
+        bool ok;
+        QString says;
+    };
+    const Case cases[] = {
+        {"the default", QString(), true, QStringLiteral(": 27 prove")},
+        {"missing folder", QStringLiteral("sqlite:") + rig.tmp.path(QStringLiteral("manca/a.sqlite")), false,
+         QStringLiteral("non esiste")},
+        {"new file", QStringLiteral("sqlite:") + rig.tmp.path(QStringLiteral("nuovo.sqlite")), true,
+         QStringLiteral("sar\u00E0 creato")},
+        {"not a location", QStringLiteral("ftp://x"), false, QStringLiteral("archivio ftp://x: ")},
+        // Nothing listens on port 1: refused at once, within the limit in any case.
+        {"server down", QStringLiteral("postgresql://calorvue@127.0.0.1:1/archivio"), false,
+         QStringLiteral("archivio postgresql://calorvue@127.0.0.1:1/archivio: ")},
+    };
+    for (const Case &c : cases) {
+        box.txtArchivio()->setText(c.url);
+        QSignalSpy answers(&box, &ArchiveSettingBox::probed);
+        QTest::mouseClick(box.cmdProva(), Qt::LeftButton);
+        QVERIFY(!box.cmdProva()->isEnabled() || answers.size() == 1);
+        QTRY_VERIFY_WITH_TIMEOUT(answers.size() == 1, 6000);
+        QVERIFY2(answers[0][0].toBool() == c.ok, c.name);
+        QVERIFY2(answers[0][1].toString().contains(c.says), qPrintable(answers[0][1].toString()));
+        QVERIFY(box.cmdProva()->isEnabled());
+    }
+    QVERIFY(!QFileInfo::exists(rig.tmp.path(QStringLiteral("nuovo.sqlite")))); // looking made nothing
+}
+
+void ArchivePageTest::passwordIsNeverKeptNorShown()
+{
+    TempProgramFolder tmp;
+    ArchiveSettingBox box;
+    box.load(tmp.folder);
+    box.txtArchivio()->setText(QStringLiteral("postgresql://calorvue:segreta@db.example:5432/archivio"));
+    emit box.txtArchivio()->editingFinished();
+    QCOMPARE(box.txtArchivio()->text(), QStringLiteral("postgresql://calorvue@db.example:5432/archivio"));
+    QVERIFY(box.lblEsito()->toolTip().contains(QStringLiteral(".pgpass")));
+    // Saved without it even when it is put back and saved at once.
+    box.txtArchivio()->setText(QStringLiteral("postgresql://calorvue:segreta@db.example:5432/archivio"));
+    QString error;
+    QVERIFY(box.save(tmp.folder, &error));
+    QVERIFY(!tmp.read(QStringLiteral("calorvue.ini")).contains("segreta"));
+    QCOMPARE(settingsArchiveUrl(tmp.folder),
+             QStringLiteral("postgresql://calorvue@db.example:5432/archivio"));
+    box.load(tmp.folder);
+    QCOMPARE(box.txtArchivio()->text(), QStringLiteral("postgresql://calorvue@db.example:5432/archivio"));
+    // An empty line goes back to the program folder's archive.
+    box.txtArchivio()->clear();
+    QVERIFY(box.save(tmp.folder, &error));
+    QCOMPARE(settingsArchiveUrl(tmp.folder), defaultArchiveUrl(tmp.folder));
+}
+
+void ArchivePageTest::runDetailsGoWithTheClosedRecordingAndAreKept()
+{
+    TempProgramFolder tmp;
+    const QString path = tmp.path(QStringLiteral("dati/logfiles/SY_20260201_100000.csv"));
+    const QByteArray bytes = recordingBytes("01 02 2026", "10.00.00", "Forno 3", 100, 1.0);
+    QVERIFY(writeFile(path, bytes));
+    RecordingReporter reporter;
+    {
+        frmMain w(tmp.folder, &reporter);
+        auto *session = new MainWindowSession(w);
+        w.show();
+        RunDetailsPanel *panel = session->runDetails();
+        QVERIFY(panel->txtWafer()->text().isEmpty());
+        w.showPage(frmMain::Page::LeggiTC);
+        session->runDetailsButton()->click();
+        QVERIFY(panel->isVisible());
+        panel->txtWafer()->setText(QStringLiteral("W-17"));
+        panel->txtStazione()->setText(QStringLiteral("Camera 2"));
+        panel->txtLotto()->setText(QStringLiteral("L42"));
+        panel->txtCommento()->setText(QStringLiteral("dopo\nmanutenzione")); // a pasted line break
+        QSignalSpy archived(&session->archiver(), &RecordingArchiver::archived);
+        session->recordingClosed(path);
+        QTRY_COMPARE_WITH_TIMEOUT(archived.size(), 1, 10000);
+        QCOMPARE(archived[0][1].toString(), QString());
+    }
+    QString why;
+    const auto location = parseArchiveUrl(defaultArchiveUrl(tmp.folder), &why);
+    const auto archive = Archive::open(*location, &why);
+    QVERIFY2(archive, qPrintable(why));
+    const auto runs = listRuns(*archive, {}, &why);
+    QCOMPARE(runs->size(), std::size_t(1));
+    QCOMPARE(runs->front().details, (RunDetails{QStringLiteral("W-17"), QStringLiteral("Camera 2"),
+                                                QStringLiteral("L42"), QStringLiteral("dopo manutenzione")}));
+    QCOMPARE(readFile(path), bytes); // the CSV does not change by a byte
+    // The next run starts from these.
+    frmMain w(tmp.folder, &reporter);
+    auto *session = new MainWindowSession(w);
+    QCOMPARE(session->runDetails()->txtLotto()->text(), QStringLiteral("L42"));
+    QVERIFY(reporter.texts.isEmpty());
+}
 
 QTEST_MAIN(ArchivePageTest)
 #include "test_archive_page.moc"
