@@ -1,6 +1,6 @@
 #include "archive/RecordingArchiver.h"
 
-#include "archive/ArchiveCommand.h"
+#include "archive/ClosedRecording.h"
 
 #include <QMetaObject>
 
