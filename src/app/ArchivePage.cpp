@@ -217,8 +217,14 @@ bool ArchivePage::openArchive()
         return false;
     }
     m_model->setArchive(m_archive.get());
-    m_header->setCaption(QStringLiteral("ARCHIVIO \u2014 ") + location->shown());
-    m_header->setAccessibleName(m_header->caption());
+    // The location in the header, shortened in the middle when long; whole
+    // for a screen reader and in the tooltip.
+    const QString head = QStringLiteral("ARCHIVIO \u2014 ");
+    const QFontMetrics metrics(m_header->font());
+    m_header->setCaption(head + metrics.elidedText(location->shown(), Qt::ElideMiddle,
+                                                   m_header->width() - 24 - metrics.horizontalAdvance(head)));
+    m_header->setAccessibleName(head + location->shown());
+    m_header->setToolTip(location->shown());
     fillEquipments();
     fillConfigurations();
     applyFilter();

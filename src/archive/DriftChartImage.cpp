@@ -114,7 +114,7 @@ void paintDriftChart(QPainter &p, const DriftChartPicture &picture, QSize size)
     const DriftChart &c = *picture.chart;
     const int n = int(c.points.size());
 
-    double top = 8 * k;
+    double top = 20 * k; // room for a rule's number over the highest point
     if (!picture.title.isEmpty()) {
         QFont titleFont = font;
         titleFont.setPixelSize(px + 4);

@@ -18,6 +18,7 @@
 #include "archive/RecordingArchiver.h"
 #include "archive/RunFile.h"
 #include "archive/RunTableModel.h"
+#include "ui/Frame3D.h"
 #include "views/RunDetailsPanel.h"
 
 #include <QComboBox>
@@ -390,6 +391,14 @@ private slots:
         QVERIFY(!w.commandPanel(frmMain::PanelMain)->isVisible());
         QCOMPARE(a->commandPanel()->geometry(), w.commandPanel(frmMain::PanelMain)->geometry());
         QVERIFY(a->page()->model()->rowCount() > 0);
+        // Every caption fits, the header's location shortened when long.
+        auto *header = a->page()->findChild<Frame3D *>(QStringLiteral("fra3DArchivio"));
+        QVERIFY(header && header->caption().startsWith(QStringLiteral("ARCHIVIO \u2014 sqlite:")));
+        QVERIFY(QFontMetrics(header->font()).horizontalAdvance(header->caption()) + 8 <= header->width());
+        for (QPushButton *b : a->commandPanel()->findChildren<QPushButton *>())
+            for (const QString &line : b->text().split(QLatin1Char('\n')))
+                QVERIFY2(b->fontMetrics().horizontalAdvance(line) + 8 <= b->width(),
+                         qPrintable(b->objectName()));
         // The commands follow the selection; ESCLUDI reads INCLUDI on an excluded run.
         QVERIFY(!a->command(MainWindowArchive::CmdApri)->isEnabled());
         QVERIFY(selectRun(*a->page(), a->page()->model()->run(0)->sha256));
