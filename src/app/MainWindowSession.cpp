@@ -37,10 +37,10 @@ MainWindowSession::MainWindowSession(frmMain &window) : QObject(&window), m_wind
     const int captionRight =
         (header->width() + header->fontMetrics().horizontalAdvance(header->caption())) / 2;
     const int left = captionRight + 16;
-    // The run's details (wafer, station, lot, comment) open from the header's
-    // right end, over the views, and stay editable while recording.
+    // The run's details (wafer, station, lot, comment) open from the header,
+    // over the views, and stay editable while recording.
     const int buttonWidth = 64;
-    line->setGeometry(left, 3, header->width() - 6 - left - buttonWidth - 4, header->height() - 6);
+    line->setGeometry(left, 3, header->width() - 6 - left, header->height() - 6);
     m_detailsButton = new QToolButton(header);
     m_detailsButton->setObjectName(QStringLiteral("cmdDettagliProva"));
     m_detailsButton->setText(QStringLiteral("Dettagli"));
@@ -48,7 +48,8 @@ MainWindowSession::MainWindowSession(frmMain &window) : QObject(&window), m_wind
     m_detailsButton->setAccessibleName(QStringLiteral("Dettagli della prova"));
     m_detailsButton->setAccessibleDescription(
         QStringLiteral("Wafer, stazione, lotto e commento che entrano nell'archivio con la registrazione"));
-    m_detailsButton->setGeometry(header->width() - 6 - buttonWidth, 3, buttonWidth, header->height() - 6);
+    // At the header's left end: the recording line keeps all the room right of the caption.
+    m_detailsButton->setGeometry(6, 3, buttonWidth, header->height() - 6);
     m_details = new RunDetailsPanel(window.picPanelLeggiTC());
     m_details->load(window.folder());
     m_details->resize(300, m_details->sizeHint().height());
