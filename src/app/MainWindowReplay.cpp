@@ -118,8 +118,12 @@ void MainWindowReplay::recipeChanged(const analysis::RecipeSettings &recipe)
 void MainWindowReplay::openRecording()
 {
     const QString path = choose(QStringLiteral("Apri registrazione"));
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        openRecordingAt(path);
+}
+
+bool MainWindowReplay::openRecordingAt(const QString &path)
+{
     const analysis::RecipeSettings &recipe = m_tabs.uniformity()->recipeEditor()->settings();
     auto replay = std::make_unique<ReplaySession>(m_window.clock());
     replay->setAnalysisOptions(optionsOf(recipe));
@@ -127,7 +131,7 @@ void MainWindowReplay::openRecording()
     if (!replay->open(path, &why)) {
         m_window.GUI_ShowMsgBoxError(QStringLiteral("Il file %1 non \u00E8 una registrazione: %2.")
                                          .arg(QFileInfo(path).fileName(), why));
-        return;
+        return false;
     }
     if (m_replay)
         finish();
@@ -181,6 +185,7 @@ void MainWindowReplay::openRecording()
     const QString problem = m_replay->source().problemText();
     if (!problem.isEmpty())
         m_window.GUI_ShowMsgBoxError(problem);
+    return true;
 }
 
 void MainWindowReplay::compareWithReference()
@@ -188,13 +193,19 @@ void MainWindowReplay::compareWithReference()
     if (!m_replay)
         return;
     const QString path = choose(QStringLiteral("Confronta con una registrazione"));
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        compareWith(path);
+}
+
+bool MainWindowReplay::compareWith(const QString &path)
+{
+    if (!m_replay)
+        return false;
     QString why;
     if (!m_replay->compareWith(path, &why)) {
         m_window.GUI_ShowMsgBoxError(QStringLiteral("Il file %1 non \u00E8 una registrazione: %2.")
                                          .arg(QFileInfo(path).fileName(), why));
-        return;
+        return false;
     }
     m_page.tabLeggiTC()->setCurrentWidget(m_tabs.trend());
     m_compareWindow->adjustSize();
@@ -212,6 +223,7 @@ void MainWindowReplay::compareWithReference()
     // Beside the window, not over the chart the reference is drawn on.
     ShowBeside(&m_window, m_compareWindow);
     m_compareWindow->raise();
+    return true;
 }
 
 void MainWindowReplay::writeReport()

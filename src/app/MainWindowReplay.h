@@ -46,8 +46,12 @@ public:
 
     // APRI REGISTRAZIONE.
     void openRecording();
+    // Opens the recording at path (ARCHIVIO's APRI); false when it did not open.
+    bool openRecordingAt(const QString &path);
     // CONFRONTA.
     void compareWithReference();
+    // Compares the recording in replay with the one at path.
+    bool compareWith(const QString &path);
     // RAPPORTO: the whole recording's report as PDF and JSON, by the recipe
     // UNIFORMITÀ judges with and against the reference CONFRONTA opened.
     void writeReport();

@@ -1,6 +1,7 @@
 #include "app/MainWindowSession.h"
 
 #include "app/MainWindowAlarms.h"
+#include "app/MainWindowArchive.h"
 #include "app/MainWindowReplay.h"
 #include "app/ReadingTabs.h"
 #include "app/StatusInfoBar.h"
@@ -9,11 +10,13 @@
 #include "uniformity/UniformityTab.h"
 #include "views/ReadingPage.h"
 #include "views/RecordingLine.h"
+#include "views/RunDetailsPanel.h"
 #include "views/TrendTab.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <cstdio>
@@ -34,7 +37,34 @@ MainWindowSession::MainWindowSession(frmMain &window) : QObject(&window), m_wind
     const int captionRight =
         (header->width() + header->fontMetrics().horizontalAdvance(header->caption())) / 2;
     const int left = captionRight + 16;
+    // The run's details (wafer, station, lot, comment) open from the header,
+    // over the views, and stay editable while recording.
+    const int buttonWidth = 64;
     line->setGeometry(left, 3, header->width() - 6 - left, header->height() - 6);
+    m_detailsButton = new QToolButton(header);
+    m_detailsButton->setObjectName(QStringLiteral("cmdDettagliProva"));
+    m_detailsButton->setText(QStringLiteral("Dettagli"));
+    m_detailsButton->setCheckable(true);
+    m_detailsButton->setAccessibleName(QStringLiteral("Dettagli della prova"));
+    m_detailsButton->setAccessibleDescription(
+        QStringLiteral("Wafer, stazione, lotto e commento che entrano nell'archivio con la registrazione"));
+    // At the header's left end: the recording line keeps all the room right of the caption.
+    m_detailsButton->setGeometry(6, 3, buttonWidth, header->height() - 6);
+    m_details = new RunDetailsPanel(window.picPanelLeggiTC());
+    m_details->load(window.folder());
+    m_details->resize(300, m_details->sizeHint().height());
+    m_details->move(window.picPanelLeggiTC()->width() - m_details->width() - 4, header->height() + 2);
+    m_details->hide();
+    connect(m_detailsButton, &QToolButton::toggled, this, [this](bool on) {
+        m_details->showSettings(m_window.state().Settings.Equipment, m_window.state().Settings.Operator);
+        m_details->setVisible(on);
+        if (on) {
+            m_details->raise();
+            m_details->txtWafer()->setFocus();
+        } else {
+            m_details->save(m_window.folder());
+        }
+    });
     m_tabs = new ReadingTabs(window.state(), window.folder(), *m_page, this);
     // A recipe file that could not be read (the tab then has no recipe) is
     // said on the message bar, at start-up and whenever it is read again.
@@ -44,6 +74,13 @@ MainWindowSession::MainWindowSession(frmMain &window) : QObject(&window), m_wind
     if (!uniformity->recipeNote().isEmpty())
         m_window.GUI_ShowMessage_Error(uniformity->recipeNote());
 
+    // A failure to archive is said on the message bar; the recording is whole.
+    m_archiver = std::make_unique<archive::RecordingArchiver>(window.folder());
+    connect(m_archiver.get(), &archive::RecordingArchiver::archived, this,
+            [this](const QString &, const QString &note) {
+                if (!note.isEmpty())
+                    m_window.GUI_ShowMessage_Error(note);
+            });
     m_session = std::make_unique<SessionControl>(window.state(), window.folder(), window.clock(),
                                                  window.pump(), window, m_port, *this, this);
     m_session->setSleepInhibitor(&m_sleep, [](const QString &note) {
@@ -71,8 +108,11 @@ MainWindowSession::MainWindowSession(frmMain &window) : QObject(&window), m_wind
     connect(&window, &frmMain::closingProgram, this, [this] { m_session->finishBeforeExit(); });
     window.setSessionBusy([this] { return m_session->sessionActive(); });
 
+    // ARCHIVIO on the main panel, its page and its commands.
+    m_archivePages = new MainWindowArchive(window, *m_replay, *m_archiver, this);
+
     for (QPushButton *b : {window.cmdConfigurazione(), window.cmdImpostazioni(), window.cmdLetturaTC(),
-                           window.cmdApriRegistrazione(), window.cmdEsci()})
+                           window.cmdApriRegistrazione(), window.cmdEsci(), m_archivePages->cmdArchivio()})
         b->installEventFilter(this);
 }
 
@@ -98,8 +138,9 @@ MainWindowSession::~MainWindowSession() = default;
 
 void MainWindowSession::setMainCommandsEnabled(bool enabled)
 {
-    for (QPushButton *b : {m_window.cmdConfigurazione(), m_window.cmdImpostazioni(), m_window.cmdLetturaTC(),
-                           m_window.cmdApriRegistrazione(), m_window.cmdEsci()})
+    for (QPushButton *b :
+         {m_window.cmdConfigurazione(), m_window.cmdImpostazioni(), m_window.cmdLetturaTC(),
+          m_window.cmdApriRegistrazione(), m_window.cmdEsci(), m_archivePages->cmdArchivio()})
         b->setEnabled(enabled);
 }
 
@@ -180,6 +221,13 @@ void MainWindowSession::recordingChanged()
                                             QStringLiteral("-andamento"),
                                         QStringLiteral("Andamento \u2014 ") + progress.fileName);
     }
+}
+
+void MainWindowSession::recordingClosed(const QString &path)
+{
+    // What the panel says when the recording closes; kept for the next run.
+    m_details->save(m_window.folder());
+    m_archiver->archive(path, m_details->details());
 }
 
 void MainWindowSession::passEnded(const PassRecord &)

@@ -1,20 +1,24 @@
 #pragma once
 #include "acquisition/QtSerialLink.h"
+#include "archive/RecordingArchiver.h"
 #include "session/SessionControl.h"
 #include "session/SessionUi.h"
 #include "session/SleepInhibitor.h"
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QToolButton>
 #include <memory>
 
 namespace calorvue {
 
 class MainWindowAlarms;
+class MainWindowArchive;
 class MainWindowReplay;
 class ReadingTabs;
 class frmMain;
 class ReadingPage;
+class RunDetailsPanel;
 
 // Puts the reading views into the main window's reading page and connects the
 // window's session commands (LEGGI TC, recording, FINE LETTURA, exit) to the
@@ -31,9 +35,13 @@ public:
     ReadingPage *readingPage() const { return m_page; }
     MainWindowReplay *replay() const { return m_replay; }
     MainWindowAlarms *alarms() const { return m_alarms; }
+    MainWindowArchive *archivePages() const { return m_archivePages; }
+    RunDetailsPanel *runDetails() const { return m_details; }
+    QToolButton *runDetailsButton() const { return m_detailsButton; }
     ReadingTabs *tabs() const { return m_tabs; }
     SessionControl &session() { return *m_session; }
     QtSerialLink &port() { return m_port; }
+    archive::RecordingArchiver &archiver() { return *m_archiver; }
 
     // SessionUi
     void setMainCommandsEnabled(bool enabled) override;
@@ -50,6 +58,8 @@ public:
     void setMainPanelVisible(bool visible) override;
     void setReadingPanelVisible(bool visible) override;
     void recordingChanged() override;
+    // Hands the closed recording to the archiver, off the event loop's path.
+    void recordingClosed(const QString &path) override;
     // SessionUi and ReadingSink both: the status bar's port panel says when
     // the link is lost.
     void linkChanged(bool lost) override;
@@ -69,7 +79,13 @@ private:
     ReadingTabs *m_tabs = nullptr;
     MainWindowReplay *m_replay = nullptr;
     MainWindowAlarms *m_alarms = nullptr;
+    MainWindowArchive *m_archivePages = nullptr;
+    RunDetailsPanel *m_details = nullptr;
+    QToolButton *m_detailsButton = nullptr;
     std::unique_ptr<SessionControl> m_session;
+    // Last, so that it is destroyed first: it waits for a recording closed at
+    // the exit to be archived.
+    std::unique_ptr<archive::RecordingArchiver> m_archiver;
 };
 
 } // namespace calorvue

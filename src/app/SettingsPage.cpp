@@ -1,5 +1,6 @@
 #include "app/SettingsPage.h"
 
+#include "app/ArchiveSettingBox.h"
 #include "app/PanelParts.h"
 #include "app/UpDownArrows.h"
 #include "core/SamplingPeriod.h"
@@ -81,7 +82,7 @@ void centreInParent(QWidget *page)
 SettingsPage::SettingsPage(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("picPanelImpostazioni"));
-    resize(twips(7455), twips(5475));
+    resize(twips(7455), twips(6555));
     addPageHeader(this, QStringLiteral("fra3DImpostazioni"), QStringLiteral("IMPOSTAZIONI"), 7395, 0xF4D07B);
 
     QGroupBox *log =
@@ -159,6 +160,9 @@ SettingsPage::SettingsPage(QWidget *parent) : QWidget(parent)
     m_reconnectSeconds->setAccessibleName(QStringLiteral("Secondi di riconnessione"));
     m_reconnectSeconds->setAccessibleDescription(m_reconnectSeconds->toolTip());
     connect(m_reconnect, &QCheckBox::toggled, m_reconnectSeconds, &QWidget::setEnabled);
+
+    m_archive = new ArchiveSettingBox(this);
+    m_archive->setGeometry(twipsRect(180, 5340, 7035, 1095));
 
     connect(m_updSampling, &UpDownArrows::valueChanged, this, &SettingsPage::ShowSamplingTime);
     for (QLineEdit *box : {m_operatore, m_apparecchiatura, m_samplingTime})

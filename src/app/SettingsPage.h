@@ -13,6 +13,7 @@ class QLineEdit;
 
 namespace calorvue {
 
+class ArchiveSettingBox;
 class UpDownArrows;
 
 // picPanelImpostazioni: edits operator, equipment, sampling period and COM port.
@@ -47,6 +48,8 @@ public:
                          double currentFactor);
     bool SaveDisplaySize(const ProgramFolder &folder, QString *error = nullptr) const;
     QComboBox *cboDimensione() const { return m_displaySize; }
+    // Where the archive is (calorvue.ini), with its PROVA.
+    ArchiveSettingBox *archiveBox() const { return m_archive; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -61,6 +64,7 @@ private:
     QComboBox *m_displaySize;
     QCheckBox *m_reconnect;
     QSpinBox *m_reconnectSeconds;
+    ArchiveSettingBox *m_archive;
 };
 
 // Centres a page in its page area (done once, at start-up).

@@ -1,5 +1,6 @@
 #include "app/frmMain.h"
 
+#include "app/ArchiveSettingBox.h"
 #include "app/CfgPage.h"
 #include "app/InstanceGuard.h"
 #include "app/MessageBarLooks.h"
@@ -225,6 +226,7 @@ void frmMain::cmdImpostazioni_Click()
         qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
                                                      : 1.0);
     m_settingsPage->LoadReconnect(LoadReconnectSettings(m_folder));
+    m_settingsPage->archiveBox()->load(m_folder);
     showPage(Page::Impostazioni);
     showCommandPanel(PanelConfirm);
 }
@@ -250,6 +252,8 @@ void frmMain::cmdConferma_Click()
         QString error;
         if (!m_settingsPage->SaveDisplaySize(m_folder, &error))
             GUI_ShowMessage_Error(QStringLiteral("Dimensione della finestra non salvata: ") + error);
+        if (!m_settingsPage->archiveBox()->save(m_folder, &error))
+            GUI_ShowMsgBoxError(systemFailureText(QStringLiteral("Impossibile salvare ") + error));
         m_settingsPage->hide();
     }
 }

@@ -250,10 +250,11 @@ QString nextDay(const QString &day)
 
 } // namespace
 
-std::optional<std::vector<RunSummary>> listRuns(Archive &archive, const RunFilter &f, QString *why)
+namespace {
+
+// The WHERE clauses and their values for a filter.
+void filterClauses(const RunFilter &f, QStringList &where, QVariantList &values)
 {
-    QStringList where;
-    QVariantList values;
     if (f.equipment) {
         where << QStringLiteral("equipment = ?");
         values << *f.equipment;
@@ -283,24 +284,112 @@ std::optional<std::vector<RunSummary>> listRuns(Archive &archive, const RunFilte
         where << QStringLiteral("verdict_pass IS NULL");
         break;
     }
-    QString sql = QStringLiteral("SELECT ") + kSummaryColumns + QStringLiteral(" FROM runs");
-    if (!where.isEmpty())
-        sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
-    sql += QStringLiteral(" ORDER BY start, file");
-    QSqlQuery q(archive.db());
+}
+
+bool execSelect(Archive &archive, QSqlQuery &q, const QString &sql, const QVariantList &values, QString *why)
+{
     q.setForwardOnly(true);
     bool ok = q.prepare(sql);
     for (const QVariant &v : values)
         q.addBindValue(v);
     ok = ok && q.exec();
-    if (!ok) {
+    if (!ok)
         *why = archive.message(q.lastError().text());
+    return ok;
+}
+
+QString whereOf(const QStringList &where)
+{
+    return where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+}
+
+} // namespace
+
+std::optional<std::vector<RunSummary>> listRuns(Archive &archive, const RunFilter &f, QString *why)
+{
+    QStringList where;
+    QVariantList values;
+    filterClauses(f, where, values);
+    QSqlQuery q(archive.db());
+    if (!execSelect(archive, q,
+                    QStringLiteral("SELECT ") + kSummaryColumns + QStringLiteral(" FROM runs") +
+                        whereOf(where) + QStringLiteral(" ORDER BY start, file"),
+                    values, why))
         return std::nullopt;
-    }
     std::vector<RunSummary> runs;
     while (q.next())
         runs.push_back(summaryOf(q));
     return runs;
+}
+
+std::optional<std::vector<RunSummary>> listRunsPage(Archive &archive, const RunFilter &f,
+                                                    const RunPageQuery &page, QString *why)
+{
+    QStringList where;
+    QVariantList values;
+    filterClauses(f, where, values);
+    const QString beyond = page.newestFirst ? QStringLiteral("<") : QStringLiteral(">");
+    if (page.after) {
+        // Spelled out rather than as a row value, which both engines read the
+        // same way only in recent versions; the (start, file) index serves it.
+        // The SHA-256 last: two contents may share a start and a name.
+        where << QStringLiteral("(start %1 ? OR (start = ? AND (file %1 ? OR (file = ? AND sha256 %1 ?))))")
+                     .arg(beyond);
+        values << page.after->start << page.after->start << page.after->file << page.after->file
+               << page.after->sha256;
+    }
+    const QString order = page.newestFirst ? QStringLiteral(" ORDER BY start DESC, file DESC, sha256 DESC")
+                                           : QStringLiteral(" ORDER BY start, file, sha256");
+    QSqlQuery q(archive.db());
+    if (!execSelect(archive, q,
+                    QStringLiteral("SELECT ") + kSummaryColumns + QStringLiteral(" FROM runs") +
+                        whereOf(where) + order + QStringLiteral(" LIMIT %1").arg(std::max(1, page.limit)),
+                    values, why))
+        return std::nullopt;
+    std::vector<RunSummary> runs;
+    while (q.next())
+        runs.push_back(summaryOf(q));
+    return runs;
+}
+
+std::optional<qint64> countRuns(Archive &archive, const RunFilter &f, QString *why)
+{
+    QStringList where;
+    QVariantList values;
+    filterClauses(f, where, values);
+    QSqlQuery q(archive.db());
+    if (!execSelect(archive, q, QStringLiteral("SELECT COUNT(*) FROM runs") + whereOf(where), values, why))
+        return std::nullopt;
+    return q.next() ? q.value(0).toLongLong() : 0;
+}
+
+std::optional<QStringList> equipmentsOf(Archive &archive, QString *why)
+{
+    QSqlQuery q(archive.db());
+    if (!execSelect(archive, q, QStringLiteral("SELECT DISTINCT equipment FROM runs ORDER BY equipment"), {},
+                    why))
+        return std::nullopt;
+    QStringList names;
+    while (q.next())
+        names << q.value(0).toString();
+    return names;
+}
+
+std::optional<QStringList> configurationsOf(Archive &archive, const std::optional<QString> &equipment,
+                                            QString *why)
+{
+    QSqlQuery q(archive.db());
+    const bool one = equipment.has_value();
+    if (!execSelect(archive, q,
+                    QStringLiteral("SELECT DISTINCT configuration FROM runs") +
+                        (one ? QStringLiteral(" WHERE equipment = ?") : QString()) +
+                        QStringLiteral(" ORDER BY configuration"),
+                    one ? QVariantList{*equipment} : QVariantList{}, why))
+        return std::nullopt;
+    QStringList names;
+    while (q.next())
+        names << q.value(0).toString();
+    return names;
 }
 
 std::optional<RunSummary> findRun(Archive &archive, const QString &sha256, QString *why)

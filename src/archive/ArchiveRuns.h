@@ -63,6 +63,29 @@ struct RunFilter
 
 // The runs in start order, then file. std::nullopt with *why on an archive error.
 std::optional<std::vector<RunSummary>> listRuns(Archive &archive, const RunFilter &filter, QString *why);
+
+// One page of the list for a table that fetches as it scrolls: at most limit
+// runs after the run given (from the first when none), oldest or
+// newest first. A keyset page, so each costs the same wherever it begins.
+struct RunPageQuery
+{
+    int limit = 200;
+    bool newestFirst = false;
+    struct Key
+    {
+        QString start, file, sha256;
+    };
+    std::optional<Key> after; // the last run shown
+};
+std::optional<std::vector<RunSummary>> listRunsPage(Archive &archive, const RunFilter &filter,
+                                                    const RunPageQuery &page, QString *why);
+// How many runs the filter lets through.
+std::optional<qint64> countRuns(Archive &archive, const RunFilter &filter, QString *why);
+// The equipments of the archive, and the configurations of one equipment
+// (of all when equipment is none), in name order.
+std::optional<QStringList> equipmentsOf(Archive &archive, QString *why);
+std::optional<QStringList> configurationsOf(Archive &archive, const std::optional<QString> &equipment,
+                                            QString *why);
 // One run; std::nullopt (and *why empty) when the archive has no such run.
 std::optional<RunSummary> findRun(Archive &archive, const QString &sha256, QString *why);
 

@@ -71,33 +71,66 @@ void band(QPainter &p, const Axis &a, double from, double to, const QColor &colo
 
 } // namespace
 
+namespace {
+
+// The plots' left and right edges: room for the values on the left and the
+// limits' names and values on the right, in proportion to the text.
+double plotLeft(int fontPixels)
+{
+    return fontPixels * 5.4;
+}
+double plotRight(QSize size, int fontPixels)
+{
+    return size.width() - fontPixels * 10.0;
+}
+
+} // namespace
+
+double driftChartPointX(int i, int n, QSize size, int fontPixels)
+{
+    const double left = plotLeft(fontPixels), right = plotRight(size, fontPixels);
+    return n <= 1 ? (left + right) / 2 : left + 12 + (right - left - 24) * i / double(n - 1);
+}
+
 QImage driftChartImage(const DriftChartPicture &picture, QSize size)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
+    paintDriftChart(p, picture, size);
+    return image;
+}
+
+void paintDriftChart(QPainter &p, const DriftChartPicture &picture, QSize size)
+{
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
+    const int px = std::max(8, picture.fontPixels);
+    const double k = px / 13.0; // the drawing's offsets were laid out for 13 px text
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(13);
+    font.setPixelSize(px);
     p.setFont(font);
     const DriftChart &c = *picture.chart;
     const int n = int(c.points.size());
 
-    QFont titleFont = font;
-    titleFont.setPixelSize(17);
-    titleFont.setBold(true);
-    p.setFont(titleFont);
-    p.drawText(QRectF(0, 6, size.width(), 26), Qt::AlignCenter, picture.title);
-    p.setFont(font);
+    double top = 20 * k; // room for a rule's number over the highest point
+    if (!picture.title.isEmpty()) {
+        QFont titleFont = font;
+        titleFont.setPixelSize(px + 4);
+        titleFont.setBold(true);
+        p.setFont(titleFont);
+        p.drawText(QRectF(0, 6 * k, size.width(), 26 * k), Qt::AlignCenter, picture.title);
+        p.setFont(font);
+        top = 44 * k;
+    }
 
-    const double left = 70, right = size.width() - 130.0;
+    const double left = plotLeft(px), right = plotRight(size, px);
     const double h = size.height();
-    const QRectF iPlot(left, 44, right - left, h * 0.58 - 44);
-    const QRectF mrPlot(left, h * 0.58 + 40, right - left, h - 40 - (h * 0.58 + 40));
-    auto x = [&](int i, const QRectF &plot) {
-        return n <= 1 ? plot.center().x() : plot.left() + 12 + (plot.width() - 24) * i / double(n - 1);
-    };
+    const double split = top + (h - top) * 0.6;
+    const QRectF iPlot(left, top, right - left, split - top);
+    const QRectF mrPlot(left, split + 30 * k, right - left, h - 22 * k - (split + 30 * k));
+    auto x = [&](int i, const QRectF &) { return driftChartPointX(i, n, size, px); };
 
     std::vector<double> iValues, mrValues;
     for (const DriftChart::Point &pt : c.points) {
@@ -124,7 +157,7 @@ QImage driftChartImage(const DriftChartPicture &picture, QSize size)
             p.fillRect(QRectF(plot.left(), plot.top(), x1 - plot.left(), plot.height()), kBaselineShade);
         }
         p.setPen(Qt::darkGray);
-        p.drawText(QRectF(iPlot.left() + 4, iPlot.top() + 2, 200, 18), Qt::AlignLeft,
+        p.drawText(QRectF(iPlot.left() + 4, iPlot.top() + 2, 200 * k, 18 * k), Qt::AlignLeft,
                    QStringLiteral("base: %1 prove").arg(c.baselineUsed));
     }
     if (c.center && *c.sigma > 0) {
@@ -148,12 +181,13 @@ QImage driftChartImage(const DriftChartPicture &picture, QSize size)
     // Value ticks at the ends of each axis.
     p.setPen(Qt::black);
     for (const Axis *a : {&ia, static_cast<const Axis *>(&ma)}) {
-        p.drawText(QRectF(0, a->plot.top() - 8, left - 6, 16), Qt::AlignRight | Qt::AlignVCenter,
+        p.drawText(QRectF(0, a->plot.top() - 8 * k, left - 6, 16 * k), Qt::AlignRight | Qt::AlignVCenter,
                    number(a->hi));
-        p.drawText(QRectF(0, a->plot.bottom() - 8, left - 6, 16), Qt::AlignRight | Qt::AlignVCenter,
+        p.drawText(QRectF(0, a->plot.bottom() - 8 * k, left - 6, 16 * k), Qt::AlignRight | Qt::AlignVCenter,
                    number(a->lo));
     }
-    p.drawText(QRectF(left, mrPlot.top() - 22, 300, 18), Qt::AlignLeft, QStringLiteral("Escursione mobile"));
+    p.drawText(QRectF(left, mrPlot.top() - 22 * k, 300 * k, 18 * k), Qt::AlignLeft,
+               QStringLiteral("Escursione mobile"));
 
     // The series, then the points, red with their rules' numbers where a rule breaks.
     p.setPen(QPen(kLineColor, 1.3));
@@ -169,32 +203,37 @@ QImage driftChartImage(const DriftChartPicture &picture, QSize size)
         const QPointF at(x(i, iPlot), ia.y(pt.value));
         p.setPen(Qt::NoPen);
         p.setBrush(broken ? kRuleColor : kLineColor);
-        p.drawEllipse(at, broken ? 5.0 : 3.5, broken ? 5.0 : 3.5);
+        p.drawEllipse(at, (broken ? 5.0 : 3.5) * k, (broken ? 5.0 : 3.5) * k);
+        if (i == picture.highlighted) {
+            p.setPen(QPen(Qt::black, 1.5));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(at, 8.0 * k, 8.0 * k);
+        }
         if (broken) {
             QStringList rules;
             for (int r : pt.rules)
                 rules << QString::number(r);
             p.setPen(kRuleColor);
-            const double dy = pt.above ? -22 : 6;
-            p.drawText(QRectF(at.x() - 30, at.y() + dy, 60, 16), Qt::AlignCenter,
+            const double dy = (pt.above ? -22 : 6) * k;
+            p.drawText(QRectF(at.x() - 30 * k, at.y() + dy, 60 * k, 16 * k), Qt::AlignCenter,
                        rules.join(QLatin1Char(',')));
         }
         if (pt.mr) {
             p.setPen(Qt::NoPen);
             p.setBrush(kLineColor);
-            p.drawEllipse(QPointF(x(i, mrPlot), ma.y(*pt.mr)), 3.0, 3.0);
+            p.drawEllipse(QPointF(x(i, mrPlot), ma.y(*pt.mr)), 3.0 * k, 3.0 * k);
         }
     }
     p.setBrush(Qt::NoBrush);
     // A few dates along the bottom.
     p.setPen(Qt::black);
-    const int step = std::max(1, n / 8);
+    const int step = std::max(1, n / std::max(1, int(iPlot.width() / (110 * k))));
     for (int i = 0; i < n && i < picture.labels.size(); i += step)
-        p.drawText(QRectF(x(i, mrPlot) - 50, mrPlot.bottom() + 4, 100, 18), Qt::AlignCenter,
+        p.drawText(QRectF(x(i, mrPlot) - 50 * k, mrPlot.bottom() + 4 * k, 100 * k, 18 * k), Qt::AlignCenter,
                    picture.labels[i]);
     if (n == 0)
         p.drawText(iPlot, Qt::AlignCenter, QStringLiteral("nessuna prova con questa cifra"));
-    return image;
+    p.restore();
 }
 
 bool writeDriftChartPng(const DriftChartPicture &picture, const QString &path, QString *why)

@@ -2,6 +2,7 @@
 #include "archive/DriftChart.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -13,7 +14,9 @@ struct DriftChartPicture
 {
     const DriftChart *chart = nullptr;
     QString title;
-    QStringList labels; // one per point (the run's date)
+    QStringList labels;   // one per point (the run's date)
+    int highlighted = -1; // a point ringed (the run chosen in a table), -1 none
+    int fontPixels = 13;  // the text's size; margins follow it
 };
 
 inline constexpr QSize kDriftPictureSize(1200, 800);
@@ -23,6 +26,10 @@ inline constexpr QSize kDriftPictureSize(1200, 800);
 // rules' numbers), moving ranges below (their mean and D4 limit). Qt Gui only:
 // needs a QGuiApplication for its fonts.
 QImage driftChartImage(const DriftChartPicture &picture, QSize size = kDriftPictureSize);
+// The same drawing onto any painter (a widget's), in the rectangle (0, 0, size).
+void paintDriftChart(QPainter &p, const DriftChartPicture &picture, QSize size);
+// The x of point i of n in a chart of that size and font (for a click on a point).
+double driftChartPointX(int i, int n, QSize size, int fontPixels);
 bool writeDriftChartPng(const DriftChartPicture &picture, const QString &path, QString *why);
 
 } // namespace calorvue::archive

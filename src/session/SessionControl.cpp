@@ -91,8 +91,10 @@ void SessionControl::tmrEventMonitor_Timer()
     m_restoring = true;
     if (s.IsRecording) {
         s.IsRecording = false;
-        m_start.recording().CloseRecording();
+        const bool closed = m_start.recording().CloseRecording();
         m_ui.recordingChanged();
+        if (closed)
+            m_ui.recordingClosed(m_start.recording().path());
     }
     m_ui.setReadingPageVisible(false);
     m_pump.yieldOnce();
@@ -140,6 +142,8 @@ void SessionControl::cmdStopRec_Click()
     else if (m_start.recording().isOpen() && m_start.recording().CloseRecording())
         closed = QFileInfo(m_start.recording().path()).absoluteFilePath();
     m_ui.recordingChanged();
+    if (!closed.isEmpty())
+        m_ui.recordingClosed(m_start.recording().path());
     m_pump.yieldOnce();
     if (!m_state.Session.AcquisitionIdle)
         m_ui.GUI_ShowMessage_Normal(closed.isEmpty() ? kReadingInProgress : recordingClosedText(closed));
@@ -163,7 +167,8 @@ void SessionControl::finishBeforeExit()
 {
     if (m_state.Session.IsRecording) {
         m_state.Session.IsRecording = false;
-        m_start.recording().CloseRecording();
+        if (m_start.recording().CloseRecording())
+            m_ui.recordingClosed(m_start.recording().path());
     }
     m_starter.stop();
     m_monitor.stop();

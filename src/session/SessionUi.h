@@ -31,6 +31,9 @@ public:
     virtual void setReadingPanelVisible(bool visible) = 0; // picPanelCommands(2)
     // A recording was opened or closed (its rows are followed pass by pass).
     virtual void recordingChanged() {}
+    // A recording's footer is on disk (FERMA REGISTRAZIONE, the end of the
+    // session, the exit): the moment to archive it, never earlier.
+    virtual void recordingClosed(const QString &path) { Q_UNUSED(path); }
     // The instrument's link was lost while the session is kept open to get it
     // back (true), or it is back (false): the status bar says so.
     virtual void linkChanged(bool lost) { Q_UNUSED(lost); }

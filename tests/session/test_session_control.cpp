@@ -6,6 +6,8 @@
 #include "RecordingReporter.h"
 #include "TempProgramFolder.h"
 #include "acquisition/CommError.h"
+#include "archive/Archive.h"
+#include "archive/RecordingArchiver.h"
 #include "core/SessionMessages.h"
 #include "files/CsvRecording.h"
 #include "files/EventsFile.h"
@@ -50,6 +52,15 @@ public:
     void setMainPanelVisible(bool v) override { mainPanel = v; }
     void setReadingPanelVisible(bool v) override { readingPanel = v; }
     void recordingChanged() override { ++recordingChanges; }
+    void recordingClosed(const QString &path) override
+    {
+        // The footer must already be on disk when the window is told.
+        QFile f(path);
+        closedWithFooter << (f.open(QIODevice::ReadOnly) && f.readAll().contains("\r\nORA FINE,["));
+        closed << path;
+        if (onClosed)
+            onClosed(path);
+    }
     void linkChanged(bool lost) override { links << lost; }
 
     bool mainCommands = true, about = true, startRec = false, stopRec = false, fine = false;
@@ -57,6 +68,9 @@ public:
     int prepared = 0, firstTab = 0, recordingChanges = 0;
     QList<bool> links;
     QStringList bar;
+    QStringList closed;
+    QList<bool> closedWithFooter;
+    std::function<void(const QString &)> onClosed;
 };
 
 // A session's world: fake port and clock for the cycle, Qt's own event loop
@@ -84,6 +98,24 @@ struct SessionRig
         link.setStandingReply("#02\r", {{30, boardAnswer(eightFields(QStringLiteral("+0030.0")))}});
         pump.onRunaway = [this] { state.Session.StopRequested = true; };
         session.cycle().addSink(&display); // the views' place, after the recording
+    }
+
+    QString csvPath() const
+    {
+        QStringList files = QDir(folder.path(QStringLiteral("dati/logfiles"))).entryList(QDir::Files);
+        files.removeIf([](const QString &f) { return isEventsFileName(f); });
+        return files.size() == 1 ? folder.path(QStringLiteral("dati/logfiles/") + files.first()) : QString();
+    }
+
+    // A session that records from its second cycle to its fourth, stopped by
+    // FERMA REGISTRAZIONE, then FINE LETTURA.
+    void recordWithFerma()
+    {
+        session.cmdLetturaTC_Click();
+        const qint64 t0 = clock.monotonicMs();
+        pump.at(t0 + 1500, [this] { session.cmdStartRec_Click(); });
+        pump.at(t0 + 4500, [this] { session.cmdStopRec_Click(); });
+        pump.at(t0 + 5500, [this] { session.cmdFineLettura_Click(); });
     }
 
     QStringList csvLines() const
@@ -215,6 +247,7 @@ private slots:
             QVERIFY(rig.ui.startRec && !rig.ui.stopRec && rig.ui.fine);
             QVERIFY(!rig.state.Session.IsRecording);
             QVERIFY(!rig.state.Session.AcquisitionIdle);
+            QCOMPARE(rig.ui.closed, QStringList{rig.session.recording().path()});
         });
         rig.pump.at(t0 + 5500, [&] { rig.session.cmdFineLettura_Click(); });
         QTRY_VERIFY(!rig.session.sessionActive());
@@ -242,6 +275,8 @@ private slots:
         QCOMPARE(lines.at(10), QStringLiteral("+2,,") + row);
         QCOMPARE(lines.at(11), QString());
         QVERIFY(lines.at(12).startsWith(QStringLiteral("ORA FINE,[")));
+        // Told once, after the footer; the end of the session closes nothing more.
+        QCOMPARE(rig.ui.closedWithFooter, QList<bool>{true});
     }
 
     void boardGoingSilentWhileRecordingEndsTheSessionWithFooterAndInterruption()
@@ -262,6 +297,8 @@ private slots:
         QCOMPARE(lines.at(lines.size() - 2), QString());
         QVERIFY(lines.last().startsWith(QStringLiteral("ORA FINE,[")));
         QVERIFY(lines.at(8).startsWith(QStringLiteral("+0,,")));
+        QCOMPARE(rig.ui.closed, QStringList{rig.session.recording().path()});
+        QCOMPARE(rig.ui.closedWithFooter, QList<bool>{true});
     }
 
     void newSessionAfterAnErrorStartsWithRecordingOff()
@@ -300,6 +337,7 @@ private slots:
         rig.pump.at(t0 + 1500, [&] {
             rig.session.cmdStopRec_Click();
             QCOMPARE(rig.reporter.texts.size(), 2); // no file is open
+            QVERIFY(rig.ui.closed.isEmpty());
             QVERIFY(rig.ui.startRec && !rig.ui.stopRec && rig.ui.fine);
             rig.session.cmdFineLettura_Click();
         });
@@ -408,6 +446,8 @@ private slots:
         QCOMPARE(lines.size(), 8 + 2);
         QVERIFY(lines.at(8).startsWith(QStringLiteral("+0,,")));
         QVERIFY(lines.at(9).startsWith(QStringLiteral("+1,,")));
+        // Without its footer the recording is not a closed run to archive.
+        QVERIFY(rig.ui.closed.isEmpty());
     }
 
     void recordingCommandsQueuedAtTheEndOfASessionDoNothing()
@@ -442,6 +482,74 @@ private slots:
         QVERIFY2(lines.last().startsWith(QStringLiteral("ORA FINE,[")),
                  qPrintable(lines.join(QLatin1Char('|'))));
         QVERIFY(!rig.state.Session.IsRecording);
+        QCOMPARE(rig.ui.closed, QStringList{rig.session.recording().path()});
+        QCOMPARE(rig.ui.closedWithFooter, QList<bool>{true});
+    }
+
+    void recordingStoppedByFermaEntersTheArchiveWithTheDetails()
+    {
+        SessionRig rig;
+        rig.state.Settings.Operator = QStringLiteral("OPER1");
+        rig.state.Settings.Equipment = QStringLiteral("Forno 3");
+        // The default archive of the program folder, as the window uses it.
+        archive::RecordingArchiver archiver(rig.folder.folder);
+        QSignalSpy answers(&archiver, &archive::RecordingArchiver::archived);
+        const archive::RunDetails details{QStringLiteral("W-17"), QStringLiteral("Camera 2"),
+                                          QStringLiteral("L42"), QStringLiteral("dopo manutenzione")};
+        rig.ui.onClosed = [&](const QString &path) {
+            archiver.archive(path, details);
+            // Handed over, not done on the way: the session goes on at once.
+            QCOMPARE(archiver.pending(), 1);
+        };
+        rig.recordWithFerma();
+        QTRY_VERIFY(!rig.session.sessionActive());
+        QTRY_COMPARE(answers.size(), 1);
+        QCOMPARE(answers[0][0].toString(), rig.csvPath());
+        QCOMPARE(answers[0][1].toString(), QString()); // nothing to say
+        QCOMPARE(archiver.pending(), 0);
+
+        QString why;
+        const auto location = archive::parseArchiveUrl(archive::defaultArchiveUrl(rig.folder.folder), &why);
+        QVERIFY2(location, qPrintable(why));
+        const auto opened = archive::Archive::open(*location, &why);
+        QVERIFY2(opened, qPrintable(why));
+        const auto runs = archive::listRuns(*opened, {}, &why);
+        QVERIFY2(runs, qPrintable(why));
+        QCOMPARE(runs->size(), std::size_t(1));
+        const archive::RunSummary &run = runs->front();
+        QCOMPARE(run.file, QFileInfo(rig.csvPath()).fileName());
+        QCOMPARE(run.equipment, QStringLiteral("Forno 3"));
+        QCOMPARE(run.rows, qint64(3));
+        QVERIFY(run.complete);
+        QCOMPARE(run.details, details);
+    }
+
+    void archiveOutOfReachIsSaidAndLeavesTheRecordingWhole()
+    {
+        SessionRig rig;
+        // An archive in a folder that does not exist cannot be opened.
+        archive::RecordingArchiver archiver(rig.folder.folder,
+                                            QStringLiteral("sqlite:") +
+                                                rig.folder.path(QStringLiteral("manca/archivio.sqlite")));
+        QSignalSpy answers(&archiver, &archive::RecordingArchiver::archived);
+        QByteArray atClose;
+        rig.ui.onClosed = [&](const QString &path) {
+            atClose = rig.folder.read(QDir(rig.folder.path({})).relativeFilePath(path));
+            archiver.archive(path, {});
+        };
+        rig.recordWithFerma();
+        QTRY_VERIFY(!rig.session.sessionActive());
+        QTRY_COMPARE(answers.size(), 1);
+        const QString note = answers[0][1].toString();
+        QVERIFY2(note.startsWith(QStringLiteral("registrazione non archiviata: archivio sqlite:")),
+                 qPrintable(note));
+        QVERIFY2(note.contains(QStringLiteral("non esiste")), qPrintable(note));
+        // The session ended as usual and the recording is byte for byte what was closed.
+        QVERIFY(rig.reporter.texts.isEmpty());
+        QCOMPARE(rig.ui.bar.last(), QStringLiteral("clean"));
+        QVERIFY(atClose.endsWith("]\r\n"));
+        QCOMPARE(rig.folder.read(QDir(rig.folder.path({})).relativeFilePath(rig.csvPath())), atClose);
+        QVERIFY(!QFileInfo::exists(rig.folder.path(QStringLiteral("manca"))));
     }
 };
 

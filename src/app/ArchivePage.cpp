@@ -1,0 +1,554 @@
+#include "app/ArchivePage.h"
+
+#include "app/DriftChartWidget.h"
+#include "app/PanelParts.h"
+#include "archive/ArchiveLocation.h"
+#include "archive/DriftChart.h"
+#include "archive/RunFigures.h"
+#include "archive/RunFile.h"
+#include "core/AppVersion.h"
+#include "ui/Frame3D.h"
+#include "ui/Twips.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace calorvue {
+
+namespace {
+
+constexpr int kPageWidthTwips = 9855;
+constexpr int kBaselinePoints = 20; // as calorvue-archive spc, by default
+const QDate kNoDate(2000, 1, 1);    // a date box at its minimum means "any"
+
+QDateEdit *dateBox(QWidget *parent, const QString &name, const QString &accessible)
+{
+    auto *box = new QDateEdit(parent);
+    box->setObjectName(name);
+    box->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    box->setMinimumDate(kNoDate);
+    box->setSpecialValueText(QStringLiteral("\u2014"));
+    box->setDate(kNoDate);
+    box->setCalendarPopup(true);
+    box->setAccessibleName(accessible);
+    return box;
+}
+
+QLabel *label(const QString &text, QWidget *buddy, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setBuddy(buddy);
+    return l;
+}
+
+} // namespace
+
+QString figureLabel(const QString &figure)
+{
+    static const std::pair<const char *, const char *> kNames[] = {
+        {"three_sigma_max", "3\u03C3 max"},
+        {"range_max", "Escursione max"},
+        {"nonuniformity_pct_max", "Non uniformit\u00E0 % max"},
+        {"mean", "Media di uniformit\u00E0"},
+        {"mean_offset", "Scarto dal setpoint"},
+        {"stable_from_s", "Stabile da (s)"},
+        {"overshoot", "Sovraelongazione"},
+        {"max_ramp_c_per_min", "Rampa max (\u00B0C/min)"},
+    };
+    for (const auto &[name, text] : kNames)
+        if (figure == QLatin1String(name))
+            return QString::fromUtf8(text);
+    if (figure.startsWith(QLatin1String("channel_offset:")))
+        return QStringLiteral("Scarto del canale ") + figure.section(QLatin1Char(':'), 1);
+    return figure;
+}
+
+ArchivePage::ArchivePage(const ProgramFolder &folder, QWidget *parent)
+    : QWidget(parent), m_folder(folder), m_model(new archive::RunTableModel(this))
+{
+    setObjectName(QStringLiteral("picPanelArchivio"));
+    setGeometry(twipsRect(60, 75, kPageWidthTwips, 7035));
+    m_header = addPageHeader(this, QStringLiteral("fra3DArchivio"), QStringLiteral("ARCHIVIO"),
+                             kPageWidthTwips, 0xB8C8E0);
+
+    auto *body = new QWidget(this);
+    body->setGeometry(0, twips(555) + 2, twips(kPageWidthTwips), twips(7035) - twips(555) - 2);
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(4, 2, 4, 2);
+    column->setSpacing(3);
+
+    // The filters, in one row.
+    auto *filters = new QHBoxLayout;
+    filters->setSpacing(4);
+    m_equipment = new QComboBox(body);
+    m_equipment->setObjectName(QStringLiteral("cboApparecchiatura"));
+    m_equipment->setAccessibleName(QStringLiteral("Apparecchiatura"));
+    m_equipment->setMinimumContentsLength(10);
+    m_configuration = new QComboBox(body);
+    m_configuration->setObjectName(QStringLiteral("cboConfigurazione"));
+    m_configuration->setAccessibleName(QStringLiteral("Configurazione"));
+    m_configuration->setMinimumContentsLength(8);
+    m_since = dateBox(body, QStringLiteral("dtpDal"), QStringLiteral("Dal giorno"));
+    m_until = dateBox(body, QStringLiteral("dtpAl"), QStringLiteral("Al giorno"));
+    m_verdict = new QComboBox(body);
+    m_verdict->setObjectName(QStringLiteral("cboEsito"));
+    m_verdict->setAccessibleName(QStringLiteral("Esito"));
+    m_verdict->addItem(QStringLiteral("tutti"), int(archive::RunFilter::Verdict::Any));
+    m_verdict->addItem(QStringLiteral("CONFORME"), int(archive::RunFilter::Verdict::Pass));
+    m_verdict->addItem(QStringLiteral("NON CONFORME"), int(archive::RunFilter::Verdict::Fail));
+    m_verdict->addItem(QStringLiteral("senza ricetta"), int(archive::RunFilter::Verdict::None));
+    filters->addWidget(label(QStringLiteral("App.:"), m_equipment, body));
+    filters->addWidget(m_equipment, 2);
+    filters->addWidget(label(QStringLiteral("Config.:"), m_configuration, body));
+    filters->addWidget(m_configuration, 2);
+    filters->addWidget(label(QStringLiteral("Dal:"), m_since, body));
+    filters->addWidget(m_since, 1);
+    filters->addWidget(label(QStringLiteral("Al:"), m_until, body));
+    filters->addWidget(m_until, 1);
+    filters->addWidget(label(QStringLiteral("Esito:"), m_verdict, body));
+    filters->addWidget(m_verdict, 1);
+    column->addLayout(filters);
+
+    m_table = new QTableView(body);
+    m_table->setObjectName(QStringLiteral("tblProve"));
+    m_table->setAccessibleName(QStringLiteral("Prove dell'archivio"));
+    m_table->setModel(m_model);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setAlternatingRowColors(true);
+    m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 4);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->setWordWrap(false);
+    const int widths[archive::RunTableModel::ColumnCount] = {96, 84, 74, 58, 36, 100, 48, 86, 150};
+    for (int c = 0; c < archive::RunTableModel::ColumnCount; ++c)
+        m_table->setColumnWidth(c, widths[c]);
+    column->addWidget(m_table, 6);
+
+    auto *chartRow = new QHBoxLayout;
+    m_figure = new QComboBox(body);
+    m_figure->setObjectName(QStringLiteral("cboCifra"));
+    m_figure->setAccessibleName(QStringLiteral("Cifra della carta di controllo"));
+    for (const QString &name : archive::figureNames())
+        if (name != QLatin1String("channel_offset:N"))
+            m_figure->addItem(figureLabel(name), name);
+    for (int ch = 1; ch <= 16; ++ch)
+        m_figure->addItem(figureLabel(QStringLiteral("channel_offset:%1").arg(ch)),
+                          QStringLiteral("channel_offset:%1").arg(ch));
+    m_count = new QLabel(body);
+    m_count->setObjectName(QStringLiteral("lblConteggio"));
+    chartRow->addWidget(label(QStringLiteral("Carta di controllo:"), m_figure, body));
+    chartRow->addWidget(m_figure);
+    chartRow->addStretch(1);
+    chartRow->addWidget(m_count);
+    column->addLayout(chartRow);
+
+    m_chart = new DriftChartWidget(body);
+    column->addWidget(m_chart, 6);
+
+    connect(m_model, &archive::RunTableModel::failed, this,
+            [this](const QString &why) { emit message(why, true); });
+    connect(m_equipment, &QComboBox::currentIndexChanged, this, [this] {
+        if (m_filling)
+            return;
+        fillConfigurations();
+        applyFilter();
+    });
+    for (QComboBox *box : {m_configuration, m_verdict})
+        connect(box, &QComboBox::currentIndexChanged, this, [this] {
+            if (!m_filling)
+                applyFilter();
+        });
+    for (QDateEdit *box : {m_since, m_until})
+        connect(box, &QDateEdit::dateChanged, this, [this] {
+            if (!m_filling)
+                applyFilter();
+        });
+    connect(m_figure, &QComboBox::currentIndexChanged, this, [this] { updateChart(); });
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        updateChart();
+        emit selectionChanged();
+    });
+    connect(m_chart, &DriftChartWidget::pointClicked, this, [this](int i) {
+        if (i < 0 || i >= int(m_chartShas.size()))
+            return;
+        const int row = m_model->rowOf(m_chartShas[std::size_t(i)]);
+        if (row >= 0)
+            m_table->selectRow(row);
+    });
+}
+
+ArchivePage::~ArchivePage()
+{
+    // The model goes before the archive it reads.
+    m_model->setArchive(nullptr);
+}
+
+bool ArchivePage::openArchive()
+{
+    const QString url = archive::settingsArchiveUrl(m_folder);
+    QString why;
+    const std::optional<archive::ArchiveLocation> location = archive::parseArchiveUrl(url, &why);
+    if (location) {
+        m_model->setArchive(nullptr);
+        m_archive = archive::Archive::open(*location, &why);
+    }
+    if (!location || !m_archive) {
+        m_archive.reset();
+        m_model->setArchive(nullptr);
+        m_header->setCaption(QStringLiteral("ARCHIVIO"));
+        m_chart->clear(QStringLiteral("Archivio non disponibile"));
+        emit message(location ? why
+                              : QStringLiteral("archivio ") + archive::withoutPassword(url) +
+                                    QStringLiteral(": ") + why,
+                     true);
+        return false;
+    }
+    m_model->setArchive(m_archive.get());
+    // The location in the header, shortened in the middle when long; whole
+    // for a screen reader and in the tooltip.
+    const QString head = QStringLiteral("ARCHIVIO \u2014 ");
+    const QFontMetrics metrics(m_header->font());
+    m_header->setCaption(head + metrics.elidedText(location->shown(), Qt::ElideMiddle,
+                                                   m_header->width() - 24 - metrics.horizontalAdvance(head)));
+    m_header->setAccessibleName(head + location->shown());
+    m_header->setToolTip(location->shown());
+    fillEquipments();
+    fillConfigurations();
+    applyFilter();
+    return true;
+}
+
+void ArchivePage::closeArchive()
+{
+    m_model->setArchive(nullptr);
+    m_archive.reset();
+}
+
+void ArchivePage::reloadRuns()
+{
+    if (!m_archive)
+        return;
+    fillEquipments();
+    fillConfigurations();
+    applyFilter();
+}
+
+void ArchivePage::fillEquipments()
+{
+    QString why;
+    const std::optional<QStringList> names = archive::equipmentsOf(*m_archive, &why);
+    if (!names) {
+        emit message(why, true);
+        return;
+    }
+    const QString kept = m_equipment->currentData().toString();
+    const bool wasAll = m_equipment->currentIndex() <= 0;
+    m_filling = true;
+    m_equipment->clear();
+    m_equipment->addItem(QStringLiteral("(tutte)"));
+    for (const QString &name : *names)
+        m_equipment->addItem(name.isEmpty() ? QStringLiteral("(senza nome)") : name, name);
+    const int at = wasAll ? 0 : m_equipment->findData(kept);
+    m_equipment->setCurrentIndex(std::max(0, at));
+    m_filling = false;
+}
+
+void ArchivePage::fillConfigurations()
+{
+    if (!m_archive)
+        return;
+    QString why;
+    std::optional<QString> equipment;
+    if (m_equipment->currentIndex() > 0)
+        equipment = m_equipment->currentData().toString();
+    const std::optional<QStringList> names = archive::configurationsOf(*m_archive, equipment, &why);
+    if (!names) {
+        emit message(why, true);
+        return;
+    }
+    const QString kept = m_configuration->currentData().toString();
+    const bool wasAll = m_configuration->currentIndex() <= 0;
+    m_filling = true;
+    m_configuration->clear();
+    m_configuration->addItem(QStringLiteral("(tutte)"));
+    for (const QString &name : *names)
+        m_configuration->addItem(name, name);
+    const int at = wasAll ? 0 : m_configuration->findData(kept);
+    m_configuration->setCurrentIndex(std::max(0, at));
+    m_filling = false;
+}
+
+archive::RunFilter ArchivePage::currentFilter() const
+{
+    archive::RunFilter f;
+    if (m_equipment->currentIndex() > 0)
+        f.equipment = m_equipment->currentData().toString();
+    if (m_configuration->currentIndex() > 0)
+        f.configuration = m_configuration->currentData().toString();
+    if (m_since->date() > kNoDate)
+        f.since = m_since->date().toString(QStringLiteral("yyyy-MM-dd"));
+    if (m_until->date() > kNoDate)
+        f.until = m_until->date().toString(QStringLiteral("yyyy-MM-dd"));
+    f.verdict = archive::RunFilter::Verdict(m_verdict->currentData().toInt());
+    return f;
+}
+
+void ArchivePage::applyFilter()
+{
+    if (!m_archive)
+        return;
+    m_model->setFilter(currentFilter());
+    // The first page at once, the next ones as the table scrolls.
+    if (m_model->canFetchMore({}))
+        m_model->fetchMore({});
+    updateCount();
+    updateChart();
+    emit selectionChanged();
+}
+
+void ArchivePage::updateCount()
+{
+    QString why;
+    const std::optional<qint64> n = archive::countRuns(*m_archive, m_model->filter(), &why);
+    m_count->setText(n ? QStringLiteral("%1 prove").arg(*n) : QString());
+    m_count->setAccessibleName(m_count->text());
+}
+
+std::vector<archive::RunSummary> ArchivePage::selectedRuns() const
+{
+    std::vector<archive::RunSummary> runs;
+    QModelIndexList rows = m_table->selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end(),
+              [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
+    for (const QModelIndex &i : rows)
+        if (const archive::RunSummary *r = m_model->run(i.row()))
+            runs.push_back(*r);
+    return runs;
+}
+
+std::optional<archive::RunSummary> ArchivePage::singleSelected()
+{
+    const std::vector<archive::RunSummary> runs = selectedRuns();
+    if (runs.size() != 1) {
+        emit message(QStringLiteral("Selezionare una prova"), true);
+        return std::nullopt;
+    }
+    return runs.front();
+}
+
+bool ArchivePage::requireArchive()
+{
+    if (m_archive)
+        return true;
+    emit message(QStringLiteral("Archivio non disponibile"), true);
+    return false;
+}
+
+void ArchivePage::updateChart()
+{
+    m_chartShas.clear();
+    if (!m_archive) {
+        m_chart->clear(QStringLiteral("Archivio non disponibile"));
+        return;
+    }
+    // The equipment of the filter, else the selected run's: a drift chart is
+    // of one equipment.
+    const archive::RunFilter f = m_model->filter();
+    QString equipment;
+    if (f.equipment)
+        equipment = *f.equipment;
+    else if (const std::vector<archive::RunSummary> sel = selectedRuns(); !sel.empty())
+        equipment = sel.front().equipment;
+    else if (m_equipment->count() == 2)
+        equipment = m_equipment->itemData(1).toString();
+    else {
+        m_chart->clear(QStringLiteral("Scegliere un'apparecchiatura o una prova per la carta di controllo"));
+        return;
+    }
+    const QString figure = m_figure->currentData().toString();
+    QString why;
+    const auto points =
+        archive::figureSeries(*m_archive, equipment, f.configuration, figure, std::nullopt, &why);
+    if (!points) {
+        m_chart->clear(QStringLiteral("Carta di controllo non disponibile"));
+        emit message(why, true);
+        return;
+    }
+    std::vector<double> values;
+    QStringList labels;
+    for (const archive::FigurePoint &pt : *points) {
+        values.push_back(pt.value);
+        labels << archive::shownStart(pt.start).left(10);
+        m_chartShas.push_back(pt.sha256);
+    }
+    int highlighted = -1;
+    if (const std::vector<archive::RunSummary> sel = selectedRuns(); sel.size() == 1) {
+        const auto at = std::find(m_chartShas.begin(), m_chartShas.end(), sel.front().sha256);
+        if (at != m_chartShas.end())
+            highlighted = int(at - m_chartShas.begin());
+    }
+    QString what = equipment;
+    if (f.configuration)
+        what += QStringLiteral(", ") + *f.configuration;
+    const std::optional<QString> baseline = archive::baselineOf(*m_archive, equipment, &why);
+    if (baseline)
+        what += QStringLiteral(", nuova base dal ") + (labels.isEmpty() ? QString() : labels.first());
+    m_chart->setChart(archive::driftChart(values, kBaselinePoints), labels, figureLabel(figure), what,
+                      highlighted);
+}
+
+QString ArchivePage::recordingFor(const archive::RunSummary &run)
+{
+    if (!requireArchive())
+        return {};
+    if (!m_scratch)
+        m_scratch = std::make_unique<QTemporaryDir>();
+    QString why;
+    const QString path = archive::recordingForOpening(*m_archive, run, m_scratch->path(), &why);
+    if (path.isEmpty())
+        emit message(why, true);
+    return path;
+}
+
+void ArchivePage::toggleExcluded()
+{
+    if (!requireArchive())
+        return;
+    const std::optional<archive::RunSummary> run = singleSelected();
+    if (!run)
+        return;
+    std::optional<QString> reason;
+    if (!run->excluded) {
+        const QString prompt =
+            QStringLiteral("Perch\u00E9 la prova %1 resta fuori dalle carte di controllo?").arg(run->file);
+        reason = m_askText ? m_askText(prompt, QString()) : [&]() -> std::optional<QString> {
+            bool ok = false;
+            const QString text =
+                QInputDialog::getText(this, AppTitle(), prompt, QLineEdit::Normal, QString(), &ok);
+            return ok ? std::optional<QString>(text) : std::nullopt;
+        }();
+        if (!reason)
+            return;
+        if (reason->trimmed().isEmpty()) {
+            emit message(QStringLiteral("Una prova si esclude con un motivo"), true);
+            return;
+        }
+        reason = reason->trimmed();
+    }
+    QString why;
+    if (!archive::setExcluded(*m_archive, run->sha256, reason, &why)) {
+        emit message(why, true);
+        return;
+    }
+    m_model->refreshRun(run->sha256);
+    updateChart();
+    emit selectionChanged();
+    emit message(reason ? QStringLiteral("Prova %1 esclusa dalle carte di controllo").arg(run->file)
+                        : QStringLiteral("Prova %1 di nuovo nelle carte di controllo").arg(run->file),
+                 false);
+}
+
+void ArchivePage::deleteSelected()
+{
+    if (!requireArchive())
+        return;
+    const std::optional<archive::RunSummary> run = singleSelected();
+    if (!run)
+        return;
+    const QString question = QStringLiteral("Eliminare dall'archivio la prova %1?\n"
+                                            "Il file della registrazione resta dov'\u00E8.")
+                                 .arg(run->file);
+    const bool yes = m_confirm ? m_confirm(question) : [&] {
+        QMessageBox box(QMessageBox::Question, AppTitle(), question, QMessageBox::Yes | QMessageBox::No,
+                        this);
+        box.setDefaultButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes;
+    }();
+    if (!yes)
+        return;
+    QString why;
+    if (!archive::deleteRun(*m_archive, run->sha256, &why)) {
+        emit message(why, true);
+        return;
+    }
+    m_model->removeRun(run->sha256);
+    updateCount();
+    updateChart();
+    emit selectionChanged();
+    emit message(QStringLiteral("Prova %1 eliminata dall'archivio").arg(run->file), false);
+}
+
+void ArchivePage::newBaselineHere()
+{
+    if (!requireArchive())
+        return;
+    const std::optional<archive::RunSummary> run = singleSelected();
+    if (!run)
+        return;
+    QString why;
+    if (!archive::setBaseline(*m_archive, run->equipment, run->sha256, &why)) {
+        emit message(why, true);
+        return;
+    }
+    updateChart();
+    emit message(QStringLiteral("Le carte di %1 ripartono dalla prova del %2")
+                     .arg(run->equipment, archive::shownStart(run->start)),
+                 false);
+}
+
+void ArchivePage::editDetails()
+{
+    if (!requireArchive())
+        return;
+    const std::optional<archive::RunSummary> run = singleSelected();
+    if (!run)
+        return;
+    std::optional<archive::RunDetails> details;
+    if (m_askDetails) {
+        details = m_askDetails(run->details);
+    } else {
+        QDialog dialog(this);
+        dialog.setWindowTitle(QStringLiteral("Dettagli della prova"));
+        auto *form = new QFormLayout(&dialog);
+        QLineEdit *edits[4];
+        const QString labels[4] = {QStringLiteral("Wafer:"), QStringLiteral("Stazione:"),
+                                   QStringLiteral("Lotto:"), QStringLiteral("Commento:")};
+        const QString values[4] = {run->details.wafer, run->details.station, run->details.lot,
+                                   run->details.comment};
+        for (int i = 0; i < 4; ++i) {
+            edits[i] = new QLineEdit(values[i], &dialog);
+            edits[i]->setAccessibleName(labels[i].chopped(1));
+            form->addRow(labels[i], edits[i]);
+        }
+        auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+        connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+        form->addRow(buttons);
+        if (dialog.exec() == QDialog::Accepted)
+            details = archive::RunDetails{edits[0]->text().trimmed(), edits[1]->text().trimmed(),
+                                          edits[2]->text().trimmed(), edits[3]->text().trimmed()};
+    }
+    if (!details || *details == run->details)
+        return;
+    QString why;
+    if (!archive::setDetails(*m_archive, run->sha256, *details, &why)) {
+        emit message(why, true);
+        return;
+    }
+    m_model->refreshRun(run->sha256);
+}
+
+} // namespace calorvue

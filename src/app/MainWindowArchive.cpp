@@ -1,0 +1,203 @@
+#include "app/MainWindowArchive.h"
+
+#include "app/ArchivePage.h"
+#include "app/MainWindowReplay.h"
+#include "app/PanelParts.h"
+#include "app/frmMain.h"
+#include "archive/RecordingArchiver.h"
+#include "ui/WindowHelpers.h"
+
+#include <QEvent>
+#include <QPushButton>
+
+namespace calorvue {
+
+namespace {
+constexpr quint32 kArchiveRgb = 0xB8C8E0;
+} // namespace
+
+MainWindowArchive::MainWindowArchive(frmMain &window, MainWindowReplay &replay,
+                                     archive::RecordingArchiver &archiver, QObject *parent)
+    : QObject(parent), m_window(window), m_replay(replay)
+{
+    QWidget *mainPanel = window.commandPanel(frmMain::PanelMain);
+    m_open = addFramedButton(mainPanel, QStringLiteral("cmdArchivio"), QStringLiteral("ARCHIVIO"), 60, 3300,
+                             kArchiveRgb);
+    m_open->setAccessibleDescription(
+        QStringLiteral("Le prove registrate, con le carte di controllo di ogni apparecchiatura"));
+    connect(m_open, &QPushButton::clicked, this, &MainWindowArchive::show);
+
+    m_page = new ArchivePage(window.folder(), window.picPanelLeggiTC()->parentWidget());
+    m_page->hide();
+
+    // The page's commands stand where the main panel stands, in its look.
+    m_panel = new QWidget(&window);
+    m_panel->setObjectName(QStringLiteral("picPanelCommandsArchivio"));
+    m_panel->setAutoFillBackground(true);
+    m_panel->setPalette(mainPanel->palette());
+    m_panel->setGeometry(mainPanel->geometry());
+    m_panel->hide();
+    m_mainPanel = mainPanel;
+    mainPanel->installEventFilter(this);
+    struct Row
+    {
+        Cmd cmd;
+        const char *name, *caption, *description;
+        int top;
+        quint32 rgb;
+    };
+    static const Row kRows[] = {
+        {CmdApri, "cmdArchivioApri", "APRI", "Apre la prova selezionata in riproduzione", 60, 0xE7BCA0},
+        {CmdConfronta, "cmdArchivioConfronta", "CONFRONTA", "Confronta le due prove selezionate", 780,
+         0xE7BCA0},
+        {CmdRapporto, "cmdArchivioRapporto", "RAPPORTO", "Salva il rapporto della prova selezionata", 1500,
+         0xE7BCA0},
+        {CmdEscludi, "cmdArchivioEscludi", "ESCLUDI",
+         "Esclude la prova dalle carte di controllo, con un motivo", 2220, 0xF4D07B},
+        {CmdNuovaBase, "cmdArchivioNuovaBase", "NUOVA BASE DA QUI",
+         "Le carte di controllo dell'apparecchiatura ripartono da questa prova", 2940, 0xF4D07B},
+        {CmdDettagli, "cmdArchivioDettagli", "DETTAGLI", "Wafer, stazione, lotto e commento della prova",
+         3660, 0xF4D07B},
+        {CmdElimina, "cmdArchivioElimina", "ELIMINA",
+         "Elimina la prova dall'archivio; il file della registrazione resta", 4500, 0xC00000},
+        {CmdChiudi, "cmdArchivioChiudi", "CHIUDI", "Torna al pannello principale", 6540, 0xA4C0DB},
+    };
+    for (const Row &row : kRows) {
+        QPushButton *b = addFramedButton(m_panel, QString::fromLatin1(row.name),
+                                         QString::fromUtf8(row.caption), 60, row.top, row.rgb);
+        b->setAccessibleDescription(QString::fromUtf8(row.description));
+        m_cmd[std::size_t(row.cmd)] = b;
+    }
+    connect(command(CmdApri), &QPushButton::clicked, this, &MainWindowArchive::openSelected);
+    connect(command(CmdConfronta), &QPushButton::clicked, this, &MainWindowArchive::compareSelected);
+    connect(command(CmdRapporto), &QPushButton::clicked, this, &MainWindowArchive::reportSelected);
+    connect(command(CmdEscludi), &QPushButton::clicked, m_page, &ArchivePage::toggleExcluded);
+    connect(command(CmdElimina), &QPushButton::clicked, m_page, &ArchivePage::deleteSelected);
+    connect(command(CmdNuovaBase), &QPushButton::clicked, m_page, &ArchivePage::newBaselineHere);
+    connect(command(CmdDettagli), &QPushButton::clicked, m_page, &ArchivePage::editDetails);
+    connect(command(CmdChiudi), &QPushButton::clicked, this, &MainWindowArchive::close);
+
+    connect(m_page, &ArchivePage::message, this, [this](const QString &text, bool error) {
+        if (error)
+            m_window.GUI_ShowMessage_Error(text);
+        else
+            m_window.GUI_ShowMessage_Normal(text);
+    });
+    connect(m_page, &ArchivePage::selectionChanged, this, &MainWindowArchive::updateCommands);
+    // A run that enters while the page is open appears in it.
+    connect(&archiver, &archive::RecordingArchiver::archived, this,
+            [this](const QString &, const QString &note) {
+                if (note.isEmpty() && shown())
+                    m_page->reloadRuns();
+            });
+    updateCommands();
+}
+
+bool MainWindowArchive::eventFilter(QObject *watched, QEvent *event)
+{
+    // Only widgets are asked: this also runs while the window is being destroyed.
+    if (watched == m_mainPanel && m_panel &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        m_panel->setGeometry(m_mainPanel->geometry());
+    return QObject::eventFilter(watched, event);
+}
+
+bool MainWindowArchive::shown() const
+{
+    return m_page->isVisibleTo(&m_window);
+}
+
+void MainWindowArchive::show()
+{
+    m_window.showPage(frmMain::Page::None);
+    m_window.GUI_CleanMessageBar();
+    m_page->show();
+    m_page->raise();
+    m_window.showCommandPanel(-1);
+    m_panel->show();
+    m_panel->raise();
+    m_page->openArchive();
+    updateCommands();
+}
+
+void MainWindowArchive::close()
+{
+    m_page->hide();
+    m_page->closeArchive();
+    m_panel->hide();
+    m_window.showCommandPanel(frmMain::PanelMain);
+    m_window.GUI_CleanMessageBar();
+}
+
+void MainWindowArchive::updateCommands()
+{
+    const std::vector<archive::RunSummary> runs = m_page->selectedRuns();
+    const bool one = runs.size() == 1;
+    command(CmdApri)->setEnabled(one);
+    command(CmdConfronta)->setEnabled(runs.size() == 2);
+    command(CmdRapporto)->setEnabled(one);
+    command(CmdNuovaBase)->setEnabled(one);
+    command(CmdDettagli)->setEnabled(one);
+    command(CmdElimina)->setEnabled(one);
+    command(CmdEscludi)->setEnabled(one);
+    const QString caption =
+        one && runs.front().excluded ? QStringLiteral("INCLUDI") : QStringLiteral("ESCLUDI");
+    command(CmdEscludi)->setText(caption);
+    command(CmdEscludi)->setAccessibleName(caption);
+    command(CmdEscludi)
+        ->setAccessibleDescription(
+            caption == QLatin1String("INCLUDI")
+                ? QStringLiteral("Riporta la prova nelle carte di controllo (esclusa: ") +
+                      *runs.front().excluded + QLatin1Char(')')
+                : QStringLiteral("Esclude la prova dalle carte di controllo, con un motivo"));
+}
+
+void MainWindowArchive::openSelected()
+{
+    const std::vector<archive::RunSummary> runs = m_page->selectedRuns();
+    if (runs.size() != 1)
+        return;
+    const QString path = m_page->recordingFor(runs.front());
+    if (path.isEmpty())
+        return;
+    close();
+    if (!m_replay.openRecordingAt(path))
+        show();
+}
+
+void MainWindowArchive::compareSelected()
+{
+    std::vector<archive::RunSummary> runs = m_page->selectedRuns();
+    if (runs.size() != 2)
+        return;
+    // The later run in replay, the earlier as its reference: "what changed since".
+    std::sort(runs.begin(), runs.end(), [](const auto &a, const auto &b) { return a.start > b.start; });
+    const QString later = m_page->recordingFor(runs[0]);
+    const QString earlier = later.isEmpty() ? QString() : m_page->recordingFor(runs[1]);
+    if (earlier.isEmpty())
+        return;
+    close();
+    if (!m_replay.openRecordingAt(later)) {
+        show();
+        return;
+    }
+    m_replay.compareWith(earlier);
+}
+
+void MainWindowArchive::reportSelected()
+{
+    const std::vector<archive::RunSummary> runs = m_page->selectedRuns();
+    if (runs.size() != 1)
+        return;
+    const QString path = m_page->recordingFor(runs.front());
+    if (path.isEmpty())
+        return;
+    close();
+    if (!m_replay.openRecordingAt(path)) {
+        show();
+        return;
+    }
+    m_replay.writeReport();
+}
+
+} // namespace calorvue

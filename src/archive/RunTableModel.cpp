@@ -1,0 +1,212 @@
+#include "archive/RunTableModel.h"
+
+#include <QColor>
+#include <QDateTime>
+#include <QFileInfo>
+
+namespace calorvue::archive {
+
+namespace {
+const QString kNone = QStringLiteral("\u2014");
+} // namespace
+
+QString shownStart(const QString &isoStart)
+{
+    const QDateTime t = QDateTime::fromString(isoStart, Qt::ISODate);
+    return t.isValid() ? t.toString(QStringLiteral("dd/MM/yyyy hh:mm")) : isoStart;
+}
+
+QString shownFigure(const std::optional<double> &v)
+{
+    return v ? QString::number(*v, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')) : kNone;
+}
+
+QString shownVerdict(const std::optional<bool> &pass)
+{
+    if (!pass)
+        return kNone;
+    return *pass ? QStringLiteral("CONFORME") : QStringLiteral("NON CONFORME");
+}
+
+RunTableModel::RunTableModel(QObject *parent) : QAbstractTableModel(parent) {}
+
+void RunTableModel::setArchive(Archive *archive)
+{
+    m_archive = archive;
+    reload();
+}
+
+void RunTableModel::setFilter(const RunFilter &filter)
+{
+    m_filter = filter;
+    reload();
+}
+
+void RunTableModel::reload()
+{
+    beginResetModel();
+    m_rows.clear();
+    m_atEnd = m_archive == nullptr;
+    endResetModel();
+}
+
+bool RunTableModel::fileStillThere(const RunSummary &run)
+{
+    return QFileInfo(run.path).isFile();
+}
+
+const RunSummary *RunTableModel::run(int row) const
+{
+    return row >= 0 && row < int(m_rows.size()) ? &m_rows[std::size_t(row)].run : nullptr;
+}
+
+int RunTableModel::rowOf(const QString &sha256) const
+{
+    for (std::size_t i = 0; i < m_rows.size(); ++i)
+        if (m_rows[i].run.sha256 == sha256)
+            return int(i);
+    return -1;
+}
+
+void RunTableModel::refreshRun(const QString &sha256)
+{
+    const int row = rowOf(sha256);
+    if (row < 0 || !m_archive)
+        return;
+    QString why;
+    const std::optional<RunSummary> fresh = findRun(*m_archive, sha256, &why);
+    if (!fresh) {
+        if (why.isEmpty())
+            removeRun(sha256);
+        else
+            emit failed(why);
+        return;
+    }
+    m_rows[std::size_t(row)] = {*fresh, fileStillThere(*fresh)};
+    emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+}
+
+void RunTableModel::removeRun(const QString &sha256)
+{
+    const int row = rowOf(sha256);
+    if (row < 0)
+        return;
+    beginRemoveRows({}, row, row);
+    m_rows.erase(m_rows.begin() + row);
+    endRemoveRows();
+}
+
+int RunTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int RunTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+bool RunTableModel::canFetchMore(const QModelIndex &parent) const
+{
+    return !parent.isValid() && !m_atEnd;
+}
+
+void RunTableModel::fetchMore(const QModelIndex &parent)
+{
+    if (parent.isValid() || m_atEnd || !m_archive)
+        return;
+    RunPageQuery page;
+    page.limit = m_pageSize;
+    page.newestFirst = true; // the latest qualification is the one looked for
+    if (!m_rows.empty())
+        page.after =
+            RunPageQuery::Key{m_rows.back().run.start, m_rows.back().run.file, m_rows.back().run.sha256};
+    QString why;
+    const std::optional<std::vector<RunSummary>> runs = listRunsPage(*m_archive, m_filter, page, &why);
+    if (!runs) {
+        m_atEnd = true;
+        emit failed(why);
+        return;
+    }
+    m_atEnd = int(runs->size()) < m_pageSize;
+    if (runs->empty())
+        return;
+    const int first = int(m_rows.size());
+    beginInsertRows({}, first, first + int(runs->size()) - 1);
+    for (const RunSummary &r : *runs)
+        m_rows.push_back({r, fileStillThere(r)});
+    endInsertRows();
+}
+
+QVariant RunTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    static const char *const kTitles[ColumnCount] = {"Data e ora",  "Apparecchiatura", "Configurazione",
+                                                     "Operatore",   "Righe",           "Esito",
+                                                     "3\u03C3 max", "Escursione max",  "Registrazione"};
+    return section >= 0 && section < ColumnCount ? QString::fromUtf8(kTitles[section]) : QVariant();
+}
+
+QVariant RunTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= int(m_rows.size()))
+        return {};
+    const Row &row = m_rows[std::size_t(index.row())];
+    const RunSummary &r = row.run;
+    switch (role) {
+    case Qt::DisplayRole:
+        switch (index.column()) {
+        case ColStart:
+            return shownStart(r.start);
+        case ColEquipment:
+            return r.equipment;
+        case ColConfiguration:
+            return r.configuration;
+        case ColOperator:
+            return r.operatorName;
+        case ColRows:
+            return QString::number(r.rows);
+        case ColVerdict:
+            return r.excluded ? shownVerdict(r.verdictPass) + QStringLiteral(" (esclusa)")
+                              : shownVerdict(r.verdictPass);
+        case ColThreeSigma:
+            return shownFigure(r.threeSigmaMax);
+        case ColRange:
+            return shownFigure(r.rangeMax);
+        case ColFile:
+            return row.fileThere ? r.file : r.file + QStringLiteral(" (solo in archivio)");
+        default:
+            return {};
+        }
+    case Qt::ToolTipRole: {
+        QStringList lines{r.path};
+        if (!row.fileThere)
+            lines << QStringLiteral("Il file non \u00E8 pi\u00F9 in questa posizione: si apre la copia "
+                                    "dell'archivio");
+        if (r.excluded)
+            lines << QStringLiteral("Esclusa dalle carte di controllo: ") + *r.excluded;
+        const RunDetails &d = r.details;
+        for (const auto &[label, value] :
+             {std::pair{QStringLiteral("Wafer"), d.wafer}, std::pair{QStringLiteral("Stazione"), d.station},
+              std::pair{QStringLiteral("Lotto"), d.lot}, std::pair{QStringLiteral("Commento"), d.comment}})
+            if (!value.isEmpty())
+                lines << label + QStringLiteral(": ") + value;
+        return lines.join(QLatin1Char('\n'));
+    }
+    case Qt::ForegroundRole:
+        if (r.excluded || !row.fileThere)
+            return QColor(Qt::darkGray);
+        if (index.column() == ColVerdict && r.verdictPass)
+            return *r.verdictPass ? QColor(0, 128, 48) : QColor(200, 24, 24);
+        return {};
+    case Qt::TextAlignmentRole:
+        if (index.column() == ColRows || index.column() == ColThreeSigma || index.column() == ColRange)
+            return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    default:
+        return {};
+    }
+}
+
+} // namespace calorvue::archive

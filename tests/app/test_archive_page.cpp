@@ -1,0 +1,548 @@
+// ARCHIVIO: the run table that fetches as it scrolls (pages, their order, the
+// filters, runs that share a start and a name), the page's commands against a
+// real SQLite archive (ESCLUDI and INCLUDI, ELIMINA keeping the file, NUOVA
+// BASE DA QUI, DETTAGLI), the recording opened for a run (its file when
+// unchanged, else the archive's copy), and the window's ARCHIVIO command.
+#include "AppTestSupport.h"
+#include "ArchiveFixture.h"
+#include "RecordingReporter.h"
+#include "TempProgramFolder.h"
+#include "app/ArchivePage.h"
+#include "app/ArchiveSettingBox.h"
+#include "app/DriftChartWidget.h"
+#include "app/MainWindowArchive.h"
+#include "app/MainWindowReplay.h"
+#include "app/MainWindowSession.h"
+#include "app/frmMain.h"
+#include "archive/ArchiveLocation.h"
+#include "archive/RecordingArchiver.h"
+#include "archive/RunFile.h"
+#include "archive/RunTableModel.h"
+#include "ui/Frame3D.h"
+#include "views/RunDetailsPanel.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QtTest>
+#include <set>
+
+using namespace calorvue;
+using namespace calorvue::archive;
+using namespace calorvue::archive::test;
+using namespace calorvue::test;
+
+namespace {
+
+// A program folder whose default archive holds runs imported from its logfiles.
+struct ArchiveRig
+{
+    TempProgramFolder tmp;
+    std::unique_ptr<Archive> archive;
+    QStringList paths;
+
+    ArchiveRig()
+    {
+        QDir().mkpath(tmp.path(QStringLiteral("dati/logfiles")));
+        QString why;
+        const auto location = parseArchiveUrl(defaultArchiveUrl(tmp.folder), &why);
+        archive = Archive::open(*location, &why);
+        if (!archive)
+            qFatal("%s", qPrintable(why));
+    }
+
+    // A run of equipment on day (dd MM yyyy) at time (hh.mm.ss), of range spread.
+    QString add(const QByteArray &day, const QByteArray &time, const QByteArray &equipment, double spread,
+                const QString &name = {}, const QByteArray &configuration = "FORNO_A")
+    {
+        const QString file = name.isEmpty() ? QStringLiteral("SY_%1_%2.csv")
+                                                  .arg(QString::fromLatin1(day).remove(QLatin1Char(' ')),
+                                                       QString::fromLatin1(time).remove(QLatin1Char('.')))
+                                            : name;
+        const QString path = tmp.path(QStringLiteral("dati/logfiles/") + file);
+        if (!writeFile(path, recordingBytes(day, time, equipment, 100, spread, configuration)))
+            return {};
+        analysis::AnalysisOptions options;
+        options.maxRange = 1.5; // spreads above fail
+        const ImportOutcome o = importRecording(*archive, path, options, {});
+        if (o.kind != ImportOutcome::Kind::Imported)
+            return QStringLiteral("not imported: ") + o.reason;
+        paths << path;
+        return o.sha256;
+    }
+
+    // Twenty-four monthly runs of Forno 3 (range 1.0/1.2 alternating, then a
+    // jump) and three of Forno 7.
+    QStringList addMonthly()
+    {
+        QStringList shas;
+        for (int m = 0; m < 24; ++m) {
+            const QByteArray day = QByteArray("10 ") + QByteArray::number(m % 12 + 1).rightJustified(2, '0') +
+                                   (m < 12 ? " 2025" : " 2026");
+            shas << add(day, "09.00.00", "Forno 3", m >= 22 ? 2.0 : (m % 2 ? 1.2 : 1.0));
+        }
+        for (int m = 0; m < 3; ++m)
+            add("15 0" + QByteArray::number(m + 1) + " 2025", "11.00.00", "Forno 7", 1.1);
+        return shas;
+    }
+};
+
+QStringList column(const RunTableModel &model, int col)
+{
+    QStringList out;
+    for (int r = 0; r < model.rowCount(); ++r)
+        out << model.data(model.index(r, col)).toString();
+    return out;
+}
+
+bool selectRun(ArchivePage &page, const QString &sha256)
+{
+    // The run may be on a page not fetched yet.
+    while (page.model()->rowOf(sha256) < 0 && page.model()->canFetchMore({}))
+        page.model()->fetchMore({});
+    const int row = page.model()->rowOf(sha256);
+    if (row < 0)
+        return false;
+    page.tblProve()->selectRow(row);
+    return page.selectedRuns().size() == 1 && page.selectedRuns().front().sha256 == sha256;
+}
+
+bool pick(QComboBox *box, const QString &text)
+{
+    const int i = box->findText(text);
+    if (i < 0)
+        return false;
+    box->setCurrentIndex(i);
+    return true;
+}
+
+} // namespace
+
+class ArchivePageTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void tableFetchesPageByPageNewestFirstAndFilters()
+    {
+        ArchiveRig rig;
+        // 130 runs over 130 days, two equipments.
+        const QDate first(2025, 1, 1);
+        std::set<QString> all;
+        for (int i = 0; i < 130; ++i) {
+            const QDate d = first.addDays(i);
+            const QString sha = rig.add(d.toString(QStringLiteral("dd MM yyyy")).toLatin1(), "08.00.00",
+                                        i % 3 == 0 ? "Forno 7" : "Forno 3", i % 5 == 0 ? 2.0 : 1.0);
+            QVERIFY2(sha.size() == 64, qPrintable(sha));
+            all.insert(sha);
+        }
+        // Two runs with the same start and name (different folders) straddle the
+        // first page's end: 24 runs are newer.
+        const QByteArray twinDay = first.addDays(105).toString(QStringLiteral("dd MM yyyy")).toLatin1();
+        QCOMPARE(rig.add(twinDay, "12.00.00", "Forno 3", 1.0, QStringLiteral("a/SY_TWIN.csv")).size(), 64);
+        QCOMPARE(rig.add(twinDay, "12.00.00", "Forno 3", 1.1, QStringLiteral("b/SY_TWIN.csv")).size(), 64);
+
+        RunTableModel model;
+        model.setPageSize(25);
+        model.setArchive(rig.archive.get());
+        QCOMPARE(model.rowCount(), 0);
+        QVERIFY(model.canFetchMore({}));
+        model.fetchMore({});
+        QCOMPARE(model.rowCount(), 25);
+        QCOMPARE(model.run(24)->file, QStringLiteral("SY_TWIN.csv"));
+        // The newest first.
+        QCOMPARE(model.data(model.index(0, RunTableModel::ColStart)).toString(),
+                 first.addDays(129).toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" 08:00"));
+        int fetches = 1;
+        while (model.canFetchMore({})) {
+            const int before = model.rowCount();
+            model.fetchMore({});
+            QVERIFY(model.rowCount() > before || !model.canFetchMore({}));
+            ++fetches;
+        }
+        QCOMPARE(model.rowCount(), 132);
+        QCOMPARE(fetches, 6); // 25 a page: 132 = 5 full pages and 7 rows
+        // Every run once, in start order from the newest, the twins both there.
+        std::set<QString> seen;
+        QString previous = QStringLiteral("9999");
+        for (int r = 0; r < model.rowCount(); ++r) {
+            const RunSummary *run = model.run(r);
+            QVERIFY(seen.insert(run->sha256).second);
+            QVERIFY2(run->start <= previous, qPrintable(run->start));
+            previous = run->start;
+        }
+        QCOMPARE(column(model, RunTableModel::ColFile).count(QStringLiteral("SY_TWIN.csv")), 2);
+
+        // The filters, each against what the archive holds.
+        struct Case
+        {
+            const char *name;
+            RunFilter filter;
+            int rows;
+        };
+        RunFilter f7;
+        f7.equipment = QStringLiteral("Forno 7");
+        RunFilter fail3;
+        fail3.equipment = QStringLiteral("Forno 3");
+        fail3.verdict = RunFilter::Verdict::Fail;
+        RunFilter days;
+        days.since = QStringLiteral("2025-01-10");
+        days.until = QStringLiteral("2025-01-19");
+        const Case cases[] = {{"Forno 7", f7, 44}, {"Forno 3 failing", fail3, 17}, {"ten days", days, 10}};
+        for (const Case &c : cases) {
+            model.setFilter(c.filter);
+            while (model.canFetchMore({}))
+                model.fetchMore({});
+            QString why;
+            const auto expected = listRuns(*rig.archive, c.filter, &why);
+            QVERIFY2(expected, qPrintable(why));
+            QCOMPARE(int(expected->size()), c.rows);
+            QVERIFY2(model.rowCount() == c.rows, c.name);
+            QCOMPARE(*countRuns(*rig.archive, c.filter, &why), qint64(c.rows));
+            for (int r = 0; r < model.rowCount(); ++r)
+                QCOMPARE(model.run(r)->sha256, (*expected)[std::size_t(c.rows - 1 - r)].sha256);
+        }
+        QCOMPARE(column(model, RunTableModel::ColStart).first(), QStringLiteral("19/01/2025 08:00"));
+    }
+
+    void pageFiltersAndDrawsTheEquipmentsChart()
+    {
+        ArchiveRig rig;
+        const QStringList shas = rig.addMonthly();
+        ArchivePage page(rig.tmp.folder);
+        QSignalSpy messages(&page, &ArchivePage::message);
+        QVERIFY(page.openArchive());
+        QCOMPARE(page.model()->rowCount(), 27);
+        QCOMPARE(page.lblConteggio()->text(), QStringLiteral("27 prove"));
+        QCOMPARE(
+            entries(page.cboApparecchiatura()),
+            (QStringList{QStringLiteral("(tutte)"), QStringLiteral("Forno 3"), QStringLiteral("Forno 7")}));
+        // Two equipments and nothing chosen: no chart until one is.
+        QVERIFY(page.chart()->chart().points.empty());
+        QVERIFY(pick(page.cboApparecchiatura(), QStringLiteral("Forno 3")));
+        QCOMPARE(page.model()->rowCount(), 24);
+        QCOMPARE(page.cboCifra()->currentData().toString(), QStringLiteral("three_sigma_max"));
+        QVERIFY(pick(page.cboCifra(), QStringLiteral("Escursione max")));
+        const DriftChart &c = page.chart()->chart();
+        QCOMPARE(int(c.points.size()), 24);
+        QCOMPARE(c.baselineUsed, 20);
+        QVERIFY(qAbs(*c.center - 1.1) < 1e-9);
+        // The jump at the end breaks rule 1 (beyond 1.1 + 3 * 0.2 / 1.128).
+        QVERIFY(c.points[22].rules.size() >= 1 && c.points[22].rules.front() == 1);
+        QVERIFY(c.points[21].rules.empty());
+        QVERIFY(page.chart()->accessibleName().contains(QStringLiteral("Forno 3")));
+        QVERIFY2(page.chart()->accessibleDescription().contains(QStringLiteral("24 prove, base di 20")),
+                 qPrintable(page.chart()->accessibleDescription()));
+        QVERIFY(page.chart()->accessibleDescription().contains(QStringLiteral("2 punti fuori regola")));
+
+        // Dates and verdict narrow the table; the chart stays the equipment's.
+        page.dtpDal()->setDate(QDate(2026, 1, 1));
+        QCOMPARE(page.model()->rowCount(), 12);
+        QVERIFY(pick(page.cboEsito(), QStringLiteral("NON CONFORME")));
+        QCOMPARE(page.model()->rowCount(), 2);
+        QCOMPARE(page.model()->run(0)->sha256, shas[23]);
+        QCOMPARE(page.model()->data(page.model()->index(0, RunTableModel::ColVerdict)).toString(),
+                 QStringLiteral("NON CONFORME"));
+        QVERIFY(messages.isEmpty());
+    }
+
+    void escludiIncludiEliminaAndNuovaBase()
+    {
+        ArchiveRig rig;
+        const QStringList shas = rig.addMonthly();
+        ArchivePage page(rig.tmp.folder);
+        QSignalSpy messages(&page, &ArchivePage::message);
+        QVERIFY(page.openArchive());
+        QVERIFY(pick(page.cboApparecchiatura(), QStringLiteral("Forno 3")));
+        QVERIFY(pick(page.cboCifra(), QStringLiteral("Escursione max")));
+        QString why;
+
+        // ESCLUDI: cancelled, then without a reason, then with one.
+        QVERIFY(selectRun(page, shas[22]));
+        QStringList asked;
+        std::optional<QString> answer;
+        page.setTextAsker([&](const QString &label, const QString &) {
+            asked << label;
+            return answer;
+        });
+        page.toggleExcluded();
+        answer = QStringLiteral("  ");
+        page.toggleExcluded();
+        QCOMPARE(asked.size(), 2);
+        QVERIFY(!findRun(*rig.archive, shas[22], &why)->excluded);
+        QCOMPARE(messages.last()[0].toString(), QStringLiteral("Una prova si esclude con un motivo"));
+        answer = QStringLiteral("termocoppia 5 staccata");
+        page.toggleExcluded();
+        QCOMPARE(findRun(*rig.archive, shas[22], &why)->excluded, std::optional<QString>(*answer));
+        QCOMPARE(int(page.chart()->chart().points.size()), 23);
+        QVERIFY(page.model()
+                    ->data(page.model()->index(page.model()->rowOf(shas[22]), RunTableModel::ColVerdict))
+                    .toString()
+                    .endsWith(QStringLiteral("(esclusa)")));
+        // INCLUDI asks nothing.
+        QVERIFY(selectRun(page, shas[22]));
+        page.toggleExcluded();
+        QCOMPARE(asked.size(), 3);
+        QVERIFY(!findRun(*rig.archive, shas[22], &why)->excluded);
+        QCOMPARE(int(page.chart()->chart().points.size()), 24);
+
+        // NUOVA BASE DA QUI: the chart starts at the run, and it is kept.
+        QVERIFY(selectRun(page, shas[4]));
+        page.newBaselineHere();
+        QCOMPARE(baselineOf(*rig.archive, QStringLiteral("Forno 3"), &why), std::optional<QString>(shas[4]));
+        QCOMPARE(int(page.chart()->chart().points.size()), 20);
+        QCOMPARE(page.chart()->chart().baselineUsed, 20);
+
+        // ELIMINA: "no" keeps the entry; "yes" removes it, never the file.
+        const QString path = rig.paths[10];
+        const QByteArray bytes = readFile(path);
+        QVERIFY(selectRun(page, shas[10]));
+        QStringList questions;
+        bool yes = false;
+        page.setConfirmer([&](const QString &q) {
+            questions << q;
+            return yes;
+        });
+        page.deleteSelected();
+        QVERIFY(findRun(*rig.archive, shas[10], &why));
+        yes = true;
+        page.deleteSelected();
+        QCOMPARE(questions.size(), 2);
+        QVERIFY(questions[1].contains(QStringLiteral("resta dov'")));
+        QVERIFY(!findRun(*rig.archive, shas[10], &why) && why.isEmpty());
+        QCOMPARE(page.model()->rowOf(shas[10]), -1);
+        QCOMPARE(page.lblConteggio()->text(), QStringLiteral("23 prove"));
+        QCOMPARE(readFile(path), bytes);
+
+        // DETTAGLI.
+        QVERIFY(selectRun(page, shas[3]));
+        const RunDetails details{QStringLiteral("W-9"), QStringLiteral("Camera 1"), QStringLiteral("L7"),
+                                 QStringLiteral("dopo taratura")};
+        page.setDetailsAsker([&](const RunDetails &initial) {
+            return initial == RunDetails{} ? std::optional<RunDetails>(details) : std::nullopt;
+        });
+        page.editDetails();
+        QCOMPARE(findRun(*rig.archive, shas[3], &why)->details, details);
+    }
+
+    void runIsOpenedFromItsFileOrFromTheArchivesCopy()
+    {
+        ArchiveRig rig;
+        const QString sha = rig.add("01 02 2026", "10.00.00", "Forno 3", 1.0);
+        const QString path = rig.paths.first();
+        const QByteArray bytes = readFile(path);
+        ArchivePage page(rig.tmp.folder);
+        QVERIFY(page.openArchive());
+        QVERIFY(selectRun(page, sha));
+        // Unchanged: the file itself.
+        QCOMPARE(page.recordingFor(page.selectedRuns().front()), path);
+        // Changed: the archive's bytes, elsewhere; the changed file is left alone.
+        QVERIFY(writeFile(path, bytes + "altro\r\n"));
+        const QString copy = page.recordingFor(page.selectedRuns().front());
+        QVERIFY(!copy.isEmpty() && copy != path);
+        QCOMPARE(QFileInfo(copy).fileName(), QFileInfo(path).fileName());
+        QCOMPARE(readFile(copy), bytes);
+        QCOMPARE(readFile(path), bytes + "altro\r\n");
+        // Gone: the table says so, and the copy is opened.
+        QVERIFY(QFile::remove(path));
+        page.reloadRuns();
+        QVERIFY(selectRun(page, sha));
+        QVERIFY(page.model()
+                    ->data(page.model()->index(0, RunTableModel::ColFile))
+                    .toString()
+                    .endsWith(QStringLiteral("(solo in archivio)")));
+        QCOMPARE(readFile(page.recordingFor(page.selectedRuns().front())), bytes);
+    }
+
+    void archiveThatCannotBeOpenedIsSaid()
+    {
+        TempProgramFolder tmp;
+        auto ini =
+            std::make_unique<QSettings>(tmp.path(QStringLiteral("calorvue.ini")), QSettings::IniFormat);
+        ini->setValue(QStringLiteral("archive/url"),
+                      QStringLiteral("sqlite:") + tmp.path(QStringLiteral("manca/a.sqlite")));
+        ini.reset();
+        ArchivePage page(tmp.folder);
+        QSignalSpy messages(&page, &ArchivePage::message);
+        QVERIFY(!page.openArchive());
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages[0][0].toString().startsWith(QStringLiteral("archivio sqlite:")));
+        QVERIFY(messages[0][1].toBool());
+        QCOMPARE(page.model()->rowCount(), 0);
+        page.toggleExcluded(); // nothing to act on, and said
+        QCOMPARE(messages.last()[0].toString(), QStringLiteral("Archivio non disponibile"));
+    }
+
+    void archivioCommandOpensThePageAndChiudiGoesBack()
+    {
+        ArchiveRig rig;
+        rig.addMonthly();
+        RecordingReporter reporter;
+        frmMain w(rig.tmp.folder, &reporter);
+        auto *session = new MainWindowSession(w);
+        w.show();
+        MainWindowArchive *a = session->archivePages();
+        QVERIFY(a->cmdArchivio()->isVisible());
+        QTest::mouseClick(a->cmdArchivio(), Qt::LeftButton);
+        QVERIFY(a->page()->isVisible());
+        QVERIFY(a->commandPanel()->isVisible());
+        QVERIFY(!w.commandPanel(frmMain::PanelMain)->isVisible());
+        QCOMPARE(a->commandPanel()->geometry(), w.commandPanel(frmMain::PanelMain)->geometry());
+        QVERIFY(a->page()->model()->rowCount() > 0);
+        // Every caption fits, the header's location shortened when long.
+        auto *header = a->page()->findChild<Frame3D *>(QStringLiteral("fra3DArchivio"));
+        QVERIFY(header && header->caption().startsWith(QStringLiteral("ARCHIVIO \u2014 sqlite:")));
+        QVERIFY(QFontMetrics(header->font()).horizontalAdvance(header->caption()) + 8 <= header->width());
+        for (QPushButton *b : a->commandPanel()->findChildren<QPushButton *>())
+            for (const QString &line : b->text().split(QLatin1Char('\n')))
+                QVERIFY2(b->fontMetrics().horizontalAdvance(line) + 8 <= b->width(),
+                         qPrintable(b->objectName()));
+        // The commands follow the selection; ESCLUDI reads INCLUDI on an excluded run.
+        QVERIFY(!a->command(MainWindowArchive::CmdApri)->isEnabled());
+        QVERIFY(selectRun(*a->page(), a->page()->model()->run(0)->sha256));
+        QVERIFY(a->command(MainWindowArchive::CmdApri)->isEnabled());
+        QVERIFY(!a->command(MainWindowArchive::CmdConfronta)->isEnabled());
+        a->page()->setTextAsker(
+            [](const QString &, const QString &) { return std::optional<QString>(QStringLiteral("prova")); });
+        QTest::mouseClick(a->command(MainWindowArchive::CmdEscludi), Qt::LeftButton);
+        QCOMPARE(a->command(MainWindowArchive::CmdEscludi)->text(), QStringLiteral("INCLUDI"));
+        QTest::mouseClick(a->command(MainWindowArchive::CmdChiudi), Qt::LeftButton);
+        QVERIFY(!a->page()->isVisible());
+        QVERIFY(!a->commandPanel()->isVisible());
+        QVERIFY(w.commandPanel(frmMain::PanelMain)->isVisible());
+        QVERIFY(!a->page()->archive()); // the file is not held while the page is closed
+        QVERIFY(reporter.texts.isEmpty());
+    }
+
+    void settingsProvaSaysWhatItFound();
+    void runDetailsGoWithTheClosedRecordingAndAreKept();
+    void passwordIsNeverKeptNorShown();
+
+    void apriOpensTheRunInReplay()
+    {
+        ArchiveRig rig;
+        const QString sha = rig.add("01 02 2026", "10.00.00", "Forno 3", 1.0);
+        RecordingReporter reporter;
+        frmMain w(rig.tmp.folder, &reporter);
+        auto *session = new MainWindowSession(w);
+        w.show();
+        MainWindowArchive *a = session->archivePages();
+        a->show();
+        QVERIFY(selectRun(*a->page(), sha));
+        QSignalSpy opened(session->replay(), &MainWindowReplay::recordingOpened);
+        QTest::mouseClick(a->command(MainWindowArchive::CmdApri), Qt::LeftButton);
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened[0][0].toString(), rig.paths.first());
+        QVERIFY(!a->shown());
+        QCOMPARE(w.currentPage(), frmMain::Page::LeggiTC);
+        QVERIFY(reporter.texts.isEmpty());
+    }
+};
+
+void ArchivePageTest::settingsProvaSaysWhatItFound()
+{
+    ArchiveRig rig;
+    rig.addMonthly();
+    ArchiveSettingBox box;
+    box.load(rig.tmp.folder);
+    QCOMPARE(box.txtArchivio()->text(), QString()); // the program folder's own archive
+    struct Case
+    {
+        const char *name;
+        QString url;
+        bool ok;
+        QString says;
+    };
+    const Case cases[] = {
+        {"the default", QString(), true, QStringLiteral(": 27 prove")},
+        {"missing folder", QStringLiteral("sqlite:") + rig.tmp.path(QStringLiteral("manca/a.sqlite")), false,
+         QStringLiteral("non esiste")},
+        {"new file", QStringLiteral("sqlite:") + rig.tmp.path(QStringLiteral("nuovo.sqlite")), true,
+         QStringLiteral("sar\u00E0 creato")},
+        {"not a location", QStringLiteral("ftp://x"), false, QStringLiteral("archivio ftp://x: ")},
+        // Nothing listens on port 1: refused at once, within the limit in any case.
+        {"server down", QStringLiteral("postgresql://calorvue@127.0.0.1:1/archivio"), false,
+         QStringLiteral("archivio postgresql://calorvue@127.0.0.1:1/archivio: ")},
+    };
+    for (const Case &c : cases) {
+        box.txtArchivio()->setText(c.url);
+        QSignalSpy answers(&box, &ArchiveSettingBox::probed);
+        QTest::mouseClick(box.cmdProva(), Qt::LeftButton);
+        QVERIFY(!box.cmdProva()->isEnabled() || answers.size() == 1);
+        QTRY_VERIFY_WITH_TIMEOUT(answers.size() == 1, 6000);
+        QVERIFY2(answers[0][0].toBool() == c.ok, c.name);
+        QVERIFY2(answers[0][1].toString().contains(c.says), qPrintable(answers[0][1].toString()));
+        QVERIFY(box.cmdProva()->isEnabled());
+    }
+    QVERIFY(!QFileInfo::exists(rig.tmp.path(QStringLiteral("nuovo.sqlite")))); // looking made nothing
+}
+
+void ArchivePageTest::passwordIsNeverKeptNorShown()
+{
+    TempProgramFolder tmp;
+    ArchiveSettingBox box;
+    box.load(tmp.folder);
+    box.txtArchivio()->setText(QStringLiteral("postgresql://calorvue:segreta@db.example:5432/archivio"));
+    emit box.txtArchivio()->editingFinished();
+    QCOMPARE(box.txtArchivio()->text(), QStringLiteral("postgresql://calorvue@db.example:5432/archivio"));
+    QVERIFY(box.lblEsito()->toolTip().contains(QStringLiteral(".pgpass")));
+    // Saved without it even when it is put back and saved at once.
+    box.txtArchivio()->setText(QStringLiteral("postgresql://calorvue:segreta@db.example:5432/archivio"));
+    QString error;
+    QVERIFY(box.save(tmp.folder, &error));
+    QVERIFY(!tmp.read(QStringLiteral("calorvue.ini")).contains("segreta"));
+    QCOMPARE(settingsArchiveUrl(tmp.folder),
+             QStringLiteral("postgresql://calorvue@db.example:5432/archivio"));
+    box.load(tmp.folder);
+    QCOMPARE(box.txtArchivio()->text(), QStringLiteral("postgresql://calorvue@db.example:5432/archivio"));
+    // An empty line goes back to the program folder's archive.
+    box.txtArchivio()->clear();
+    QVERIFY(box.save(tmp.folder, &error));
+    QCOMPARE(settingsArchiveUrl(tmp.folder), defaultArchiveUrl(tmp.folder));
+}
+
+void ArchivePageTest::runDetailsGoWithTheClosedRecordingAndAreKept()
+{
+    TempProgramFolder tmp;
+    const QString path = tmp.path(QStringLiteral("dati/logfiles/SY_20260201_100000.csv"));
+    const QByteArray bytes = recordingBytes("01 02 2026", "10.00.00", "Forno 3", 100, 1.0);
+    QVERIFY(writeFile(path, bytes));
+    RecordingReporter reporter;
+    {
+        frmMain w(tmp.folder, &reporter);
+        auto *session = new MainWindowSession(w);
+        w.show();
+        RunDetailsPanel *panel = session->runDetails();
+        QVERIFY(panel->txtWafer()->text().isEmpty());
+        w.showPage(frmMain::Page::LeggiTC);
+        session->runDetailsButton()->click();
+        QVERIFY(panel->isVisible());
+        panel->txtWafer()->setText(QStringLiteral("W-17"));
+        panel->txtStazione()->setText(QStringLiteral("Camera 2"));
+        panel->txtLotto()->setText(QStringLiteral("L42"));
+        panel->txtCommento()->setText(QStringLiteral("dopo\nmanutenzione")); // a pasted line break
+        QSignalSpy archived(&session->archiver(), &RecordingArchiver::archived);
+        session->recordingClosed(path);
+        QTRY_COMPARE_WITH_TIMEOUT(archived.size(), 1, 10000);
+        QCOMPARE(archived[0][1].toString(), QString());
+    }
+    QString why;
+    const auto location = parseArchiveUrl(defaultArchiveUrl(tmp.folder), &why);
+    const auto archive = Archive::open(*location, &why);
+    QVERIFY2(archive, qPrintable(why));
+    const auto runs = listRuns(*archive, {}, &why);
+    QCOMPARE(runs->size(), std::size_t(1));
+    QCOMPARE(runs->front().details, (RunDetails{QStringLiteral("W-17"), QStringLiteral("Camera 2"),
+                                                QStringLiteral("L42"), QStringLiteral("dopo manutenzione")}));
+    QCOMPARE(readFile(path), bytes); // the CSV does not change by a byte
+    // The next run starts from these.
+    frmMain w(tmp.folder, &reporter);
+    auto *session = new MainWindowSession(w);
+    QCOMPARE(session->runDetails()->txtLotto()->text(), QStringLiteral("L42"));
+    QVERIFY(reporter.texts.isEmpty());
+}
+
+QTEST_MAIN(ArchivePageTest)
+#include "test_archive_page.moc"
