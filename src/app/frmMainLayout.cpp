@@ -71,6 +71,7 @@ void frmMain::buildShell()
 
     m_cfgPage = new CfgPage(m_folder, *this, m_pump, m_pageArea);
     m_cfgPage->hide();
+    m_cfgPage->setNameInForce([this] { return m_state.Settings.Cfg.Name; });
     m_settingsPage = new SettingsPage(m_pageArea);
     m_settingsPage->hide();
 
