@@ -26,7 +26,7 @@ namespace {
 
 const QString kTahoma = QStringLiteral("Tahoma");
 // The band round the reference that makes the stable part without a recipe.
-constexpr double kStableBand = 2.0;
+constexpr double kStableBand = 1.0;
 
 QString comma(double v, int decimals)
 {
@@ -88,9 +88,9 @@ CalibrationPage::CalibrationPage(const ProgramFolder &folder, const QString &rec
     for (QRadioButton *b : {m_stable, m_cursors, m_whole})
         group->addButton(b);
     // Without a recipe in UNIFORMITÀ the stable part is where every channel
-    // stays within 2 °C of the reference, by the same rule.
+    // stays within 1 °C of the reference, by the same rule.
     m_stable->setToolTip(choices.recipe ? QStringLiteral("La ricetta di UNIFORMIT\u00C0")
-                                        : QStringLiteral("Riferimento \u00B12 \u00B0C"));
+                                        : QStringLiteral("Riferimento \u00B11 \u00B0C"));
     m_stable->setAccessibleDescription(m_stable->toolTip());
     m_cursors->setEnabled(choices.cursorFrom && choices.cursorTo);
     m_cursors->setToolTip(m_cursors->isEnabled() ? QString()
@@ -198,6 +198,13 @@ void CalibrationPage::recompute()
         for (const analysis::CalibrationProblem &p : m_calibration->problems)
             problems << analysis::calibrationProblemText(p);
     showTable();
+    // The first few in full; the table shows every channel's span anyway.
+    constexpr int kShown = 5;
+    if (problems.size() > kShown) {
+        const qsizetype more = problems.size() - kShown;
+        problems.resize(kShown);
+        problems << QStringLiteral("e altri %1 (vedere la tabella)").arg(more);
+    }
     m_checks->setStyleSheet(problems.isEmpty() ? QStringLiteral("color: #006000;")
                                                : QStringLiteral("color: #A00000;"));
     m_checks->setText(problems.isEmpty()
@@ -216,8 +223,8 @@ void CalibrationPage::showTable()
         QStringList cells{QStringLiteral("TC%1").arg(c, 2, 10, QLatin1Char('0'))};
         if (m_calibration) {
             const analysis::Calibration &cal = *m_calibration;
-            cells << comma(cal.offsetsInForce[c], 2) << optText(cal.means[c], 2) << optText(cal.spans[c], 1)
-                  << optText(cal.corrections[c], 2, true)
+            cells << comma(cal.offsetsInForce[c], 2) << optText(cal.means[c], 3) << optText(cal.spans[c], 1)
+                  << optText(cal.corrections[c], 3, true)
                   << (cal.offsets[c] ? comma(*cal.offsets[c], 2)
                                      : comma(cal.offsetsInForce[c], 2) + QStringLiteral(" (invariato)"));
         }

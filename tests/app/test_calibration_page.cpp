@@ -91,7 +91,7 @@ private slots:
         QVERIFY(page->stableChoice()->isChecked());
         page->referenceBox()->setText(QStringLiteral("150"));
         QVERIFY(page->calibration());
-        const QJsonObject json = f.report({"--calibrate", "150", "--setpoint", "150", "--band", "2"});
+        const QJsonObject json = f.report({"--calibrate", "150", "--setpoint", "150", "--band", "1"});
         const QJsonArray offsets = json["calibration"]["offsets"].toArray();
         QCOMPARE(offsets.size(), 16);
         for (int c = 1; c <= 16; ++c) {
