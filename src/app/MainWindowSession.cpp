@@ -9,9 +9,11 @@
 #include "uniformity/UniformityTab.h"
 #include "views/ReadingPage.h"
 #include "views/RecordingLine.h"
+#include "views/TrendTab.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QToolButton>
 #include <cstdio>
@@ -140,6 +142,8 @@ void MainWindowSession::prepareViewsForSession(bool mapAvailable)
     m_page->GUI_PrepareSingleView();
     m_page->GUI_PrepareGraph();
     m_page->setMapTabAvailable(mapAvailable);
+    // A new session's chart has no recording's name until one opens.
+    m_tabs->trend()->setExportPlace(m_window.folder().logfiles(), QStringLiteral("andamento"));
 }
 
 void MainWindowSession::selectFirstViewTab()
@@ -166,7 +170,16 @@ void MainWindowSession::setReadingPanelVisible(bool visible)
 
 void MainWindowSession::recordingChanged()
 {
-    m_page->showRecording(m_session->recordingProgress());
+    const RecordingProgress progress = m_session->recordingProgress();
+    m_page->showRecording(progress);
+    // The live chart, exported during the recording or after it, is offered
+    // under the recording's name, as a replayed one is.
+    if (progress.open && !progress.fileName.isEmpty()) {
+        m_tabs->trend()->setExportPlace(m_window.folder().logfiles(),
+                                        QFileInfo(progress.fileName).completeBaseName() +
+                                            QStringLiteral("-andamento"),
+                                        QStringLiteral("Andamento \u2014 ") + progress.fileName);
+    }
 }
 
 void MainWindowSession::passEnded(const PassRecord &)

@@ -1,6 +1,7 @@
 #pragma once
 #include "analysis/AnalysisOptions.h"
 #include "archive/ArchiveRuns.h"
+#include "archive/ClosedRecording.h"
 
 #include <QByteArray>
 #include <QString>
@@ -50,12 +51,5 @@ bool parseArchiveCommandLine(const QStringList &args, ArchiveCommandLine &c, QSt
 int runArchive(const QStringList &args, const QString &defaultDir,
                const std::function<void(const QByteArray &)> &out,
                const std::function<void(const QString &)> &err);
-
-// Archives a recording just closed by a recorder (calorvue-record, the window):
-// into url (empty: the settings' archive, else the default), with the recipe
-// of the folder's ricetta.par. Returns an empty text when it was archived (or
-// already was), else what to tell the user; the recording is never touched.
-QString archiveClosedRecording(const ProgramFolder &folder, const QString &url, const QString &recordingPath,
-                               const RunDetails &details = {});
 
 } // namespace calorvue::archive

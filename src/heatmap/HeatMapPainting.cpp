@@ -69,7 +69,8 @@ void paintMarkers(QPainter &p, const HeatMapLayout &l, const HeatMapScene &scene
         p.setPen(QPen(hot ? kHotRing : cold ? kColdRing : kText, ringWidth));
         p.drawEllipse(at, ringRadius, ringRadius);
         centres.push_back(at);
-        captions.push_back(markerCaption(m.channel, m.value, scene.numbers));
+        captions.push_back(l.valuesOnly ? heatMapNumber(m.value, scene.numbers)
+                                        : markerCaption(m.channel, m.value, scene.numbers));
         sizes.emplace_back(fm.horizontalAdvance(captions.back()) + ((hot || cold) ? sign : 0) + 6,
                            fm.height() + 2);
     }
@@ -127,7 +128,10 @@ void paintLegend(QPainter &p, const HeatMapLayout &l, const HeatMapScene &scene)
 {
     if (scene.hottest == 0)
         return;
-    const QString notes[] = {hottestNote(scene), coldestNote(scene)};
+    const QString notes[] = {l.valuesOnly ? shortExtremeNote(scene.hottest, scene.hottestValue, scene.numbers)
+                                          : hottestNote(scene),
+                             l.valuesOnly ? shortExtremeNote(scene.coldest, scene.coldestValue, scene.numbers)
+                                          : coldestNote(scene)};
     // On a narrow map the two notes take a smaller type rather than run off
     // its edge.
     QFont font = l.font;

@@ -11,13 +11,23 @@
 
 namespace calorvue {
 
-HeatMapLayout heatMapLayout(const QSize &size)
+namespace {
+// Captions below 13 px cannot be read from a metre away.
+constexpr int kMinCaptionPixels = 13;
+// Below this side sixteen "16: 149,4" captions at 13 px cover one another and
+// the markers.
+constexpr int kFullCaptionSide = 440;
+} // namespace
+
+HeatMapLayout heatMapLayout(const QSize &size, HeatMapReading reading)
 {
     HeatMapLayout l;
     const int side = std::min(size.width(), size.height());
     l.font = QFont(QStringLiteral("DejaVu Sans"));
     l.font.setStyleHint(QFont::SansSerif);
-    l.font.setPixelSize(std::clamp(int(std::lround(side / 34.0)), 10, 15));
+    const bool screen = reading == HeatMapReading::Screen;
+    l.font.setPixelSize(std::clamp(int(std::lround(side / 34.0)), screen ? kMinCaptionPixels : 10, 15));
+    l.valuesOnly = screen && side < kFullCaptionSide;
     const QFontMetricsF fm(l.font);
     const double margin = std::round(fm.height() * 0.5);
     const double barWidth = std::round(fm.height());
@@ -63,7 +73,7 @@ std::shared_ptr<const SplineWeights> HeatMapRenderer::weightsFor(const WaferFram
 void HeatMapRenderer::paintSurface(const HeatMapScene &scene, QImage &target)
 {
     clearUpperVectorState(); // after the last frame's painting
-    const HeatMapLayout layout = heatMapLayout(target.size());
+    const HeatMapLayout layout = heatMapLayout(target.size(), m_reading);
     m_inUse = weightsFor(layout.frame, scene.nodes);
     if (!m_inUse->built())
         return;
@@ -94,7 +104,7 @@ void HeatMapRenderer::render(const HeatMapScene &scene, QImage &target)
         paintSurface(scene, target);
 
     QPainter p(&target);
-    paintHeatMapOverlay(p, heatMapLayout(target.size()), scene);
+    paintHeatMapOverlay(p, heatMapLayout(target.size(), m_reading), scene);
 }
 
 QImage HeatMapRenderer::render(const HeatMapScene &scene, const QSize &size)

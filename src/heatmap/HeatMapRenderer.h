@@ -17,8 +17,16 @@ struct HeatMapLayout
     QRectF bar;       // the colour bar (hot at the top)
     QRectF legend;    // the line under the wafer: hottest and coldest
     QFont font;
+    // A map too small for "channel: value" captions at a size readable from a
+    // metre away writes the values alone; the channels stay in the hottest and
+    // coldest notes, the accessible description and the map in its own window.
+    bool valuesOnly = false;
 };
-HeatMapLayout heatMapLayout(const QSize &size);
+// Where the map is read: on a screen from a metre away (captions of 13 px at
+// least, the values alone on a small map) or on paper, read up close (smaller
+// type, each caption with its channel).
+enum class HeatMapReading { Screen, Print };
+HeatMapLayout heatMapLayout(const QSize &size, HeatMapReading reading = HeatMapReading::Screen);
 
 // Paints the interpolated wafer: the surface in viridis, the outline with its
 // flat, a marker with number and value at each valid thermocouple (hottest
@@ -29,6 +37,8 @@ HeatMapLayout heatMapLayout(const QSize &size);
 class HeatMapRenderer
 {
 public:
+    explicit HeatMapRenderer(HeatMapReading reading = HeatMapReading::Screen) : m_reading(reading) {}
+
     // Paints into target (resized and reformatted when needed).
     void render(const HeatMapScene &scene, QImage &target);
     QImage render(const HeatMapScene &scene, const QSize &size);
@@ -51,6 +61,7 @@ private:
     std::shared_ptr<const SplineWeights> m_inUse;
     std::vector<float> m_surface;
     int m_computations = 0;
+    HeatMapReading m_reading;
 };
 
 } // namespace calorvue

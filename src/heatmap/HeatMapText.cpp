@@ -69,6 +69,11 @@ QString coldestNote(const HeatMapScene &scene)
         .arg(heatMapNumber(scene.coldestValue, scene.numbers));
 }
 
+QString shortExtremeNote(int channel, double value, const HeatMapNumbers &numbers)
+{
+    return QStringLiteral("TC %1: %2 \u00B0C").arg(channel).arg(heatMapNumber(value, numbers));
+}
+
 QString markerCaption(int channel, double value)
 {
     return markerCaption(channel, value, HeatMapNumbers{});

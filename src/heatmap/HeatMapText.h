@@ -26,6 +26,9 @@ QString heatMapAccessibleDescription(const HeatMapScene &scene);
 // The two notes under the wafer, beside the hottest's and the coldest's signs.
 QString hottestNote(const HeatMapScene &scene);
 QString coldestNote(const HeatMapScene &scene);
+// The same notes in short ("TC 1: 150,5 °C"), for a small map where the
+// triangle beside each says which is which.
+QString shortExtremeNote(int channel, double value, const HeatMapNumbers &numbers);
 
 // A marker's caption: channel number and value ("3: 151,2", "3: +0,06").
 QString markerCaption(int channel, double value);

@@ -2,7 +2,7 @@
 
 #include "acquisition/QtSerialLink.h"
 #include "analysis/AlarmRulesFile.h"
-#include "archive/ArchiveCommand.h"
+#include "archive/ClosedRecording.h"
 #include "core/QtEventPump.h"
 #include "core/SamplingPeriod.h"
 #include "files/BenchFlagsFile.h"

@@ -15,7 +15,8 @@ ChannelValues windowMeans(const ReportData &data)
 QImage windowMeansMap(const ReportData &data, const CfgInfo &cfg, QSize size)
 {
     const HeatMapScene scene = buildHeatMapScene(cfg, windowMeans(data), HeatMapScale{});
-    return HeatMapRenderer().render(scene, size);
+    // Paper is read up close: each caption keeps its channel.
+    return HeatMapRenderer(HeatMapReading::Print).render(scene, size);
 }
 
 } // namespace calorvue::report

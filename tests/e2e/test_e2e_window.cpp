@@ -28,6 +28,7 @@
 #include "views/ReadingPage.h"
 #include "views/RecordingLine.h"
 #include "views/TablePanel.h"
+#include "views/TrendTab.h"
 
 #include <QApplication>
 #include <QDir>
@@ -500,6 +501,16 @@ private slots:
                              .absoluteFilePath()));
         QVERIFY2(barAfterStop.contains(QStringLiteral("/logfiles/") + files.first()),
                  qPrintable(barAfterStop));
+        // The live chart is offered for export under the recording's name.
+        TrendTab *trend = rig.session->tabs()->trend();
+        QString proposed;
+        trend->setPathChooser([&](const QString &p, const QString &) {
+            proposed = p;
+            return QString();
+        });
+        trend->exportPngButton()->click();
+        QCOMPARE(QFileInfo(proposed).fileName(),
+                 QFileInfo(files.first()).completeBaseName() + QStringLiteral("-andamento.png"));
 
         // The recording opened again in the same window: replayed to its end
         // through the six tabs, UNIFORMITÀ ends where the live tab ended;

@@ -138,11 +138,18 @@ void HeatMapRenderTest::captionsKeepOffMarkersAndEachOther_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QList<int>>("places");
     QTest::addColumn<bool>("roomForAll"); // small pictures: captions may touch, markers stay clear
-    QTest::newRow("sixteen, 400 x 400") << QSize(400, 400) << test::kSixteenPlaces << true;
-    QTest::newRow("sixteen, 300 x 280") << QSize(300, 280) << test::kSixteenPlaces << false;
+    QTest::addColumn<bool>("print");
+    QTest::newRow("sixteen, 400 x 400") << QSize(400, 400) << test::kSixteenPlaces << true << false;
+    QTest::newRow("sixteen, 300 x 280") << QSize(300, 280) << test::kSixteenPlaces << false << false;
+    // The UNIFORMITÀ tab's own map at 800 x 600: values alone, no marker covered.
+    QTest::newRow("sixteen, the tab's 304 x 262")
+        << QSize(304, 262) << test::kSixteenPlaces << false << false;
+    QTest::newRow("sixteen, 640 x 600") << QSize(640, 600) << test::kSixteenPlaces << true << false;
+    // The report's map, read up close: every caption keeps its channel.
+    QTest::newRow("sixteen, printed 400 x 300") << QSize(400, 300) << test::kSixteenPlaces << false << true;
     // The centre column and its neighbours, most crowded part of the map.
     QTest::newRow("crowded middle, 480 x 440")
-        << QSize(480, 440) << QList<int>{1, 5, 8, 11, 14, 15, 18, 19, 21, 23, 24} << true;
+        << QSize(480, 440) << QList<int>{1, 5, 8, 11, 14, 15, 18, 19, 21, 23, 24} << true << false;
 }
 
 void HeatMapRenderTest::captionsKeepOffMarkersAndEachOther()
@@ -150,7 +157,12 @@ void HeatMapRenderTest::captionsKeepOffMarkersAndEachOther()
     QFETCH(QSize, size);
     QFETCH(QList<int>, places);
     QFETCH(bool, roomForAll);
-    const HeatMapLayout l = heatMapLayout(size);
+    QFETCH(bool, print);
+    const HeatMapLayout l = heatMapLayout(size, print ? HeatMapReading::Print : HeatMapReading::Screen);
+    // On screen readable from a metre away at every size: a small map drops
+    // the channel numbers rather than shrink its type.
+    QVERIFY(l.font.pixelSize() >= (print ? 10 : 13));
+    QCOMPARE(l.valuesOnly, !print && std::min(size.width(), size.height()) < 440);
     const QFontMetricsF fm(l.font);
     std::vector<QPointF> centres;
     std::vector<QSizeF> sizes;
@@ -158,7 +170,8 @@ void HeatMapRenderTest::captionsKeepOffMarkersAndEachOther()
         centres.push_back(l.frame.toPixel(mapPlace(places[i])));
         // Captions as painted: three-digit values, two with the hottest/coldest sign.
         const double sign = i < 2 ? fm.height() * 0.8 : 0;
-        sizes.emplace_back(fm.horizontalAdvance(markerCaption(i + 1, 151.2)) + sign + 6, fm.height() + 2);
+        const QString caption = l.valuesOnly ? heatMapNumber(151.2) : markerCaption(i + 1, 151.2);
+        sizes.emplace_back(fm.horizontalAdvance(caption) + sign + 6, fm.height() + 2);
     }
     const QRectF bounds(0, 0, l.bar.left() - 4, l.legend.top());
     const std::vector<QRectF> boxes = placeCaptions(centres, sizes, kMarkerRadius, bounds);

@@ -455,7 +455,7 @@ private slots:
         // The surface passes through every window mean, coloured on a scale
         // of their lowest to highest (99.6..100.4) widened to 1 °C around its
         // middle: 99.5..100.5.
-        const WaferFrame frame = heatMapLayout(image.size()).frame;
+        const WaferFrame frame = heatMapLayout(image.size(), HeatMapReading::Print).frame;
         for (int c = 1; c <= 5; ++c) {
             const QPointF p = frame.toPixel(mapPlace(kPlaces[c - 1]));
             const QRgb pixel = image.pixel(int(p.x()), int(p.y()));

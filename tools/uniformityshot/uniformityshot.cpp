@@ -13,10 +13,12 @@
 #include "core/Records.h"
 #include "core/SessionMessages.h"
 #include "recipe/RecipeEditor.h"
+#include "trend/view/TrendWindow.h"
 #include "ui/KeyboardCommands.h"
 #include "uniformity/MapWindow.h"
 #include "uniformity/UniformityTab.h"
 #include "views/ReadingPage.h"
+#include "views/TrendTab.h"
 
 #include <QApplication>
 #include <QDir>
@@ -130,6 +132,8 @@ bool takeShot(const Shot &shot, const QString &outDir)
     UniformityTab *tab = session->tabs()->uniformity();
     page->sessionStarted(qint32(periodMs));
     tab->sessionStarted(qint32(periodMs));
+    TrendTab *trend = session->tabs()->trend();
+    trend->sessionStarted(qint32(periodMs));
     page->tabLeggiTC()->setCurrentIndex(TabUniformita);
     tab->detailTabs()->setCurrentIndex(shot.detailPage);
     for (qint64 i = 0; i < shot.passes; ++i) {
@@ -139,6 +143,7 @@ bool takeShot(const Shot &shot, const QString &outDir)
         const PassRecord p = pass(i, periodMs, shot.coldSpot, failing);
         tab->passEnded(p);
         page->passEnded(p);
+        trend->passEnded(p);
     }
     page->showRecording(
         {true, QStringLiteral("SY_261213_101500.csv"), shot.passes, (shot.passes - 1) * periodMs});
@@ -161,6 +166,20 @@ bool takeShot(const Shot &shot, const QString &outDir)
             return false;
         }
         std::printf("%s\n", qPrintable(mapFile));
+
+        // ANDAMENTO in its window, as big as a wide screen gives it.
+        trend->setDetached(true);
+        TrendWindow *trendWindow = trend->detachedWindow();
+        trendWindow->resize(1200, 700);
+        QCoreApplication::processEvents();
+        const QString trendFile = QDir(outDir).filePath(QStringLiteral("andamento-finestra.png"));
+        const bool trendSaved = trendWindow->grab().save(trendFile);
+        trend->setDetached(false);
+        if (!trendSaved) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(trendFile));
+            return false;
+        }
+        std::printf("%s\n", qPrintable(trendFile));
     }
     return true;
 }

@@ -1,0 +1,39 @@
+#include "archive/ClosedRecording.h"
+
+#include "analysis/RecipeFile.h"
+#include "archive/ArchiveLocation.h"
+
+// Kept apart from the command line's file: a recorder that archives its
+// recording needs neither the drift chart's picture nor the Qt Gui it is
+// drawn with, and does not link them.
+namespace calorvue::archive {
+
+QString archiveClosedRecording(const ProgramFolder &folder, const QString &url, const QString &recordingPath,
+                               const RunDetails &details)
+{
+    const QString given = url.isEmpty() ? settingsArchiveUrl(folder) : url;
+    QString why;
+    const std::optional<ArchiveLocation> location = parseArchiveUrl(given, &why);
+    if (!location)
+        return QStringLiteral("archivio ") + withoutPassword(given) + QStringLiteral(": ") + why;
+    // The recipe in force, as UNIFORMITÀ saved it; a damaged file judges nothing
+    // rather than judging by half a recipe, and says so.
+    const analysis::RecipeLoad recipe = analysis::loadRecipe(folder);
+    const std::unique_ptr<Archive> archive = Archive::open(*location, &why);
+    if (!archive)
+        return QStringLiteral("registrazione non archiviata: ") + why;
+    const ImportOutcome o = importRecording(*archive, recordingPath, recipe.settings.options(), details);
+    QString note =
+        recipe.note.isEmpty() ? QString() : recipe.note + QStringLiteral("; archiviata senza ricetta");
+    switch (o.kind) {
+    case ImportOutcome::Kind::Imported:
+    case ImportOutcome::Kind::Already:
+        return note;
+    case ImportOutcome::Kind::Refused:
+    case ImportOutcome::Kind::Failed:
+        break;
+    }
+    return QStringLiteral("registrazione non archiviata: ") + o.reason;
+}
+
+} // namespace calorvue::archive
