@@ -37,6 +37,8 @@ struct UniformitySummary
     OptDouble rangeMax, rangeMean, sigmaMax, threeSigmaMax, nonuniformityPctMax;
     std::optional<int> hottestTc, coldestTc;
     ChannelTable<OptDouble> channelMeans;
+    // Per channel, max − min of its valid values in the window (null when none).
+    ChannelTable<OptDouble> channelSpans;
     bool operator==(const UniformitySummary &) const = default;
 };
 

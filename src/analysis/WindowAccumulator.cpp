@@ -31,6 +31,10 @@ void WindowAccumulator::add(const AnalysisRow &row, const RowFigures &f)
     for (int c = 1; c <= kChannelCount; ++c) {
         const Cell &cell = row.cells[c];
         if (cell.isValid()) {
+            if (m_count[c] == 0 || cell.tenths < m_minTenths[c])
+                m_minTenths[c] = cell.tenths;
+            if (m_count[c] == 0 || cell.tenths > m_maxTenths[c])
+                m_maxTenths[c] = cell.tenths;
             m_sumTenths[c] += cell.tenths;
             ++m_count[c];
         }
@@ -63,6 +67,7 @@ UniformitySummary WindowAccumulator::summary() const
             continue;
         const double mean = double(m_sumTenths[c]) / double(10 * m_count[c]);
         s.channelMeans[c] = mean;
+        s.channelSpans[c] = double(m_maxTenths[c] - m_minTenths[c]) / 10.0;
         // Strict comparisons keep the lowest channel number on a tie.
         if (!s.hottestTc || mean > *s.channelMeans[*s.hottestTc])
             s.hottestTc = c;

@@ -23,6 +23,8 @@ private:
     OptDouble m_rangeMax, m_sigmaMax, m_threeSigmaMax, m_nonuniformityMax;
     ChannelTable<qint64> m_sumTenths;
     ChannelTable<qint64> m_count;
+    // Each channel's extremes in the window, for its span (a steady soak's check).
+    ChannelTable<qint32> m_minTenths, m_maxTenths;
 };
 
 } // namespace calorvue::analysis

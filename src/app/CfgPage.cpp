@@ -1,14 +1,18 @@
 #include "app/CfgPage.h"
 
+#include "app/CfgEditor.h"
 #include "app/PanelParts.h"
 #include "app/SettingsPage.h"
+#include "core/AppVersion.h"
 #include "files/CfgFile.h"
+#include "files/CfgFileWriter.h"
 #include "ui/Twips.h"
 #include "ui/WindowHelpers.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 
 namespace calorvue {
@@ -68,6 +72,108 @@ CfgPage::CfgPage(const ProgramFolder &folder, ErrorReporter &reporter, EventPump
     m_refresh = addFramedButton(this, QStringLiteral("cmdAggiornaLista"), QStringLiteral("AGGIORNA   LISTA"),
                                 5460, 4620, 0xB3C697);
     connect(m_refresh, &QPushButton::clicked, this, &CfgPage::RefreshCfgList);
+
+    // The configurations made and changed here, beside the list's description.
+    m_new =
+        addFramedButton(this, QStringLiteral("cmdNuovaCfg"), QStringLiteral("NUOVA"), 180, 3720, 0xB3C697);
+    m_edit = addFramedButton(this, QStringLiteral("cmdModificaCfg"), QStringLiteral("MODIFICA"), 1960, 3720,
+                             0xB3C697);
+    m_duplicate = addFramedButton(this, QStringLiteral("cmdDuplicaCfg"), QStringLiteral("DUPLICA"), 3740,
+                                  3720, 0xB3C697);
+    m_delete = addFramedButton(this, QStringLiteral("cmdEliminaCfg"), QStringLiteral("ELIMINA"), 5520, 3720,
+                               0xB3C697);
+    connect(m_new, &QPushButton::clicked, this, &CfgPage::newCfg);
+    connect(m_edit, &QPushButton::clicked, this, &CfgPage::editCfg);
+    connect(m_duplicate, &QPushButton::clicked, this, &CfgPage::duplicateCfg);
+    connect(m_delete, &QPushButton::clicked, this, &CfgPage::deleteCfg);
+}
+
+bool CfgPage::confirm(const QString &question)
+{
+    if (m_confirm)
+        return m_confirm(question);
+    QMessageBox box(QMessageBox::Question, AppTitle(), question, QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void CfgPage::runEditor(int mode, const CfgInfo &start, const QStringList &problems)
+{
+    CfgEditor editor(m_folder, CfgEditor::Mode(mode), start, problems, window());
+    if (m_confirm)
+        editor.setConfirm(m_confirm);
+    const bool saved = m_runEditor ? m_runEditor(editor) : editor.exec() == QDialog::Accepted;
+    if (!saved)
+        return;
+    const QString name = editor.configuration().Name;
+    RefreshCfgList();
+    const int found = m_list->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (found > 0)
+        selectEntry(found, true);
+}
+
+void CfgPage::newCfg()
+{
+    CfgInfo start;
+    start.TcType = QStringLiteral("K");
+    start.TcCount = kChannelCount;
+    start.MapPos.fill(0);
+    runEditor(int(CfgEditor::Mode::New), start, {});
+}
+
+void CfgPage::editCfg()
+{
+    // A damaged file is refused by the list, which falls back to "(nessuna)":
+    // right after that, MODIFICA opens the refused file to mend it.
+    QString name = m_list->currentText();
+    if (name == kNoCfgName && !m_lastRefused.isEmpty())
+        name = m_lastRefused;
+    if (name == kNoCfgName) {
+        m_reporter.GUI_ShowMsgBoxError(
+            refusalText(QStringLiteral("\"(nessuna)\" non si modifica: usare NUOVA")));
+        return;
+    }
+    // A damaged file opens too, showing what could be read and what is wrong.
+    const CfgForEditing read = readCfgForEditing(m_folder, name);
+    if (!read.exists) {
+        m_reporter.GUI_ShowMsgBoxError(refusalText(kCfgNotFound));
+        return;
+    }
+    runEditor(int(CfgEditor::Mode::Edit), read.cfg, read.problems);
+}
+
+void CfgPage::duplicateCfg()
+{
+    const QString name = m_list->currentText();
+    if (name == kNoCfgName) {
+        m_reporter.GUI_ShowMsgBoxError(
+            refusalText(QStringLiteral("\"(nessuna)\" non si duplica: usare NUOVA")));
+        return;
+    }
+    const CfgForEditing read = readCfgForEditing(m_folder, name);
+    if (!read.exists) {
+        m_reporter.GUI_ShowMsgBoxError(refusalText(kCfgNotFound));
+        return;
+    }
+    runEditor(int(CfgEditor::Mode::Duplicate), read.cfg, read.problems);
+}
+
+void CfgPage::deleteCfg()
+{
+    const QString name = m_list->currentText();
+    if (name == kNoCfgName)
+        return;
+    if (m_nameInForce && m_nameInForce() == name) {
+        m_reporter.GUI_ShowMsgBoxError(
+            refusalText(QStringLiteral("La configurazione %1 è in uso e non si elimina").arg(name)));
+        return;
+    }
+    if (!confirm(QStringLiteral("Eliminare la configurazione %1?").arg(name)))
+        return;
+    QString why;
+    if (!deleteCfgFile(m_folder, name, &why))
+        m_reporter.GUI_ShowMsgBoxError(systemFailureText(why));
+    RefreshCfgList();
 }
 
 void CfgPage::InitCfgPage()
@@ -133,6 +239,7 @@ void CfgPage::selectEntry(int index, bool always)
 void CfgPage::cboListCFG_Click()
 {
     const QString name = m_list->currentText();
+    m_lastRefused.clear();
     FileResult<CfgInfo> loaded = LoadCfg(m_folder, name);
     if (loaded) {
         m_selectedCfg = std::move(*loaded);
@@ -148,6 +255,7 @@ void CfgPage::cboListCFG_Click()
         return;
     }
     selectEntry(0);
+    m_lastRefused = name; // after the fallback's own pick, which clears it
 }
 
 } // namespace calorvue

@@ -55,6 +55,9 @@ public:
     // RAPPORTO: the whole recording's report as PDF and JSON, by the recipe
     // UNIFORMITÀ judges with and against the reference CONFRONTA opened.
     void writeReport();
+    // CALIBRAZIONE: the offsets the replayed soak gives, over the recipe's
+    // stable part or ANDAMENTO's cursors.
+    void calibrate();
     // FINE LETTURA in replay.
     void finish();
     bool active() const { return m_replay != nullptr; }

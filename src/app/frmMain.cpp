@@ -187,7 +187,7 @@ void frmMain::showCommandPanel(int index)
 
 void frmMain::showReplayCommands(bool shown)
 {
-    for (Cmd cmd : {CmdConfronta, CmdRapporto})
+    for (Cmd cmd : {CmdConfronta, CmdRapporto, CmdCalibrazione})
         m_cmd[cmd]->parentWidget()->setVisible(shown);
     // A replay records nothing: the recording commands' bright frames go flat
     // and grey like the disabled commands they hold, and come back after.

@@ -116,6 +116,7 @@ signals:
     void fineLetturaClicked();
     void confrontaClicked();
     void rapportoClicked();
+    void calibrazioneClicked();
     // The window is about to close for good (after the close check let it go):
     // the last moment to close a recording.
     void closingProgram();
@@ -139,6 +140,7 @@ private:
         CmdApriRegistrazione,
         CmdConfronta,
         CmdRapporto,
+        CmdCalibrazione,
         CmdCount
     };
 

@@ -71,6 +71,7 @@ void frmMain::buildShell()
 
     m_cfgPage = new CfgPage(m_folder, *this, m_pump, m_pageArea);
     m_cfgPage->hide();
+    m_cfgPage->setNameInForce([this] { return m_state.Settings.Cfg.Name; });
     m_settingsPage = new SettingsPage(m_pageArea);
     m_settingsPage->hide();
 
@@ -119,6 +120,7 @@ void frmMain::buildCommandPanels()
         {2, CmdStopRec, "cmdStopRec", "FERMA REGISTRAZIONE", 780, 0xC00000},
         {2, CmdConfronta, "cmdConfronta", "CONFRONTA", 1620, 0xE7BCA0},
         {2, CmdRapporto, "cmdRapporto", "RAPPORTO", 2460, 0xE7BCA0},
+        {2, CmdCalibrazione, "cmdCalibrazione", "CALIBRAZIONE", 4140, 0xE7BCA0},
         {2, CmdFineLettura, "cmdFineLettura", "FINE LETTURA", 6540, 0xE7BCA0},
     };
     for (int i = 0; i < 3; ++i) {
@@ -139,7 +141,9 @@ void frmMain::buildCommandPanels()
         QStringLiteral("Apre una registrazione di riferimento da confrontare con quella in riproduzione"));
     m_cmd[CmdRapporto]->setAccessibleDescription(
         QStringLiteral("Salva il rapporto della registrazione in riproduzione in PDF e JSON"));
-    for (Cmd cmd : {CmdConfronta, CmdRapporto})
+    m_cmd[CmdCalibrazione]->setAccessibleDescription(
+        QStringLiteral("Calcola i nuovi offset dalla registrazione di una stasi a temperatura nota"));
+    for (Cmd cmd : {CmdConfronta, CmdRapporto, CmdCalibrazione})
         m_cmd[cmd]->parentWidget()->hide();
 
     connect(m_cmd[CmdConfigurazione], &QPushButton::clicked, this, &frmMain::cmdConfigurazione_Click);
@@ -154,6 +158,7 @@ void frmMain::buildCommandPanels()
     connect(m_cmd[CmdFineLettura], &QPushButton::clicked, this, &frmMain::fineLetturaClicked);
     connect(m_cmd[CmdConfronta], &QPushButton::clicked, this, &frmMain::confrontaClicked);
     connect(m_cmd[CmdRapporto], &QPushButton::clicked, this, &frmMain::rapportoClicked);
+    connect(m_cmd[CmdCalibrazione], &QPushButton::clicked, this, &frmMain::calibrazioneClicked);
 }
 
 void frmMain::layoutShell()

@@ -1,6 +1,7 @@
 #pragma once
 #include "analysis/AlarmEngine.h"
 #include "analysis/AnalysisResult.h"
+#include "analysis/Calibration.h"
 #include "analysis/RecordingReader.h"
 #include "analysis/RowFigures.h"
 #include "files/EventsFile.h"
@@ -48,6 +49,9 @@ struct ReportData
     // The recording's events file, when there is one, and what could not be read of it.
     std::vector<RecordingEvent> events;
     QStringList eventProblems;
+
+    // The offsets a soak gives (--calibrate), when the offsets in force are known.
+    std::optional<analysis::Calibration> calibration;
 
     // Every row's valid values, for the whole-session chart; only when asked for.
     bool seriesKept = false;

@@ -171,6 +171,23 @@ bool writeReportJson(const ReportData &d, const std::function<void(const QByteAr
         w.null();
     }
 
+    if (d.calibration) {
+        const Calibration &cal = *d.calibration;
+        w.key("calibration").beginObject();
+        w.key("reference_c").value(cal.referenceC);
+        w.key("offsets_in_force").beginArray();
+        for (double v : cal.offsetsInForce)
+            w.value(v);
+        w.endArray();
+        w.key("offsets");
+        writeChannelArray(w, cal.offsets);
+        w.key("corrections");
+        writeChannelArray(w, cal.corrections);
+        w.key("max_abs_correction").value(cal.maxAbsCorrection);
+        w.key("max_abs_correction_tc").value(tcOf(cal.maxAbsCorrectionTc));
+        w.endObject();
+    }
+
     w.key("alarms").beginArray();
     for (const AlarmSpan &a : d.alarms) {
         w.beginObject();

@@ -15,12 +15,15 @@ QString reportUsage()
         "                     [--from T] [--to T] [--ramp-window W] [--reference FILE.csv]\n"
         "                     [--config NOME] [--dir CARTELLA] [--per-row]\n"
         "                     [--pdf FILE.pdf] [--chart-png FILE.png] [--map-png FILE.png] [--quiet]\n"
+        "                     [--calibrate T [--offsets FILE] [--write-offsets FILE]]\n"
         "                     [--alarm TIPO:CANALE:LIMITE[:ISTERESI[:RITARDO]]]...\n"
         "                     REGISTRAZIONE.csv\n"
         "Stampa le cifre di uniformit\u00E0 della registrazione come oggetto JSON; con --pdf,\n"
         "--chart-png e --map-png scrive anche il rapporto PDF e le immagini del grafico e della mappa.\n"
         "--alarm (ripetibile) valuta le regole di allarme sulla registrazione; gli eventi del file\n"
         "_eventi.csv accanto alla registrazione sono sempre riportati.\n"
+        "--calibrate T calcola i nuovi offset da una stasi alla temperatura nota T (gli offset in\n"
+        "vigore da --offsets o da dati/offset.tcr); --write-offsets li scrive nel formato di offset.tcr.\n"
         "Uscita: 0 rapporto fatto (conforme o senza criteri), 3 non conforme,\n"
         "        1 uso errato o file di uscita non scritto, 2 registrazione illeggibile.\n");
 }
@@ -134,6 +137,12 @@ bool parseReportOptions(const QStringList &argsIn, ReportOptions &o, QString *me
                 if (ok)
                     o.alarms.push_back(*rule);
             }
+        } else if (a == QLatin1String("--calibrate")) {
+            ok = num(&o.calibrate);
+        } else if (a == QLatin1String("--offsets")) {
+            ok = text(&o.offsets);
+        } else if (a == QLatin1String("--write-offsets")) {
+            ok = text(&o.writeOffsets);
         } else if (a == QLatin1String("--per-row")) {
             o.perRow = true;
         } else if (a == QLatin1String("--quiet")) {
@@ -180,9 +189,15 @@ bool parseReportOptions(const QStringList &argsIn, ReportOptions &o, QString *me
             QStringLiteral("--from (%1) viene dopo --to (%2)").arg(*o.analysis.from).arg(*o.analysis.to);
         return false;
     }
+    if (!o.calibrate && (!o.offsets.isEmpty() || !o.writeOffsets.isEmpty())) {
+        *message = QStringLiteral("--offsets e --write-offsets valgono solo con --calibrate");
+        return false;
+    }
     // Two outputs on one file: the second would silently replace the first.
-    const std::pair<const char *, const QString *> outputs[] = {
-        {"--pdf", &o.pdf}, {"--chart-png", &o.chartPng}, {"--map-png", &o.mapPng}};
+    const std::pair<const char *, const QString *> outputs[] = {{"--pdf", &o.pdf},
+                                                                {"--chart-png", &o.chartPng},
+                                                                {"--map-png", &o.mapPng},
+                                                                {"--write-offsets", &o.writeOffsets}};
     for (std::size_t i = 0; i < std::size(outputs); ++i)
         for (std::size_t j = i + 1; j < std::size(outputs); ++j)
             if (!outputs[i].second->isEmpty() && !outputs[j].second->isEmpty() &&

@@ -27,6 +27,9 @@ struct ReportOptions
     bool quiet = false;
     QString pdf, chartPng, mapPng;
     std::vector<analysis::AlarmRule> alarms; // --alarm RULE, in the order given
+    std::optional<double> calibrate;         // --calibrate T: the soak's reference temperature
+    QString offsets;                         // --offsets FILE: the offsets in force during the soak
+    QString writeOffsets;                    // --write-offsets FILE: where the new offsets go
 };
 
 QString reportUsage();

@@ -2,6 +2,8 @@
 
 #include "core/WholeFileSave.h"
 #include "files/CfgFile.h"
+#include "files/OffsetFileWriter.h"
+#include "files/OffsetsInForce.h"
 #include "report/ReportJson.h"
 #include "report/ReportOptions.h"
 #include "report/ReportOutputs.h"
@@ -76,6 +78,55 @@ QString badLinesText(const ReportData &d)
     return text;
 }
 
+// The offsets in force while the soak was recorded: --offsets, else the
+// program folder's offset file if it was last changed before the recording
+// started. Empty (with *why) when they are not known.
+std::optional<ChannelTable<double>> offsetsInForce(const ReportOptions &o, const ReportData &d, QString *why)
+{
+    OffsetsRead read;
+    if (!o.offsets.isEmpty()) {
+        read = readOffsetFileAt(o.offsets);
+    } else {
+        const QString dir = o.dir.isEmpty() ? programFolderOf(o.recording) : o.dir;
+        if (dir.isEmpty()) {
+            *why = QStringLiteral("cartella del programma sconosciuta: gli offset in vigore non sono noti");
+        } else {
+            read = offsetsInForceAt(ProgramFolder(dir).file(QStringLiteral("dati/offset.tcr")),
+                                    analysis::recordingStartTime(d.header));
+            *why = read.why;
+        }
+        if (!read.offsets)
+            *why += QStringLiteral(" (indicarli con --offsets)");
+        return read.offsets;
+    }
+    *why = read.why;
+    return read.offsets;
+}
+
+// Writes the new offsets of a calibration to --write-offsets, unless a check
+// refuses them; every problem told. False when nothing was written.
+bool writeCalibratedOffsets(const ReportOptions &o, const analysis::Calibration &cal,
+                            const std::function<void(const ReportProblem &)> &problem)
+{
+    if (!cal.canWrite()) {
+        for (const analysis::CalibrationProblem &p : cal.problems)
+            problem({std::nullopt, o.writeOffsets,
+                     QStringLiteral("offset non scritti: ") + analysis::calibrationProblemText(p)});
+        return false;
+    }
+    if (isInput(o.writeOffsets, o)) {
+        problem({std::nullopt, o.writeOffsets,
+                 QStringLiteral("\u00E8 un file da leggere, non viene sovrascritto")});
+        return false;
+    }
+    QString backup, why;
+    if (!saveOffsetFile(o.writeOffsets, cal.offsetsToWrite(), QDateTime::currentDateTime(), &backup, &why)) {
+        problem({std::nullopt, o.writeOffsets, why});
+        return false;
+    }
+    return true;
+}
+
 struct Output
 {
     OutputKind kind;
@@ -125,6 +176,11 @@ int makeReport(const ReportOptions &o, const std::function<void(const QByteArray
     }
     if (data.badLineCount > 0)
         problem({std::nullopt, QString(), badLinesText(data)});
+    QString noCalibration;
+    if (o.calibrate) {
+        if (const auto inForce = offsetsInForce(o, data, &noCalibration))
+            data.calibration = analysis::calibrate(data.result, *o.calibrate, *inForce);
+    }
     if (!o.quiet) {
         // per_row is read again as it is written, never held whole.
         PerRowRows perRow;
@@ -162,6 +218,13 @@ int makeReport(const ReportOptions &o, const std::function<void(const QByteArray
             problem({output.kind, output.path, error});
             outputsMade = false;
         }
+    }
+    if (o.calibrate && !data.calibration) {
+        problem({std::nullopt, QString(), QStringLiteral("calibrazione non fatta: ") + noCalibration});
+        outputsMade = false;
+    } else if (data.calibration && !o.writeOffsets.isEmpty() &&
+               !writeCalibratedOffsets(o, *data.calibration, problem)) {
+        outputsMade = false;
     }
     if (!outputsMade)
         return ExitUsage;

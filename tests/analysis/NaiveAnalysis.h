@@ -176,6 +176,7 @@ inline AnalysisResult analyse(const std::vector<AnalysisRow> &rows, const Analys
     double sumMeans = 0, sumRanges = 0;
     ChannelTable<double> sums;
     ChannelTable<int> counts;
+    ChannelTable<OptDouble> lows, highs;
     for (std::size_t i : window) {
         const Figures &f = figs[i];
         if (f.n == 0)
@@ -190,8 +191,12 @@ inline AnalysisResult analyse(const std::vector<AnalysisRow> &rows, const Analys
             u.nonuniformityPctMax =
                 std::max(u.nonuniformityPctMax.value_or(*f.nonuniformity), *f.nonuniformity);
         for (int c = 1; c <= kChannelCount; ++c)
-            if (rows[i].cells[c].isValid())
-                sums[c] += rows[i].cells[c].value(), ++counts[c];
+            if (rows[i].cells[c].isValid()) {
+                const double v = rows[i].cells[c].value();
+                sums[c] += v, ++counts[c];
+                lows[c] = std::min(lows[c].value_or(v), v);
+                highs[c] = std::max(highs[c].value_or(v), v);
+            }
     }
     if (withFigures > 0) {
         u.mean = sumMeans / withFigures;
@@ -201,6 +206,7 @@ inline AnalysisResult analyse(const std::vector<AnalysisRow> &rows, const Analys
         if (counts[c] == 0)
             continue;
         u.channelMeans[c] = sums[c] / counts[c];
+        u.channelSpans[c] = *highs[c] - *lows[c];
         if (!u.hottestTc || *u.channelMeans[c] > *u.channelMeans[*u.hottestTc] + 1e-9)
             u.hottestTc = c;
         if (!u.coldestTc || *u.channelMeans[c] < *u.channelMeans[*u.coldestTc] - 1e-9)

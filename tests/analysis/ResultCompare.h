@@ -40,6 +40,7 @@ inline QString differences(const AnalysisResult &a, const AnalysisResult &b)
         CV_CHECK("channel max", x.max, y.max);
         CV_CHECK("channel mean", x.mean, y.mean);
         CV_CHECK("channel_means", a.uniformity.channelMeans[c], b.uniformity.channelMeans[c]);
+        CV_CHECK("channel spans", a.uniformity.channelSpans[c], b.uniformity.channelSpans[c]);
     }
     CV_EQ("window source", a.window.source, b.window.source);
     CV_EQ("window rows", a.window.rows, b.window.rows);

@@ -9,6 +9,7 @@
 #include "TempProgramFolder.h"
 #include "analysis/UniformityAnalysis.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -303,6 +304,145 @@ private slots:
         QVERIFY(!QFileInfo::exists(m_tmp.path("same.out")) && !QFileInfo::exists(m_tmp.path("x.png")));
     }
 
+    // --calibrate over a soak in a program folder of its own: the offsets in
+    // force from --offsets or from dati/offset.tcr when it is older than the
+    // recording, the JSON's calibration object, and --write-offsets refused
+    // by the checks or written with the previous file kept.
+    void calibration_data()
+    {
+        QTest::addColumn<QStringList>("args"); // %F recording, %O offsets named, %W written
+        QTest::addColumn<int>(
+            "offsetFileAge"); // days dati/offset.tcr is older than the recording (< 0: newer)
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<bool>("calibration");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("offsets named")
+            << QStringList{"--calibrate", "100", "--offsets", "%O", "%F"} << -1 << 0 << true << false << "";
+        QTest::newRow("offset file older than the soak")
+            << QStringList{"--calibrate", "100", "%F"} << 30 << 0 << true << false << "";
+        QTest::newRow("offset file changed after the soak")
+            << QStringList{"--calibrate", "100", "--write-offsets", "%W", "%F"} << -1 << 1 << false << false
+            << "dopo l'inizio della registrazione";
+        QTest::newRow("written") << QStringList{"--calibrate",     "100", "--offsets", "%O",
+                                                "--write-offsets", "%W",  "%F"}
+                                 << -1 << 0 << true << true << "";
+        QTest::newRow("into the offset file read, the old one kept")
+            << QStringList{"--calibrate", "100", "--write-offsets", "%D/dati/offset.tcr", "%F"} << 30 << 0
+            << true << true << "";
+        QTest::newRow("an offset beyond 99,9: not written")
+            << QStringList{"--calibrate", "199.95", "--offsets", "%O", "--write-offsets", "%W", "%F"} << -1
+            << 1 << true << false << "TC1: il nuovo offset 100,20";
+        QTest::newRow("not a soak: not written")
+            << QStringList{"--calibrate", "100", "--offsets", "%O", "--write-offsets", "%W", "%D/soak.csv"}
+            << -1 << 1 << true << false << "TC1: nella finestra i valori variano di 5,0";
+        QTest::newRow("the steady part of it: written")
+            << QStringList{"--calibrate",     "100", "--from",     "1", "--offsets", "%O",
+                           "--write-offsets", "%W",  "%D/soak.csv"}
+            << -1 << 0 << true << true << "";
+        QTest::newRow("over the recording: refused")
+            << QStringList{"--calibrate", "100", "--offsets", "%O", "--write-offsets", "%F", "%F"} << -1 << 1
+            << true << false << "da leggere";
+        QTest::newRow("--offsets without --calibrate")
+            << QStringList{"--offsets", "%O", "%F"} << -1 << 1 << false << false << "solo con --calibrate";
+        QTest::newRow("--write-offsets and --pdf on one file")
+            << QStringList{"--calibrate", "1", "--write-offsets", "%W", "--pdf", "%W", "%F"} << -1 << 1
+            << false << false << "stesso file";
+        QTest::newRow("reference not a number")
+            << QStringList{"--calibrate", "cento", "%F"} << -1 << 1 << false << false << "non numerico";
+    }
+
+    void calibration()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, offsetFileAge);
+        QFETCH(bool, calibration);
+        QFETCH(bool, written);
+        QFETCH(QString, message);
+        TempProgramFolder dir;
+        const QByteArray recording = joined(headerLines() + kRows + footerLines());
+        QVERIFY(dir.write("dati/logfiles/SY_240305_143207.csv", recording));
+        // Not a soak as a whole: channel 1 still rising in its first row.
+        QVERIFY(dir.write("soak.csv",
+                          joined(headerLines() + QList<QByteArray>{rowLine("0", {"+0095.1", "+0100.0"}),
+                                                                   rowLine("1", {"+0100.1", "+0100.0"}),
+                                                                   rowLine("2", {"+0100.1", "+0100.0"})})));
+        QByteArray inForce;
+        for (int c = 1; c <= 16; ++c)
+            inForce += QStringLiteral("%1=%2\r\n")
+                           .arg(c, 2, 10, QLatin1Char('0'))
+                           .arg(c == 2 ? "-0,5" : "0.3")
+                           .toLatin1();
+        QVERIFY(dir.write("dati/offset.tcr", inForce));
+        QVERIFY(dir.write("named.tcr", inForce));
+        QVERIFY(dir.write("new.tcr", "01=9\r\n")); // an old, damaged file at the written path
+        const QDateTime start(QDate(2024, 3, 5), QTime(14, 32, 7));
+        QFile offsetFile(dir.path("dati/offset.tcr"));
+        QVERIFY(offsetFile.open(QIODevice::ReadWrite));
+        QVERIFY(offsetFile.setFileTime(offsetFileAge > 0 ? start.addDays(-offsetFileAge) : start.addSecs(60),
+                                       QFileDevice::FileModificationTime));
+        offsetFile.close();
+        args.replaceInStrings(QStringLiteral("%F"), dir.path("dati/logfiles/SY_240305_143207.csv"))
+            .replaceInStrings(QStringLiteral("%O"), dir.path("named.tcr"))
+            .replaceInStrings(QStringLiteral("%W"), dir.path("new.tcr"))
+            .replaceInStrings(QStringLiteral("%D"), dir.dir.path());
+        const QString writtenPath = args.contains(QStringLiteral("--write-offsets"))
+                                        ? args.at(args.indexOf(QStringLiteral("--write-offsets")) + 1)
+                                        : QString();
+        const QByteArray before = writtenPath.isEmpty()
+                                      ? QByteArray()
+                                      : dir.read(QDir(dir.dir.path()).relativeFilePath(writtenPath));
+
+        const Run r = report(args);
+        QTEST(r.exitCode, "exitCode");
+        QVERIFY2(r.err.contains(message), qPrintable(r.err));
+        const QJsonObject json = r.json();
+        QCOMPARE(json.contains("calibration"), calibration);
+        QCOMPARE(dir.read("dati/logfiles/SY_240305_143207.csv"), recording);
+        if (calibration && args.last().endsWith(".csv") && !args.last().endsWith("soak.csv") &&
+            !args.contains("199.95")) {
+            // Means 100.05, 100.0 and 99.9667 against 100, on 0.3, -0.5 and 0.3 in force.
+            const QJsonObject cal = json["calibration"].toObject();
+            QCOMPARE(cal["reference_c"].toDouble(), 100.0);
+            QCOMPARE(cal["offsets_in_force"].toArray().size(), 16);
+            QCOMPARE(cal["offsets_in_force"][0].toDouble(), 0.3);
+            QCOMPARE(cal["offsets_in_force"][1].toDouble(), -0.5);
+            QCOMPARE(cal["offsets"].toArray().size(), 16);
+            QCOMPARE(cal["offsets"][0].toDouble(), 0.25);
+            QCOMPARE(cal["offsets"][1].toDouble(), -0.5);
+            QCOMPARE(cal["offsets"][2].toDouble(), 0.33);
+            QVERIFY(cal["offsets"][3].isNull());
+            QCOMPARE(cal["corrections"][0].toDouble(),
+                     100 - json["uniformity"]["channel_means"][0].toDouble());
+            QVERIFY(cal["corrections"][3].isNull());
+            QCOMPARE(cal["max_abs_correction"].toDouble(),
+                     json["uniformity"]["channel_means"][0].toDouble() - 100);
+            QCOMPARE(cal["max_abs_correction_tc"].toInt(), 1);
+        }
+        if (writtenPath.isEmpty())
+            return;
+        const QString rel = QDir(dir.dir.path()).relativeFilePath(writtenPath);
+        if (!written) {
+            QCOMPARE(dir.read(rel), before);
+            return;
+        }
+        // The new offsets in the file's own format; channels without a mean keep theirs.
+        QByteArray expected;
+        const QStringList values = args.last().endsWith("soak.csv") ? QStringList{"0.2", "-0.5"}
+                                                                    : QStringList{"0.25", "-0.5", "0.33"};
+        for (int c = 1; c <= 16; ++c)
+            expected += QStringLiteral("%1=%2\r\n")
+                            .arg(c, 2, 10, QLatin1Char('0'))
+                            .arg(c <= values.size() ? values[c - 1] : QStringLiteral("0.3"))
+                            .toLatin1();
+        QCOMPARE(dir.read(rel), expected);
+        // The file it replaced is kept beside it.
+        const QStringList kept =
+            QFileInfo(writtenPath).dir().entryList({QFileInfo(writtenPath).fileName() + ".2*"}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(dir.read(QFileInfo(rel).path() + "/" + kept.front()), before);
+    }
+
     // A session recorded by calorvue-record against the simulator: the report's
     // figures are those of the plain reading of the file's own lines.
     void reportOfARecordedSession()
@@ -310,7 +450,9 @@ private slots:
         TempProgramFolder dir;
         QVERIFY(dir.writeZeroOffsets());
         SimProcess sim;
-        QVERIFY(sim.start(dir.dir.path()));
+        // A wafer that stays near the ambient: the verdict below must not
+        // depend on how long a loaded machine takes to start the recorder.
+        QVERIFY(sim.start(dir.dir.path(), {QStringLiteral("--tau"), QStringLiteral("100000")}));
         const Run rec = runProgram(QStringLiteral("calorvue-record"), {"--dir", dir.dir.path(), "--port", "1",
                                                                        "--period", "1", "--cycles", "8"});
         QCOMPARE(rec.exitCode, 0);

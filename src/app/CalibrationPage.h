@@ -1,0 +1,81 @@
+#pragma once
+#include "analysis/AnalysisOptions.h"
+#include "analysis/Calibration.h"
+#include "core/ProgramFolder.h"
+
+#include <QDialog>
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+namespace calorvue {
+
+// CALIBRAZIONE: the offsets a recording of an isothermal soak gives. The
+// reference temperature, the window (the stable part by the recipe, ANDAMENTO's
+// cursors, or the whole recording), per channel the offset in force, the
+// window's mean, its span, the correction and the new offset, and the checks
+// in words. The figures are calorvue-report --calibrate's: the same reading of
+// the file (report::analyseRecordingFile) and the same analysis::calibrate.
+// APPLICA writes dati/offset.tcr after a question, keeping the previous file.
+class CalibrationPage : public QDialog
+{
+    Q_OBJECT
+public:
+    struct Choices
+    {
+        std::optional<analysis::Recipe> recipe;     // UNIFORMITÀ's recipe, for the stable part
+        std::optional<double> cursorFrom, cursorTo; // ANDAMENTO's cursors, seconds
+    };
+    CalibrationPage(const ProgramFolder &folder, const QString &recording, const Choices &choices,
+                    QWidget *parent = nullptr);
+
+    // The calibration shown, when the reference and the offsets in force are known.
+    const std::optional<analysis::Calibration> &calibration() const { return m_calibration; }
+    // APPLICA: asks, then writes dati/offset.tcr keeping the previous file.
+    bool apply();
+    // Takes the offsets in force from another file (the program's own
+    // offset.tcr changed after the soak, say).
+    void useOffsetFile(const QString &path);
+
+    void setConfirm(std::function<bool(const QString &)> confirm) { m_confirm = std::move(confirm); }
+
+    QLineEdit *referenceBox() const { return m_reference; }
+    QRadioButton *stableChoice() const { return m_stable; }
+    QRadioButton *cursorsChoice() const { return m_cursors; }
+    QRadioButton *wholeChoice() const { return m_whole; }
+    QTableWidget *table() const { return m_table; }
+    QLabel *checksLabel() const { return m_checks; }
+    QLabel *windowLabel() const { return m_window; }
+    QLabel *offsetsLabel() const { return m_offsetsNote; }
+    QPushButton *applyButton() const { return m_apply; }
+
+private:
+    void recompute();
+    void showTable();
+    bool confirm(const QString &question);
+
+    const ProgramFolder &m_folder;
+    QString m_recording;
+    Choices m_choices;
+    QString m_offsetFile; // empty: the program folder's, by the modification-time rule
+    std::optional<analysis::Calibration> m_calibration;
+    std::function<bool(const QString &)> m_confirm;
+
+    QLabel *m_file = nullptr;
+    QLineEdit *m_reference = nullptr;
+    QRadioButton *m_stable = nullptr;
+    QRadioButton *m_cursors = nullptr;
+    QRadioButton *m_whole = nullptr;
+    QLabel *m_window = nullptr;
+    QLabel *m_offsetsNote = nullptr;
+    QTableWidget *m_table = nullptr;
+    QLabel *m_checks = nullptr;
+    QPushButton *m_apply = nullptr;
+};
+
+} // namespace calorvue

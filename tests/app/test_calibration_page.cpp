@@ -1,0 +1,195 @@
+// CALIBRAZIONE: the page's offsets are calorvue-report --calibrate's, its
+// checks refuse a soak that is not steady, APPLICA asks and writes the offset
+// file the next LEGGI TC reads, keeping the previous one.
+#include "../analysis/RecordingText.h"
+#include "CountingPump.h"
+#include "RecordingReporter.h"
+#include "ShownResult.h"
+#include "TempProgramFolder.h"
+#include "app/CalibrationPage.h"
+#include "files/OffsetFile.h"
+#include "files/OffsetFileWriter.h"
+#include "report/ReportRun.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace calorvue;
+using namespace calorvue::analysis::test;
+using namespace calorvue::test;
+
+namespace {
+
+const QString kRecording = QStringLiteral("dati/logfiles/SY_240305_143207.csv");
+
+// Channels 1..3 heat up for two rows, then soak about 150 °C.
+QByteArray soak()
+{
+    QList<QByteArray> rows{rowLine("0", {"+0100.0", "+0100.0", "+0100.0"}),
+                           rowLine("1", {"+0130.0", "+0130.0", "+0130.0"})};
+    for (int i = 2; i < 12; ++i)
+        rows << rowLine(QByteArray::number(i), {i % 2 ? "+0149.6" : "+0149.7", "+0150.4", "+0150.0"});
+    return joined(headerLines() + rows + footerLines());
+}
+
+struct Fixture
+{
+    TempProgramFolder tmp;
+    QStringList questions;
+    bool answer = true;
+    ChannelTable<double> inForce;
+
+    explicit Fixture(bool offsetsOlder = true)
+    {
+        inForce.fill(0.5);
+        tmp.write(kRecording, soak());
+        tmp.write("dati/offset.tcr", offsetFileText(inForce));
+        QFile file(tmp.path("dati/offset.tcr"));
+        file.open(QIODevice::ReadWrite);
+        const QDateTime start(QDate(2024, 3, 5), QTime(14, 32, 7));
+        file.setFileTime(offsetsOlder ? start.addDays(-1) : start.addDays(1),
+                         QFileDevice::FileModificationTime);
+    }
+    std::unique_ptr<CalibrationPage> page(const CalibrationPage::Choices &choices = {})
+    {
+        auto p = std::make_unique<CalibrationPage>(tmp.folder, tmp.path(kRecording), choices);
+        p->setConfirm([this](const QString &q) {
+            questions << q;
+            return answer;
+        });
+        return p;
+    }
+    QJsonObject report(const QStringList &args)
+    {
+        QByteArray out;
+        report::runReport(
+            args + QStringList{tmp.path(kRecording)}, [&](const QByteArray &b) { out += b; },
+            [](const QString &) {});
+        return QJsonDocument::fromJson(out).object();
+    }
+};
+
+} // namespace
+
+class CalibrationPageTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    // The stable part around the reference, by the recipe's rule: the same
+    // offsets as calorvue-report with that recipe.
+    void sameOffsetsAsTheReport()
+    {
+        Fixture f;
+        auto page = f.page();
+        QVERIFY(page->stableChoice()->isChecked());
+        page->referenceBox()->setText(QStringLiteral("150"));
+        QVERIFY(page->calibration());
+        const QJsonObject json = f.report({"--calibrate", "150", "--setpoint", "150", "--band", "1"});
+        const QJsonArray offsets = json["calibration"]["offsets"].toArray();
+        QCOMPARE(offsets.size(), 16);
+        for (int c = 1; c <= 16; ++c) {
+            const auto &mine = page->calibration()->offsets[c];
+            QCOMPARE(mine.has_value(), !offsets[c - 1].isNull());
+            if (mine)
+                QCOMPARE(*mine, offsets[c - 1].toDouble());
+        }
+        // 149.65, 150.4 and 150.0 against 150, on 0.5 in force.
+        QCOMPARE(page->table()->item(0, 5)->text(), QStringLiteral("0,85"));
+        QCOMPARE(page->table()->item(1, 5)->text(), QStringLiteral("0,10"));
+        QCOMPARE(page->table()->item(2, 5)->text(), QStringLiteral("0,50"));
+        QVERIFY(page->table()->item(3, 5)->text().contains(QStringLiteral("invariato")));
+        QVERIFY(page->applyButton()->isEnabled());
+        QVERIFY2(page->checksLabel()->text().startsWith(QStringLiteral("Controlli superati")),
+                 qPrintable(page->checksLabel()->text()));
+    }
+
+    // The whole recording is not a soak; ANDAMENTO's cursors pick its steady part.
+    void windowChoices()
+    {
+        Fixture f;
+        CalibrationPage::Choices choices;
+        choices.cursorFrom = 11;
+        choices.cursorTo = 4;
+        auto page = f.page(choices);
+        QVERIFY(page->cursorsChoice()->isChecked());
+        page->referenceBox()->setText(QStringLiteral("150,0"));
+        QVERIFY(page->applyButton()->isEnabled());
+        QVERIFY(page->windowLabel()->text().contains(QStringLiteral("8 righe")));
+        page->wholeChoice()->click();
+        QVERIFY(!page->applyButton()->isEnabled());
+        QVERIFY2(page->checksLabel()->text().contains(QStringLiteral("TC1: nella finestra i valori variano")),
+                 qPrintable(page->checksLabel()->text()));
+    }
+
+    // A reference that is not a number, or out of reach, gives no calibration.
+    void referenceRefused_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << "";
+        QTest::newRow("letters") << "cento";
+        QTest::newRow("below absolute zero") << "-300";
+    }
+
+    void referenceRefused()
+    {
+        QFETCH(QString, text);
+        Fixture f;
+        auto page = f.page();
+        page->referenceBox()->setText(text);
+        QVERIFY(!page->calibration());
+        QVERIFY(!page->applyButton()->isEnabled());
+        QVERIFY(page->checksLabel()->text().contains(QStringLiteral("temperatura di riferimento")));
+    }
+
+    // APPLICA asks; yes writes the offsets LEGGI TC reads next, keeping the old file.
+    void applyWritesTheOffsetFile()
+    {
+        Fixture f;
+        auto page = f.page();
+        page->referenceBox()->setText(QStringLiteral("150"));
+        const QByteArray before = f.tmp.read("dati/offset.tcr");
+        f.answer = false;
+        QVERIFY(!page->apply());
+        QCOMPARE(f.questions.size(), 1);
+        QCOMPARE(f.tmp.read("dati/offset.tcr"), before);
+        f.answer = true;
+        QVERIFY(page->apply());
+        QCOMPARE(f.tmp.read("dati/offset.tcr"), offsetFileText(page->calibration()->offsetsToWrite()));
+        const QStringList kept = QDir(f.tmp.path("dati")).entryList({"offset.tcr.2*"}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(f.tmp.read("dati/" + kept.front()), before);
+        ChannelTable<float> read;
+        RecordingReporter reporter;
+        CountingPump pump;
+        QVERIFY(shown(LoadOffsets(f.tmp.folder, read, pump), reporter));
+        QCOMPARE(read[1], 0.85f);
+        QCOMPARE(read[4], 0.5f);
+    }
+
+    // Offsets changed after the soak are not the ones its values went through.
+    void offsetsChangedAfterTheSoak()
+    {
+        Fixture f(false);
+        auto page = f.page();
+        page->referenceBox()->setText(QStringLiteral("150"));
+        QVERIFY(!page->calibration());
+        QVERIFY(!page->applyButton()->isEnabled());
+        QVERIFY2(page->offsetsLabel()->text().contains(QStringLiteral("dopo l'inizio")),
+                 qPrintable(page->offsetsLabel()->text()));
+        f.tmp.write("vecchi.tcr", offsetFileText(f.inForce));
+        page->useOffsetFile(f.tmp.path("vecchi.tcr"));
+        QVERIFY(page->calibration());
+        QVERIFY(page->applyButton()->isEnabled());
+    }
+};
+
+QTEST_MAIN(CalibrationPageTest)
+#include "test_calibration_page.moc"
