@@ -152,17 +152,24 @@ void MainWindowArchive::updateCommands()
                 : QStringLiteral("Esclude la prova dalle carte di controllo, con un motivo"));
 }
 
-void MainWindowArchive::openSelected()
+bool MainWindowArchive::replaySelectedRun()
 {
     const std::vector<archive::RunSummary> runs = m_page->selectedRuns();
     if (runs.size() != 1)
-        return;
+        return false;
     const QString path = m_page->recordingFor(runs.front());
     if (path.isEmpty())
-        return;
+        return false;
     close();
-    if (!m_replay.openRecordingAt(path))
-        show();
+    if (m_replay.openRecordingAt(path))
+        return true;
+    show();
+    return false;
+}
+
+void MainWindowArchive::openSelected()
+{
+    replaySelectedRun();
 }
 
 void MainWindowArchive::compareSelected()
@@ -186,18 +193,8 @@ void MainWindowArchive::compareSelected()
 
 void MainWindowArchive::reportSelected()
 {
-    const std::vector<archive::RunSummary> runs = m_page->selectedRuns();
-    if (runs.size() != 1)
-        return;
-    const QString path = m_page->recordingFor(runs.front());
-    if (path.isEmpty())
-        return;
-    close();
-    if (!m_replay.openRecordingAt(path)) {
-        show();
-        return;
-    }
-    m_replay.writeReport();
+    if (replaySelectedRun())
+        m_replay.writeReport();
 }
 
 } // namespace calorvue

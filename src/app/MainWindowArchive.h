@@ -52,6 +52,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The one selected run opened in replay (the page closed); false, and the
+    // page back, when there is none or it cannot be opened.
+    bool replaySelectedRun();
     void openSelected();
     void compareSelected();
     void reportSelected();
