@@ -2,9 +2,11 @@
 
 #include "archive/ArchiveSchema.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
+#include <QThread>
 #include <atomic>
 
 namespace calorvue::archive {
@@ -21,6 +23,17 @@ constexpr qint64 kSchemaLockKey = 0x43414C4F;
 // another program holds, before the archive is said to be unavailable: the
 // user hears of an archive out of reach within 5 s of asking.
 constexpr int kConnectSeconds = 4;
+
+// The pause between two tries of a step SQLite refused as busy without waiting.
+constexpr unsigned long kBusyRetryMs = 25;
+
+// SQLITE_BUSY or SQLITE_LOCKED (extended codes keep the primary in the low byte).
+bool isBusy(const QSqlError &e)
+{
+    bool ok = false;
+    const int code = e.nativeErrorCode().toInt(&ok) & 0xff;
+    return ok && (code == 5 || code == 6);
+}
 
 QString driverText(const QSqlError &e)
 {
@@ -254,13 +267,22 @@ bool Archive::prepareSchema(QString *why, OpenError *error)
 bool Archive::setWal(QString *why)
 {
     // Readers never wait for a writer, and a writer's crash leaves the file whole.
-    QSqlQuery q(m_db);
-    QString reason;
-    if (!run(q, QStringLiteral("PRAGMA journal_mode=WAL"), {}, &reason)) {
-        *why = message(reason);
-        return false;
+    // Two programs switching a new file to WAL at the same moment can meet in
+    // the one lock upgrade SQLite refuses at once rather than wait for (each
+    // holds the shared lock the other needs gone), busy timeout or not: the
+    // switch is tried again for as long as a lock is waited for elsewhere.
+    const QDeadlineTimer deadline{std::chrono::seconds(kConnectSeconds)};
+    for (;;) {
+        QSqlQuery q(m_db);
+        if (q.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
+            return true;
+        if (!isBusy(q.lastError()) || deadline.hasExpired()) {
+            *why = message(driverText(q.lastError()));
+            return false;
+        }
+        q.finish();
+        QThread::msleep(kBusyRetryMs);
     }
-    return true;
 }
 
 } // namespace calorvue::archive

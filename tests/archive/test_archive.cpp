@@ -21,6 +21,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
+#include <atomic>
+#include <thread>
+#include <vector>
 
 using namespace calorvue;
 using namespace calorvue::archive;
@@ -642,6 +645,40 @@ private slots:
     // calorvue-record archives its recording once the footer is on disk: into
     // the settings' archive with the recipe of ricetta.par; an archive it
     // cannot reach is said, and the recording and exit status stay as they were.
+    // Programs opening one new SQLite file at the same moment all get the
+    // archive: switching the file to WAL can collide in a lock upgrade that
+    // SQLite refuses at once, whatever the busy timeout. Threads with their own
+    // connections meet in the same file locks as programs do; many rounds,
+    // because a collision needs the two switches to overlap.
+    void firstOpensOfOneFileAtOnce()
+    {
+        constexpr int kRounds = 60;
+        constexpr int kOpeners = 3;
+        for (int round = 0; round < kRounds; ++round) {
+            const QString url = newArchive(QStringLiteral("sqlite"));
+            QString why;
+            const std::optional<ArchiveLocation> location = parseArchiveUrl(url, &why);
+            QVERIFY2(location, qPrintable(why));
+            std::vector<QString> failures(kOpeners);
+            std::vector<std::thread> openers;
+            std::atomic<int> ready{0};
+            for (int i = 0; i < kOpeners; ++i) {
+                openers.emplace_back([&, i] {
+                    ready.fetch_add(1);
+                    while (ready.load() < kOpeners)
+                        std::this_thread::yield();
+                    QString reason;
+                    if (!Archive::open(*location, &reason))
+                        failures[std::size_t(i)] = reason.isEmpty() ? QStringLiteral("?") : reason;
+                });
+            }
+            for (std::thread &t : openers)
+                t.join();
+            for (const QString &f : failures)
+                QVERIFY2(f.isEmpty(), qPrintable(QStringLiteral("round %1: ").arg(round) + f));
+        }
+    }
+
     void recorderArchivesWhatItRecorded()
     {
         TempProgramFolder dir;
