@@ -259,6 +259,9 @@ void CalibrationPage::recompute()
                                        ? QStringLiteral("Offset in vigore durante la stasi: ") + offsetPath
                                        : read.why + QStringLiteral(": scegliere il file con ALTRO FILE..."));
         }
+        // Why the archive could not say which offsets the run had, when it could not.
+        m_offsetsNote->setToolTip(usesArchivedOffsets() ? QString() : m_archiveNote);
+        m_offsetsNote->setAccessibleDescription(m_offsetsNote->toolTip());
         if (!read.offsets)
             problems << QStringLiteral("Offset in vigore non noti");
         if (!t)
