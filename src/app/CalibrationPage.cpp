@@ -132,6 +132,8 @@ CalibrationPage::CalibrationPage(const ProgramFolder &folder, const QString &rec
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    // "0,50 (invariato)" whole, not cut short.
+    m_table->horizontalHeader()->setSectionResizeMode(5, QHeaderView::ResizeToContents);
     m_table->verticalHeader()->setDefaultSectionSize(18);
     m_table->setAccessibleName(QStringLiteral("Offset per canale"));
 
