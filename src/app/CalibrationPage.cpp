@@ -132,6 +132,8 @@ CalibrationPage::CalibrationPage(const ProgramFolder &folder, const QString &rec
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    // "0,50 (invariato)" whole, not cut short.
+    m_table->horizontalHeader()->setSectionResizeMode(5, QHeaderView::ResizeToContents);
     m_table->verticalHeader()->setDefaultSectionSize(18);
     m_table->setAccessibleName(QStringLiteral("Offset per canale"));
 
@@ -259,6 +261,9 @@ void CalibrationPage::recompute()
                                        ? QStringLiteral("Offset in vigore durante la stasi: ") + offsetPath
                                        : read.why + QStringLiteral(": scegliere il file con ALTRO FILE..."));
         }
+        // Why the archive could not say which offsets the run had, when it could not.
+        m_offsetsNote->setToolTip(usesArchivedOffsets() ? QString() : m_archiveNote);
+        m_offsetsNote->setAccessibleDescription(m_offsetsNote->toolTip());
         if (!read.offsets)
             problems << QStringLiteral("Offset in vigore non noti");
         if (!t)

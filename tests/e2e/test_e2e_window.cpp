@@ -13,7 +13,11 @@
 #include "app/MainWindowSession.h"
 #include "app/ReadingTabs.h"
 #include "app/frmMain.h"
+#include "archive/Archive.h"
+#include "archive/ArchiveRuns.h"
+#include "archive/RunOffsets.h"
 #include "core/SessionMessages.h"
+#include "files/OffsetFileWriter.h"
 #include "recipe/RecipeEditor.h"
 #include "replay/ReplayController.h"
 #include "replay/view/ReplaySession.h"
@@ -195,6 +199,11 @@ private slots:
     {
         WindowRig rig;
         rig.writeFiles(1); // 0,5 s
+        // Offsets the archive must keep with the run as the file wrote them.
+        ChannelTable<double> offsets;
+        for (int c = 1; c <= kChannelCount; ++c)
+            offsets[c] = c % 2 ? 0.3 : -0.15;
+        QVERIFY(rig.folder.write(QStringLiteral("dati/offset.tcr"), offsetFileText(offsets)));
         SimProcess sim;
         QVERIFY(sim.start(rig.folder.folder.path()));
         rig.open();
@@ -262,6 +271,18 @@ private slots:
         }
         QCOMPARE(lines[lines.size() - 2], QString());
         QVERIFY(lines.last().startsWith(QStringLiteral("ORA FINE,[")));
+
+        // The closed recording entered the archive with the offsets LEGGI TC read.
+        QTRY_COMPARE_WITH_TIMEOUT(rig.session->archiver().pending(), 0, 20000);
+        QString why;
+        const auto archive = archive::Archive::open(
+            *archive::parseArchiveUrl(archive::defaultArchiveUrl(rig.folder.folder), &why), &why);
+        QVERIFY2(archive, qPrintable(why));
+        const auto runs = archive::listRuns(*archive, {}, &why);
+        QVERIFY2(runs && runs->size() == 1, qPrintable(why));
+        const archive::RunOffsetsRead read = archive::runOffsets(*archive, runs->front().sha256);
+        QVERIFY2(read.offsets, qPrintable(read.why));
+        QCOMPARE(*read.offsets, offsets);
     }
 
     void instrumentNotFoundLeavesTheWindowIdle()
