@@ -228,6 +228,8 @@ void MainWindowSession::recordingClosed(const QString &path)
     // What the panel says when the recording closes; kept for the next run.
     m_details->save(m_window.folder());
     m_archiver->archive(path, m_details->details());
+    // A report made of it in this window says what the panel said.
+    m_replay->setRunDetails(path, m_details->details());
 }
 
 void MainWindowSession::passEnded(const PassRecord &)

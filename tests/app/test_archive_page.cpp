@@ -25,7 +25,9 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QtTest>
 #include <set>
@@ -108,6 +110,17 @@ bool selectRun(ArchivePage &page, const QString &sha256)
         return false;
     page.tblProve()->selectRow(row);
     return page.selectedRuns().size() == 1 && page.selectedRuns().front().sha256 == sha256;
+}
+
+// The PDF's text as pdftotext lays it out; empty when it could not be read.
+QString pdfText(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                                          QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 bool pick(QComboBox *box, const QString &text)
@@ -418,6 +431,7 @@ private slots:
 
     void settingsProvaSaysWhatItFound();
     void runDetailsGoWithTheClosedRecordingAndAreKept();
+    void rapportoPrintsTheArchivedRunsDetails();
     void passwordIsNeverKeptNorShown();
 
     void apriOpensTheRunInReplay()
@@ -527,6 +541,17 @@ void ArchivePageTest::runDetailsGoWithTheClosedRecordingAndAreKept()
         session->recordingClosed(path);
         QTRY_COMPARE_WITH_TIMEOUT(archived.size(), 1, 10000);
         QCOMPARE(archived[0][1].toString(), QString());
+        // A report of the recording just made, in this window, says what the panel said.
+        const QString pdf = tmp.path(QStringLiteral("appena-fatta.pdf"));
+        session->replay()->setSaveChooser([&](const QString &, const QString &) { return pdf; });
+        QVERIFY(session->replay()->openRecordingAt(path));
+        session->replay()->writeReport();
+        const QString text = pdfText(pdf);
+        QVERIFY2(QRegularExpression(QStringLiteral("Wafer\\s+W-17")).match(text).hasMatch(),
+                 qPrintable(text));
+        QVERIFY2(QRegularExpression(QStringLiteral("Lotto\\s+L42")).match(text).hasMatch(), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Commento: dopo manutenzione")), qPrintable(text));
+        session->replay()->finish();
     }
     QString why;
     const auto location = parseArchiveUrl(defaultArchiveUrl(tmp.folder), &why);
@@ -542,6 +567,60 @@ void ArchivePageTest::runDetailsGoWithTheClosedRecordingAndAreKept()
     auto *session = new MainWindowSession(w);
     QCOMPARE(session->runDetails()->txtLotto()->text(), QStringLiteral("L42"));
     QVERIFY(reporter.texts.isEmpty());
+}
+
+void ArchivePageTest::rapportoPrintsTheArchivedRunsDetails()
+{
+    // Two runs: one with its details edited in the archive since, one without any.
+    ArchiveRig rig;
+    const QString withDetails = rig.add("01 02 2026", "10.00.00", "Forno 3", 1.0);
+    const QString without = rig.add("02 02 2026", "10.00.00", "Forno 3", 1.0);
+    QString why;
+    QVERIFY2(setDetails(*rig.archive, withDetails,
+                        {QStringLiteral("W-5"), QStringLiteral("Camera 1"), QStringLiteral("L3"),
+                         QStringLiteral("dopo la taratura")},
+                        &why),
+             qPrintable(why));
+    RecordingReporter reporter;
+    frmMain w(rig.tmp.folder, &reporter);
+    auto *session = new MainWindowSession(w);
+    w.show();
+    MainWindowArchive *a = session->archivePages();
+    QString pdf;
+    session->replay()->setSaveChooser([&](const QString &, const QString &) { return pdf; });
+    struct Case
+    {
+        QString sha256, pdf;
+        QStringList shown, absent;
+    };
+    const Case cases[] = {
+        {withDetails,
+         rig.tmp.path(QStringLiteral("con-dettagli.pdf")),
+         {QStringLiteral("Wafer\\s+W-5"), QStringLiteral("Stazione\\s+Camera 1"),
+          QStringLiteral("Lotto\\s+L3"), QStringLiteral("Commento: dopo la taratura")},
+         {}},
+        // The details of the run reported before do not stick to the next one.
+        {without,
+         rig.tmp.path(QStringLiteral("senza-dettagli.pdf")),
+         {},
+         {QStringLiteral("Wafer"), QStringLiteral("Stazione"), QStringLiteral("Lotto"),
+          QStringLiteral("Commento")}},
+    };
+    for (const Case &c : cases) {
+        a->show();
+        QVERIFY(selectRun(*a->page(), c.sha256));
+        pdf = c.pdf;
+        QTest::mouseClick(a->command(MainWindowArchive::CmdRapporto), Qt::LeftButton);
+        const QString text = pdfText(c.pdf);
+        QVERIFY2(text.contains(QStringLiteral("Forno 3")), qPrintable(c.pdf));
+        for (const QString &pattern : c.shown)
+            QVERIFY2(QRegularExpression(pattern).match(text).hasMatch(),
+                     qPrintable(pattern + QLatin1Char('\n') + text));
+        for (const QString &label : c.absent)
+            QVERIFY2(!text.contains(label), qPrintable(label + QLatin1Char('\n') + text));
+        session->replay()->finish();
+    }
+    QVERIFY2(reporter.texts.isEmpty(), qPrintable(reporter.texts.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(ArchivePageTest)
