@@ -62,9 +62,9 @@ public:
     // report's header when that recording is the one in replay.
     void setRunDetails(const QString &path, const report::RunDetails &details);
     report::RunDetails runDetails(const QString &path) const;
-    // CALIBRAZIONE: the offsets the replayed soak gives, over the recipe's
-    // stable part or ANDAMENTO's cursors.
-    void calibrate();
+    // Asks for a recording in dati/logfiles (APRI REGISTRAZIONE's, CONFRONTA's
+    // and CALIBRAZIONE's chooser); empty when the operator cancels.
+    QString choose(const QString &title);
     // FINE LETTURA in replay.
     void finish();
     bool active() const { return m_replay != nullptr; }
@@ -81,7 +81,6 @@ signals:
 
 private:
     void recipeChanged(const analysis::RecipeSettings &recipe);
-    QString choose(const QString &title);
     QString chooseSave(const QString &suggested, const QString &title);
     bool confirm(const QString &question);
 
