@@ -71,6 +71,31 @@ void band(QPainter &p, const Axis &a, double from, double to, const QColor &colo
 
 } // namespace
 
+AxisTicks axisTicks(double lo, double hi, int wanted)
+{
+    AxisTicks t;
+    if (!std::isfinite(lo) || !std::isfinite(hi) || !(hi > lo))
+        return t;
+    // The largest round step that still gives `wanted` intervals.
+    const double raw = (hi - lo) / std::max(1, wanted);
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    double step = power;
+    for (const double m : {2.0, 5.0})
+        if (m * power <= raw * (1 + 1e-9))
+            step = m * power;
+    t.decimals = std::max(0, -int(std::floor(std::log10(step) + 1e-9)));
+    // Counted in steps, not added up, so that no rounding creeps in.
+    const auto first = qint64(std::ceil(lo / step - 1e-9)), last = qint64(std::floor(hi / step + 1e-9));
+    for (qint64 k = first; k <= last; ++k)
+        t.values.push_back(k == 0 ? 0.0 : double(k) * step);
+    return t;
+}
+
+QString AxisTicks::text(double v) const
+{
+    return QString::number(v, 'f', decimals).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
 namespace {
 
 // The plots' left and right edges: room for the values on the left and the
@@ -178,13 +203,16 @@ void paintDriftChart(QPainter &p, const DriftChartPicture &picture, QSize size)
         hLine(p, ma, *c.mrBar, QPen(Qt::darkGreen, 1.5), QStringLiteral("MR"));
         hLine(p, ma, kD4 * *c.mrBar, QPen(kRuleColor, 1.5, Qt::DashLine), QStringLiteral("LSC"));
     }
-    // Value ticks at the ends of each axis.
+    // Value ticks at round steps along each axis, a short mark at the plot's edge.
     p.setPen(Qt::black);
     for (const Axis *a : {&ia, static_cast<const Axis *>(&ma)}) {
-        p.drawText(QRectF(0, a->plot.top() - 8 * k, left - 6, 16 * k), Qt::AlignRight | Qt::AlignVCenter,
-                   number(a->hi));
-        p.drawText(QRectF(0, a->plot.bottom() - 8 * k, left - 6, 16 * k), Qt::AlignRight | Qt::AlignVCenter,
-                   number(a->lo));
+        const AxisTicks ticks = axisTicks(a->lo, a->hi, a == &ia ? 3 : 2);
+        for (const double v : ticks.values) {
+            const double y = a->y(v);
+            p.drawLine(QPointF(left - 4, y), QPointF(left, y));
+            p.drawText(QRectF(0, y - 8 * k, left - 6, 16 * k), Qt::AlignRight | Qt::AlignVCenter,
+                       ticks.text(v));
+        }
     }
     p.drawText(QRectF(left, mrPlot.top() - 22 * k, 300 * k, 18 * k), Qt::AlignLeft,
                QStringLiteral("Escursione mobile"));

@@ -5,6 +5,7 @@
 // unchanged, else the archive's copy), and the window's ARCHIVIO command.
 #include "AppTestSupport.h"
 #include "ArchiveFixture.h"
+#include "PgServer.h"
 #include "RecordingReporter.h"
 #include "TempProgramFolder.h"
 #include "app/ArchivePage.h"
@@ -23,12 +24,15 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTableView>
+#include <QTimer>
 #include <QtTest>
 #include <set>
 
@@ -388,6 +392,86 @@ private slots:
         QCOMPARE(messages.last()[0].toString(), QStringLiteral("Archivio non disponibile"));
     }
 
+    // A PostgreSQL server is reached off the window's thread: one that never
+    // answers leaves the event loop turning ("connessione…" shown) until the
+    // connect time is up and it is said; one that answers opens the page.
+    void serverIsReachedWithoutHoldingTheWindow()
+    {
+        SilentServer silent;
+        QVERIFY(silent.listen());
+        PgServer pg;
+        QString why;
+        QString upUrl;
+        if (!PgServer::binDir().isEmpty()) {
+            QVERIFY2(pg.start(&why), qPrintable(why));
+            upUrl = pg.newDatabase(&why);
+            QVERIFY2(!upUrl.isEmpty(), qPrintable(why));
+        }
+        const QString silentUrl =
+            QStringLiteral("postgresql://calorvue@127.0.0.1:%1/archivio").arg(silent.port());
+        for (const QString &url : {silentUrl, upUrl}) {
+            if (url.isEmpty())
+                continue; // PostgreSQL is not installed: the server that answers is not tried
+            TempProgramFolder tmp;
+            auto ini =
+                std::make_unique<QSettings>(tmp.path(QStringLiteral("calorvue.ini")), QSettings::IniFormat);
+            ini->setValue(QStringLiteral("archive/url"), url);
+            ini.reset();
+            ArchivePage page(tmp.folder);
+            page.show();
+            QSignalSpy messages(&page, &ArchivePage::message);
+            int ticksWhileConnecting = 0;
+            QTimer tick;
+            tick.setInterval(20);
+            connect(&tick, &QTimer::timeout, &page,
+                    [&] { ticksWhileConnecting += page.connecting() ? 1 : 0; });
+            tick.start();
+            QVERIFY(!page.openArchive()); // not yet: the answer comes later
+            QVERIFY(page.connecting());
+            auto *header = page.findChild<Frame3D *>(QStringLiteral("fra3DArchivio"));
+            QVERIFY(header->caption().contains(QStringLiteral("connessione")));
+            if (url == silentUrl) {
+                QVERIFY(silent.waitForConnection(10000));
+                QTRY_VERIFY_WITH_TIMEOUT(ticksWhileConnecting >= 10, 4000);
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(!page.connecting(), 20000);
+            if (url == silentUrl) {
+                QCOMPARE(messages.size(), 1);
+                QVERIFY2(messages[0][0].toString().startsWith(QStringLiteral("archivio ") + silentUrl + ": "),
+                         qPrintable(messages[0][0].toString()));
+                QVERIFY(messages[0][1].toBool());
+                QVERIFY(!page.archive());
+                QCOMPARE(header->caption(), QStringLiteral("ARCHIVIO"));
+            } else {
+                QVERIFY2(messages.isEmpty(), qPrintable(messages.value(0).value(0).toString()));
+                QVERIFY(page.archive());
+                QVERIFY(header->caption().startsWith(QStringLiteral("ARCHIVIO \u2014 postgresql://")));
+                QCOMPARE(page.lblConteggio()->text(), QStringLiteral("0 prove"));
+            }
+        }
+    }
+
+    // Closing the page while a server is being reached drops its answer.
+    void pageClosedWhileConnecting()
+    {
+        SilentServer silent;
+        QVERIFY(silent.listen());
+        TempProgramFolder tmp;
+        auto ini =
+            std::make_unique<QSettings>(tmp.path(QStringLiteral("calorvue.ini")), QSettings::IniFormat);
+        ini->setValue(QStringLiteral("archive/url"),
+                      QStringLiteral("postgresql://calorvue@127.0.0.1:%1/archivio").arg(silent.port()));
+        ini.reset();
+        ArchivePage page(tmp.folder);
+        QSignalSpy messages(&page, &ArchivePage::message);
+        page.openArchive();
+        QVERIFY(silent.waitForConnection(10000));
+        page.closeArchive();
+        QTRY_VERIFY_WITH_TIMEOUT(!page.connecting(), 20000);
+        QVERIFY(messages.isEmpty()); // nothing said of a page no longer shown
+        QVERIFY(!page.archive());
+    }
+
     void archivioCommandOpensThePageAndChiudiGoesBack()
     {
         ArchiveRig rig;
@@ -412,6 +496,22 @@ private slots:
             for (const QString &line : b->text().split(QLatin1Char('\n')))
                 QVERIFY2(b->fontMetrics().horizontalAdvance(line) + 8 <= b->width(),
                          qPrintable(b->objectName()));
+        // Every column's header reads whole in its column; the full word in
+        // its tooltip and for a screen reader.
+        const QHeaderView *head = a->page()->tblProve()->horizontalHeader();
+        const RunTableModel *model = a->page()->model();
+        for (int c = 0; c < head->count(); ++c) {
+            const QString text = model->headerData(c, Qt::Horizontal).toString();
+            QVERIFY2(head->fontMetrics().horizontalAdvance(text) + 8 <= head->sectionSize(c),
+                     qPrintable(text));
+        }
+        for (const auto &[col, word] : {std::pair{RunTableModel::ColEquipment, "Apparecchiatura"},
+                                        std::pair{RunTableModel::ColConfiguration, "Configurazione"}}) {
+            QCOMPARE(model->headerData(col, Qt::Horizontal, Qt::ToolTipRole).toString(),
+                     QString::fromUtf8(word));
+            QCOMPARE(model->headerData(col, Qt::Horizontal, Qt::AccessibleTextRole).toString(),
+                     QString::fromUtf8(word));
+        }
         // The commands follow the selection; ESCLUDI reads INCLUDI on an excluded run.
         QVERIFY(!a->command(MainWindowArchive::CmdApri)->isEnabled());
         QVERIFY(selectRun(*a->page(), a->page()->model()->run(0)->sha256));
