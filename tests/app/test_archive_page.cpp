@@ -33,6 +33,7 @@
 #include <QSettings>
 #include <QTableView>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 #include <set>
 
@@ -631,7 +632,9 @@ void ArchivePageTest::runDetailsGoWithTheClosedRecordingAndAreKept()
         RunDetailsPanel *panel = session->runDetails();
         QVERIFY(panel->txtWafer()->text().isEmpty());
         w.showPage(frmMain::Page::LeggiTC);
-        session->runDetailsButton()->click();
+        QToolButton *button = session->runDetailsButton();
+        QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) + 8 <= button->width());
+        button->click();
         QVERIFY(panel->isVisible());
         panel->txtWafer()->setText(QStringLiteral("W-17"));
         panel->txtStazione()->setText(QStringLiteral("Camera 2"));
