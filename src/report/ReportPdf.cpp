@@ -519,6 +519,9 @@ bool writeReportPdf(const ReportData &d, const MapConfiguration &map, QIODevice 
     drawTitle(f, d);
     drawFields(f, headerFields(d), 2);
     f.y += f.mm(1.5);
+    const QString comment = commentText(d);
+    if (!comment.isEmpty())
+        f.paragraph(comment, reportFont(9));
     f.paragraph(recipeText(d), reportFont(9));
     f.paragraph(windowText(d), reportFont(9));
 
