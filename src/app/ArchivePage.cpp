@@ -470,7 +470,7 @@ QString ArchivePage::recordingFor(const archive::RunSummary &run)
     if (!m_scratch)
         m_scratch = std::make_unique<QTemporaryDir>();
     QString why;
-    const QString path = archive::recordingForOpening(*m_archive, run, m_scratch->path(), &why);
+    QString path = archive::recordingForOpening(*m_archive, run, m_scratch->path(), &why);
     if (path.isEmpty())
         emit message(why, true);
     return path;
