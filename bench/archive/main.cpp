@@ -72,8 +72,9 @@ double medianOf(int runs, const std::function<bool()> &act, bool *ok)
 }
 
 // Ten thousand runs of one equipment straight into the tables the drift
-// chart reads (their bytes are not what spc reads, so none are kept).
-bool fillRuns(archive::Archive &a, int count)
+// chart reads (their bytes are not what spc reads, so none are kept), each
+// with the report text of a real run (it sits in the run's row).
+bool fillRuns(archive::Archive &a, int count, const QString &reportText)
 {
     QString why;
     if (!a.begin(&why))
@@ -93,7 +94,7 @@ bool fillRuns(archive::Archive &a, int count)
                        "?, ?, ?)"),
                    {sha, QStringLiteral("SY_%1.csv").arg(i), QStringLiteral("/x"), start, QStringLiteral("-"),
                     QStringLiteral("-"), QStringLiteral("OPER1"), QStringLiteral("Forno 3"),
-                    QStringLiteral("FORNO_A"), 7200, 1, range, QStringLiteral("{}"), QStringLiteral("-"),
+                    QStringLiteral("FORNO_A"), 7200, 1, range, reportText, QStringLiteral("-"),
                     QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-"), start},
                    &why) ||
             !a.run(q, QStringLiteral("INSERT INTO run_figures (sha256, figure, value) VALUES (?, ?, ?)"),
@@ -187,6 +188,7 @@ int main(int argc, char *argv[])
     const double analysisPerRun = since(t0) / inProcess;
     double archiveInProcess = 0;
     qint64 keptBytes = 0;
+    QString reportText; // a real run's, for the spc archive's runs
     {
         const auto location = archive::parseArchiveUrl(
             QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("inprocess.sqlite")), &why);
@@ -204,6 +206,8 @@ int main(int argc, char *argv[])
         QSqlQuery q(a->db());
         ok = a->run(q, QStringLiteral("SELECT sum(length(data)) FROM run_files"), {}, &why) && q.next() && ok;
         keptBytes = q.value(0).toLongLong() / inProcess;
+        ok = a->run(q, QStringLiteral("SELECT report FROM runs"), {}, &why) && q.next() && ok;
+        reportText = q.value(0).toString();
     }
     if (!ok) {
         std::printf("a run failed\n");
@@ -233,8 +237,9 @@ int main(int argc, char *argv[])
                 double(keptBytes) / 1e3, double(bytes) / files / 1e3);
 
     // 2. spc over 10,000 runs.
-    std::printf("\n2. calorvue-archive spc over %d runs of one equipment, start to exit, median of %d\n",
-                kSpcRuns, runs);
+    std::printf("\n2. calorvue-archive spc over %d runs of one equipment, start to exit, median of %d\n"
+                "   (each run's row holds a real report text, %lld bytes)\n",
+                kSpcRuns, runs, qlonglong(reportText.toUtf8().size()));
     struct Engine
     {
         const char *name;
@@ -253,7 +258,7 @@ int main(int argc, char *argv[])
         {
             const auto location = archive::parseArchiveUrl(e.url, &why);
             const auto a = archive::Archive::open(*location, &why);
-            if (!a || !fillRuns(*a, kSpcRuns)) {
+            if (!a || !fillRuns(*a, kSpcRuns, reportText)) {
                 std::printf("%s: %s\n", e.name, qPrintable(why));
                 return 1;
             }

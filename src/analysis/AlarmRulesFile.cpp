@@ -11,7 +11,7 @@ namespace calorvue::analysis {
 namespace {
 
 // A few dozen short lines; anything much larger is not ours.
-constexpr qint64 kMaxFileBytes = 64 * 1024;
+constexpr qint64 kMaxFileBytes = qint64(64) * 1024;
 
 QString fileNote(const QString &why)
 {

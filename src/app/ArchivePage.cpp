@@ -3,6 +3,7 @@
 #include "app/DriftChartWidget.h"
 #include "app/PanelParts.h"
 #include "archive/ArchiveLocation.h"
+#include "archive/ArchiveProbe.h"
 #include "archive/DriftChart.h"
 #include "archive/RunFigures.h"
 #include "archive/RunFile.h"
@@ -23,6 +24,7 @@
 #include <QMessageBox>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace calorvue {
 
@@ -133,8 +135,13 @@ ArchivePage::ArchivePage(const ProgramFolder &folder, QWidget *parent)
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setWordWrap(false);
     const int widths[archive::RunTableModel::ColumnCount] = {96, 84, 74, 58, 36, 100, 48, 86, 150};
+    // Never narrower than the header's own text (with its sort mark's room).
+    const QFontMetrics headerMetrics(m_table->horizontalHeader()->font());
     for (int c = 0; c < archive::RunTableModel::ColumnCount; ++c)
-        m_table->setColumnWidth(c, widths[c]);
+        m_table->setColumnWidth(
+            c, std::max(widths[c],
+                        headerMetrics.horizontalAdvance(m_model->headerData(c, Qt::Horizontal).toString()) +
+                            16));
     column->addWidget(m_table, 6);
 
     auto *chartRow = new QHBoxLayout;
@@ -192,8 +199,50 @@ ArchivePage::ArchivePage(const ProgramFolder &folder, QWidget *parent)
 
 ArchivePage::~ArchivePage()
 {
+    // A connection still waiting on a server ends within its own limit.
+    if (m_connecting) {
+        m_connecting->wait();
+        delete m_connecting.data();
+    }
     // The model goes before the archive it reads.
     m_model->setArchive(nullptr);
+}
+
+void ArchivePage::showUnavailable(const QString &why)
+{
+    m_archive.reset();
+    m_model->setArchive(nullptr);
+    m_header->setCaption(QStringLiteral("ARCHIVIO"));
+    m_header->setAccessibleName(QStringLiteral("ARCHIVIO"));
+    m_chart->clear(QStringLiteral("Archivio non disponibile"));
+    m_count->clear();
+    m_count->setAccessibleName(QString());
+    emit message(why, true);
+}
+
+void ArchivePage::startConnecting(const QString &url)
+{
+    const quint64 opening = m_openings;
+    m_header->setCaption(QStringLiteral("ARCHIVIO \u2014 connessione\u2026"));
+    m_header->setAccessibleName(QStringLiteral("ARCHIVIO, connessione in corso"));
+    m_chart->clear(QStringLiteral("connessione\u2026"));
+    auto answer = std::make_shared<archive::ArchiveProbe>();
+    m_connecting = QThread::create([url, answer] { *answer = archive::probeArchive(url); });
+    connect(m_connecting, &QThread::finished, this, [this, answer, opening] {
+        m_connecting->deleteLater();
+        m_connecting = nullptr;
+        if (opening != m_openings)
+            return; // the page was closed (or opened again) meanwhile
+        if (!answer->ok) {
+            showUnavailable(answer->text);
+            return;
+        }
+        // The server has just answered: opening here takes no longer than a query.
+        m_serverAnswered = true;
+        openArchive();
+        m_serverAnswered = false;
+    });
+    m_connecting->start();
 }
 
 bool ArchivePage::openArchive()
@@ -201,19 +250,22 @@ bool ArchivePage::openArchive()
     const QString url = archive::settingsArchiveUrl(m_folder);
     QString why;
     const std::optional<archive::ArchiveLocation> location = archive::parseArchiveUrl(url, &why);
-    if (location) {
-        m_model->setArchive(nullptr);
-        m_archive = archive::Archive::open(*location, &why);
+    if (!location) {
+        ++m_openings;
+        showUnavailable(QStringLiteral("archivio ") + archive::withoutPassword(url) + QStringLiteral(": ") +
+                        why);
+        return false;
     }
-    if (!location || !m_archive) {
-        m_archive.reset();
-        m_model->setArchive(nullptr);
-        m_header->setCaption(QStringLiteral("ARCHIVIO"));
-        m_chart->clear(QStringLiteral("Archivio non disponibile"));
-        emit message(location ? why
-                              : QStringLiteral("archivio ") + archive::withoutPassword(url) +
-                                    QStringLiteral(": ") + why,
-                     true);
+    m_model->setArchive(nullptr);
+    m_archive.reset();
+    if (location->engine == archive::ArchiveLocation::Engine::Postgres && !m_serverAnswered) {
+        ++m_openings;
+        startConnecting(url);
+        return false;
+    }
+    m_archive = archive::Archive::open(*location, &why);
+    if (!m_archive) {
+        showUnavailable(why);
         return false;
     }
     m_model->setArchive(m_archive.get());
@@ -233,6 +285,7 @@ bool ArchivePage::openArchive()
 
 void ArchivePage::closeArchive()
 {
+    ++m_openings; // an answer still on its way is for a page no longer shown
     m_model->setArchive(nullptr);
     m_archive.reset();
 }
@@ -417,7 +470,7 @@ QString ArchivePage::recordingFor(const archive::RunSummary &run)
     if (!m_scratch)
         m_scratch = std::make_unique<QTemporaryDir>();
     QString why;
-    const QString path = archive::recordingForOpening(*m_archive, run, m_scratch->path(), &why);
+    QString path = archive::recordingForOpening(*m_archive, run, m_scratch->path(), &why);
     if (path.isEmpty())
         emit message(why, true);
     return path;

@@ -3,7 +3,9 @@
 #include "archive/RunTableModel.h"
 #include "core/ProgramFolder.h"
 
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -35,7 +37,12 @@ public:
     // Opens the archive of the settings and shows it; false (said through
     // message()) when it cannot be opened. The connection is closed again by
     // closeArchive(), so that the file is not held while the page is hidden.
+    // A PostgreSQL server is first reached from a thread of its own, "connessione…"
+    // shown meanwhile (false then, connecting() true): one that is down or
+    // does not answer holds that thread up to the connect time, never the
+    // window; the page opens the archive once the server has answered.
     bool openArchive();
+    bool connecting() const { return m_connecting != nullptr; }
     void closeArchive();
     archive::Archive *archive() const { return m_archive.get(); }
     // The runs entered since the table was read (an archiving ended).
@@ -91,6 +98,8 @@ private:
     void updateChart();
     void updateCount();
     bool requireArchive();
+    void startConnecting(const QString &url);
+    void showUnavailable(const QString &why);
     std::optional<archive::RunSummary> singleSelected();
 
     ProgramFolder m_folder;
@@ -105,6 +114,9 @@ private:
     DriftChartWidget *m_chart;
     std::vector<QString> m_chartShas; // the chart's points' runs
     bool m_filling = false;
+    QPointer<QThread> m_connecting; // reaching the server
+    quint64 m_openings = 0;         // a connection's answer is for the latest opening only
+    bool m_serverAnswered = false;
     Confirmer m_confirm;
     TextAsker m_askText;
     DetailsAsker m_askDetails;

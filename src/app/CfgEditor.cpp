@@ -184,9 +184,9 @@ QString CfgEditor::problem() const
 {
     const CfgInfo cfg = configuration();
     if (m_mode != Mode::Edit)
-        if (const QString p = cfgNameProblem(m_folder, cfg.Name); !p.isEmpty())
+        if (QString p = cfgNameProblem(m_folder, cfg.Name); !p.isEmpty())
             return p;
-    if (const QString p = cfgContentProblem(cfg); !p.isEmpty())
+    if (QString p = cfgContentProblem(cfg); !p.isEmpty())
         return p;
     bool anyInUse = false;
     for (int n = 1; n <= kChannelCount; ++n)

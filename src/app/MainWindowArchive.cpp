@@ -160,6 +160,8 @@ bool MainWindowArchive::replaySelectedRun()
     const QString path = m_page->recordingFor(runs.front());
     if (path.isEmpty())
         return false;
+    // Its report prints the details the archive keeps for it.
+    m_replay.setRunDetails(path, runs.front().details);
     close();
     if (m_replay.openRecordingAt(path))
         return true;
@@ -183,6 +185,7 @@ void MainWindowArchive::compareSelected()
     const QString earlier = later.isEmpty() ? QString() : m_page->recordingFor(runs[1]);
     if (earlier.isEmpty())
         return;
+    m_replay.setRunDetails(later, runs[0].details);
     close();
     if (!m_replay.openRecordingAt(later)) {
         show();

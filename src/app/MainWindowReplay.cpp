@@ -226,6 +226,19 @@ bool MainWindowReplay::compareWith(const QString &path)
     return true;
 }
 
+void MainWindowReplay::setRunDetails(const QString &path, const report::RunDetails &details)
+{
+    const QString key = QFileInfo(path).canonicalFilePath();
+    if (!key.isEmpty())
+        m_runDetails[key] = details;
+}
+
+report::RunDetails MainWindowReplay::runDetails(const QString &path) const
+{
+    const auto found = m_runDetails.find(QFileInfo(path).canonicalFilePath());
+    return found == m_runDetails.end() ? report::RunDetails{} : found->second;
+}
+
 void MainWindowReplay::writeReport()
 {
     if (!m_replay)
@@ -250,6 +263,7 @@ void MainWindowReplay::writeReport()
         request.programDir = m_window.folder().path();
     request.options = m_replay->analysisOptions();
     request.pdfPath = pdf;
+    request.details = runDetails(recordingPath);
     const QString clash = reportInputClash(request);
     if (!clash.isEmpty()) {
         m_window.GUI_ShowMsgBoxError(QStringLiteral("Rapporto: ") + clash +

@@ -1,10 +1,12 @@
 #pragma once
 #include "analysis/RecipeSettings.h"
 #include "core/Records.h"
+#include "report/RunDetails.h"
 
 #include <QObject>
 #include <QPointer>
 #include <functional>
+#include <map>
 #include <memory>
 
 class QDialog;
@@ -55,6 +57,11 @@ public:
     // RAPPORTO: the whole recording's report as PDF and JSON, by the recipe
     // UNIFORMITÀ judges with and against the reference CONFRONTA opened.
     void writeReport();
+    // The run details of a recording this window knows (the one it has just
+    // recorded, one opened from ARCHIVIO): RAPPORTO prints them in the
+    // report's header when that recording is the one in replay.
+    void setRunDetails(const QString &path, const report::RunDetails &details);
+    report::RunDetails runDetails(const QString &path) const;
     // Asks for a recording in dati/logfiles (APRI REGISTRAZIONE's, CONFRONTA's
     // and CALIBRAZIONE's chooser); empty when the operator cancels.
     QString choose(const QString &title);
@@ -88,6 +95,7 @@ private:
     FileChooser m_choose;
     SaveChooser m_chooseSave;
     Confirmer m_confirm;
+    std::map<QString, report::RunDetails> m_runDetails; // by the file's canonical path
 };
 
 } // namespace calorvue

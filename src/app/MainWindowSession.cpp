@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <algorithm>
 #include <cstdio>
 
 namespace calorvue {
@@ -41,7 +42,6 @@ MainWindowSession::MainWindowSession(frmMain &window) : QObject(&window), m_wind
     const int left = captionRight + 16;
     // The run's details (wafer, station, lot, comment) open from the header,
     // over the views, and stay editable while recording.
-    const int buttonWidth = 64;
     line->setGeometry(left, 3, header->width() - 6 - left, header->height() - 6);
     m_detailsButton = new QToolButton(header);
     m_detailsButton->setObjectName(QStringLiteral("cmdDettagliProva"));
@@ -50,7 +50,10 @@ MainWindowSession::MainWindowSession(frmMain &window) : QObject(&window), m_wind
     m_detailsButton->setAccessibleName(QStringLiteral("Dettagli della prova"));
     m_detailsButton->setAccessibleDescription(
         QStringLiteral("Wafer, stazione, lotto e commento che entrano nell'archivio con la registrazione"));
-    // At the header's left end: the recording line keeps all the room right of the caption.
+    // At the header's left end: the recording line keeps all the room right
+    // of the caption. As wide as its word in the header's font.
+    const int buttonWidth =
+        std::max(64, m_detailsButton->fontMetrics().horizontalAdvance(m_detailsButton->text()) + 16);
     m_detailsButton->setGeometry(6, 3, buttonWidth, header->height() - 6);
     m_details = new RunDetailsPanel(window.picPanelLeggiTC());
     m_details->load(window.folder());
@@ -241,6 +244,8 @@ void MainWindowSession::recordingClosed(const QString &path)
     const bool known = QFileInfo(path).fileName() == m_offsetsOf;
     m_archiver->archive(path, m_details->details(), known ? std::optional(m_offsetsInForce) : std::nullopt);
     m_offsetsOf.clear();
+    // A report made of it in this window says what the panel said.
+    m_replay->setRunDetails(path, m_details->details());
 }
 
 void MainWindowSession::passEnded(const PassRecord &)

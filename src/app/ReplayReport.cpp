@@ -53,6 +53,7 @@ ReplayReportResult writeReplayReport(const ReplayReportRequest &request)
     options.reference = request.reference;
     options.dir = request.programDir;
     options.pdf = request.pdfPath;
+    options.details = request.details;
 
     QByteArray json;
     bool pdfFailed = false;

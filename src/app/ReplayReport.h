@@ -1,5 +1,6 @@
 #pragma once
 #include "analysis/AnalysisOptions.h"
+#include "report/RunDetails.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,7 @@ struct ReplayReportRequest
     QString programDir;
     analysis::AnalysisOptions options;
     QString pdfPath;
+    report::RunDetails details; // printed in the report's header
 };
 
 struct ReplayReportResult

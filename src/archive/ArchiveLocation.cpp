@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 #include <QUrlQuery>
+#include <algorithm>
 
 namespace calorvue::archive {
 
@@ -38,6 +39,29 @@ QString withoutPassword(const QString &url)
     text.replace(inAuthority, QStringLiteral("\\1@"));
     text.replace(inQuery, QStringLiteral("\\1***"));
     return text;
+}
+
+void maskPasswordsInArguments(int argc, char *argv[])
+{
+    // Latin-1 keeps one character per byte, so the match's place is the bytes'.
+    static const QRegularExpression inAuthority(
+        QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://[^/:@]*:([^@/]*)@"));
+    static const QRegularExpression inQuery(QStringLiteral("password=([^&]*)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    for (int i = 1; i < argc; ++i) {
+        char *arg = argv[i];
+        const QString text = QString::fromLatin1(arg);
+        // "--db=URL" as well as "--db URL".
+        const qsizetype eq = text.startsWith(QStringLiteral("--")) ? text.indexOf(QLatin1Char('=')) : -1;
+        const qsizetype from = eq < 0 ? 0 : eq + 1;
+        const QRegularExpressionMatch authority = inAuthority.match(text.mid(from));
+        if (authority.hasMatch())
+            std::fill_n(arg + from + authority.capturedStart(1), authority.capturedLength(1), '*');
+        for (auto it = inQuery.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            std::fill_n(arg + m.capturedStart(1), m.capturedLength(1), '*');
+        }
+    }
 }
 
 std::optional<ArchiveLocation> parseArchiveUrl(const QString &text, QString *why)

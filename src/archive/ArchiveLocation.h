@@ -33,6 +33,13 @@ std::optional<ArchiveLocation> parseArchiveUrl(const QString &url, QString *why)
 // that could not be parsed.
 QString withoutPassword(const QString &url);
 
+// Overwrites with '*', in place, each password written into the program's
+// arguments (an address "scheme://user:secret@host" or a "password=secret"
+// parameter): the arguments are the process list's, which anyone on the
+// machine may read for as long as the program runs. Called once the
+// arguments have been taken (QCoreApplication::arguments() reads argv).
+void maskPasswordsInArguments(int argc, char *argv[]);
+
 // sqlite:<program folder>/dati/archivio.sqlite
 QString defaultArchiveUrl(const ProgramFolder &folder);
 

@@ -2,6 +2,7 @@
 #include "analysis/AnalysisOptions.h"
 #include "archive/Archive.h"
 #include "core/OneBased.h"
+#include "report/RunDetails.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,12 +11,9 @@
 
 namespace calorvue::archive {
 
-// The run details given when recording or importing ("" when not given).
-struct RunDetails
-{
-    QString wafer, station, lot, comment;
-    bool operator==(const RunDetails &) const = default;
-};
+// The run details given when recording or importing ("" when not given): the
+// report's own, so that a run's report prints what the archive keeps.
+using RunDetails = report::RunDetails;
 
 // What became of one file given to import.
 struct ImportOutcome

@@ -79,6 +79,12 @@ const std::vector<QStringList> &migrations()
                         " before_c DOUBLE PRECISION NOT NULL,"
                         " after_c DOUBLE PRECISION NOT NULL,"
                         " PRIMARY KEY (applied_at, sha256, channel))")},
+        // Version 3. The drift chart reads the runs' side from this index
+        // alone, already in time order: never the run's row, whose report
+        // text spans several pages in SQLite and would be walked through for
+        // every run to reach the columns after it.
+        {QStringLiteral("CREATE INDEX runs_for_charts ON runs"
+                        " (equipment, start, file, configuration, excluded_reason, sha256)")},
     };
     return steps;
 }

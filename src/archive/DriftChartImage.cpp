@@ -46,19 +46,20 @@ Axis axisFor(std::vector<double> values, const QRectF &plot)
     return a;
 }
 
-QString number(double v)
+// A limit's value: one decimal more than its axis's labels.
+QString number(double v, int decimals)
 {
-    return QString::number(v, 'g', 5).replace(QLatin1Char('.'), QLatin1Char(','));
+    return QString::number(v, 'f', decimals).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-void hLine(QPainter &p, const Axis &a, double v, const QPen &pen, const QString &label)
+void hLine(QPainter &p, const Axis &a, double v, const QPen &pen, const QString &label, int decimals)
 {
     const double y = a.y(v);
     p.setPen(pen);
     p.drawLine(QPointF(a.plot.left(), y), QPointF(a.plot.right(), y));
     p.setPen(Qt::black);
     p.drawText(QRectF(a.plot.right() + 6, y - 10, 110, 20), Qt::AlignLeft | Qt::AlignVCenter,
-               label + QLatin1Char(' ') + number(v));
+               label + QLatin1Char(' ') + number(v, decimals));
 }
 
 void band(QPainter &p, const Axis &a, double from, double to, const QColor &color)
@@ -70,6 +71,31 @@ void band(QPainter &p, const Axis &a, double from, double to, const QColor &colo
 }
 
 } // namespace
+
+AxisTicks axisTicks(double lo, double hi, int wanted)
+{
+    AxisTicks t;
+    if (!std::isfinite(lo) || !std::isfinite(hi) || !(hi > lo))
+        return t;
+    // The largest round step that still gives `wanted` intervals.
+    const double raw = (hi - lo) / std::max(1, wanted);
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    double step = power;
+    for (const double m : {2.0, 5.0})
+        if (m * power <= raw * (1 + 1e-9))
+            step = m * power;
+    t.decimals = std::max(0, -int(std::floor(std::log10(step) + 1e-9)));
+    // Counted in steps, not added up, so that no rounding creeps in.
+    const auto first = qint64(std::ceil(lo / step - 1e-9)), last = qint64(std::floor(hi / step + 1e-9));
+    for (qint64 k = first; k <= last; ++k)
+        t.values.push_back(k == 0 ? 0.0 : double(k) * step);
+    return t;
+}
+
+QString AxisTicks::text(double v) const
+{
+    return QString::number(v, 'f', decimals).replace(QLatin1Char('.'), QLatin1Char(','));
+}
 
 namespace {
 
@@ -171,20 +197,38 @@ void paintDriftChart(QPainter &p, const DriftChartPicture &picture, QSize size)
     p.setPen(Qt::gray);
     p.drawRect(iPlot);
     p.drawRect(mrPlot);
-    if (c.center) {
-        hLine(p, ia, *c.center, QPen(Qt::darkGreen, 1.5), QStringLiteral("LC"));
-        hLine(p, ia, *c.ucl, QPen(kRuleColor, 1.5, Qt::DashLine), QStringLiteral("LSC"));
-        hLine(p, ia, *c.lcl, QPen(kRuleColor, 1.5, Qt::DashLine), QStringLiteral("LIC"));
-        hLine(p, ma, *c.mrBar, QPen(Qt::darkGreen, 1.5), QStringLiteral("MR"));
-        hLine(p, ma, kD4 * *c.mrBar, QPen(kRuleColor, 1.5, Qt::DashLine), QStringLiteral("LSC"));
-    }
-    // Value ticks at the ends of each axis.
+    // Value ticks at round steps along each axis, a short mark at the plot's
+    // edge; fewer where the plot is too short for the labels to stand apart.
+    auto ticksFor = [&](const Axis &a, int wanted) {
+        AxisTicks ticks;
+        for (; wanted >= 1; --wanted) {
+            ticks = axisTicks(a.lo, a.hi, wanted);
+            if (ticks.values.size() < 2 || std::abs(a.y(ticks.values[0]) - a.y(ticks.values[1])) >= 1.2 * px)
+                return ticks;
+        }
+        // Even one round step is too tall: its ends only.
+        if (ticks.values.size() > 2)
+            ticks.values = {ticks.values.front(), ticks.values.back()};
+        return ticks;
+    };
+    const AxisTicks iTicks = ticksFor(ia, 3), mTicks = ticksFor(ma, 2);
     p.setPen(Qt::black);
-    for (const Axis *a : {&ia, static_cast<const Axis *>(&ma)}) {
-        p.drawText(QRectF(0, a->plot.top() - 8 * k, left - 6, 16 * k), Qt::AlignRight | Qt::AlignVCenter,
-                   number(a->hi));
-        p.drawText(QRectF(0, a->plot.bottom() - 8 * k, left - 6, 16 * k), Qt::AlignRight | Qt::AlignVCenter,
-                   number(a->lo));
+    for (const auto &[a, ticks] :
+         {std::pair{&ia, &iTicks}, std::pair{static_cast<const Axis *>(&ma), &mTicks}}) {
+        for (const double v : ticks->values) {
+            const double y = a->y(v);
+            p.drawLine(QPointF(left - 4, y), QPointF(left, y));
+            p.drawText(QRectF(0, y - 8 * k, left - 6, 16 * k), Qt::AlignRight | Qt::AlignVCenter,
+                       ticks->text(v));
+        }
+    }
+    if (c.center) {
+        const int iDecimals = iTicks.decimals + 1, mDecimals = mTicks.decimals + 1;
+        hLine(p, ia, *c.center, QPen(Qt::darkGreen, 1.5), QStringLiteral("LC"), iDecimals);
+        hLine(p, ia, *c.ucl, QPen(kRuleColor, 1.5, Qt::DashLine), QStringLiteral("LSC"), iDecimals);
+        hLine(p, ia, *c.lcl, QPen(kRuleColor, 1.5, Qt::DashLine), QStringLiteral("LIC"), iDecimals);
+        hLine(p, ma, *c.mrBar, QPen(Qt::darkGreen, 1.5), QStringLiteral("MR"), mDecimals);
+        hLine(p, ma, kD4 * *c.mrBar, QPen(kRuleColor, 1.5, Qt::DashLine), QStringLiteral("LSC"), mDecimals);
     }
     p.drawText(QRectF(left, mrPlot.top() - 22 * k, 300 * k, 18 * k), Qt::AlignLeft,
                QStringLiteral("Escursione mobile"));

@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace calorvue::archive {
 
@@ -30,6 +31,18 @@ QImage driftChartImage(const DriftChartPicture &picture, QSize size = kDriftPict
 void paintDriftChart(QPainter &p, const DriftChartPicture &picture, QSize size);
 // The x of point i of n in a chart of that size and font (for a click on a point).
 double driftChartPointX(int i, int n, QSize size, int fontPixels);
+// The values an axis from lo to hi is labelled with: the multiples of a round
+// step (1, 2 or 5 × 10^n) inside it, the largest giving at least `wanted`
+// steps across the span, each written with the decimals the step needs ("99,8",
+// "100,0", "100,2"), never five significant digits of an arbitrary end.
+struct AxisTicks
+{
+    std::vector<double> values;
+    int decimals = 0;
+    QString text(double v) const; // with a decimal comma
+};
+AxisTicks axisTicks(double lo, double hi, int wanted = 3);
+
 bool writeDriftChartPng(const DriftChartPicture &picture, const QString &path, QString *why);
 
 } // namespace calorvue::archive

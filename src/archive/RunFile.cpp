@@ -25,7 +25,7 @@ QString recordingForOpening(Archive &archive, const RunSummary &run, const QStri
         return run.path;
     // A copy made earlier in this session is used again: it was checked when written.
     const QString folder = QDir(scratchFolder).filePath(run.sha256);
-    const QString copy = QDir(folder).filePath(run.file);
+    QString copy = QDir(folder).filePath(run.file);
     if (QFileInfo(copy).isFile() && fileSha256(copy) == run.sha256)
         return copy;
     if (!QDir().mkpath(folder)) {

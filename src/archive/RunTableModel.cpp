@@ -140,12 +140,25 @@ void RunTableModel::fetchMore(const QModelIndex &parent)
 
 QVariant RunTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+    if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
         return {};
+    // The long words shortened on the header, whole in its tooltip and for a
+    // screen reader, so that the table fits a small screen.
     static const char *const kTitles[ColumnCount] = {"Data e ora",  "Apparecchiatura", "Configurazione",
                                                      "Operatore",   "Righe",           "Esito",
                                                      "3\u03C3 max", "Escursione max",  "Registrazione"};
-    return section >= 0 && section < ColumnCount ? QString::fromUtf8(kTitles[section]) : QVariant();
+    static const char *const kShort[ColumnCount] = {"Data e ora",  "Apparecch.",  "Config.",
+                                                    "Operatore",   "Righe",       "Esito",
+                                                    "3\u03C3 max", "Escurs. max", "Registrazione"};
+    switch (role) {
+    case Qt::DisplayRole:
+        return QString::fromUtf8(kShort[section]);
+    case Qt::ToolTipRole:
+    case Qt::AccessibleTextRole:
+        return QString::fromUtf8(kTitles[section]);
+    default:
+        return {};
+    }
 }
 
 QVariant RunTableModel::data(const QModelIndex &index, int role) const

@@ -253,7 +253,7 @@ QString eventLineText(const RecordingEvent &e)
     return fields.join(QLatin1Char(','));
 }
 
-EventsFileWriter::EventsFileWriter(QString recordingPath) : m_path(eventsPathFor(recordingPath)) {}
+EventsFileWriter::EventsFileWriter(const QString &recordingPath) : m_path(eventsPathFor(recordingPath)) {}
 
 EventsFileWriter::~EventsFileWriter()
 {

@@ -54,7 +54,7 @@ public:
         Dropped // an earlier event failed; the file takes no more lines
     };
 
-    explicit EventsFileWriter(QString recordingPath);
+    explicit EventsFileWriter(const QString &recordingPath);
     ~EventsFileWriter();
     EventsFileWriter(const EventsFileWriter &) = delete;
     EventsFileWriter &operator=(const EventsFileWriter &) = delete;

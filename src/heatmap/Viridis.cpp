@@ -125,7 +125,9 @@ int viridisIndex(double fraction)
         return 0;
     if (fraction >= 1.0)
         return kViridisSize - 1;
-    return int(fraction * (kViridisSize - 1) + 0.5);
+    // The fraction is in (0, 1) here, so the value is positive and this rounds it
+    // half up, as the heat map's per-pixel rounding does.
+    return int(fraction * (kViridisSize - 1) + 0.5); // NOLINT(bugprone-incorrect-roundings)
 }
 
 QRgb viridis(double fraction)

@@ -95,7 +95,7 @@ bool parseRecordOptions(const QStringList &args, const QString &defaultDir, Reco
             *message = QStringLiteral("manca il valore di ") + opt + QStringLiteral(" (vedi --help)");
             return false;
         }
-        const QString v = args[++i];
+        const QString &v = args[++i];
         bool ok = true;
         if (opt == QLatin1String("--dir")) {
             ok = !v.isEmpty();

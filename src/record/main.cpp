@@ -1,6 +1,7 @@
 // calorvue-record: reads the instrument and records without a window. See --help.
 #include "HeadlessRecorder.h"
 #include "RecordOptions.h"
+#include "archive/ArchiveLocation.h"
 #include "core/AppVersion.h"
 #include "core/ProgramFolder.h"
 
@@ -30,6 +31,8 @@ int main(int argc, char **argv)
     bool helpOnly = false;
     QStringList args = app.arguments();
     args.removeFirst();
+    // A password in --db's address leaves the process list (the arguments are taken).
+    calorvue::archive::maskPasswordsInArguments(argc, argv);
     if (!calorvue::parseRecordOptions(args,
                                       calorvue::defaultProgramFolder(QCoreApplication::applicationDirPath()),
                                       options, &message, &helpOnly)) {

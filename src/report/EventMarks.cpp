@@ -30,7 +30,7 @@ QString eventTimeText(double t)
 
 QString eventWords(const RecordingEvent &e)
 {
-    const QString kind = eventKindText(e.kind);
+    QString kind = eventKindText(e.kind);
     switch (e.kind) {
     case RecordingEvent::Kind::Note:
         return kind + QStringLiteral(": ") + e.text;

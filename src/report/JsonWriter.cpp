@@ -51,8 +51,10 @@ JsonWriter &JsonWriter::endArray()
 JsonWriter &JsonWriter::key(const char *name)
 {
     separate();
-    writeString(QString::fromLatin1(name));
-    m_out += ':';
+    // A key is one of the contract's names, plain ASCII with nothing to escape.
+    m_out += '"';
+    m_out += name;
+    m_out += "\":";
     m_afterKey = true;
     return *this;
 }
@@ -92,8 +94,20 @@ JsonWriter &JsonWriter::value(const QString &v)
 void JsonWriter::writeString(const QString &v)
 {
     m_out += '"';
-    for (const QChar ch : v) {
-        const char16_t u = ch.unicode();
+    // The characters that need no escape go in by runs, as UTF-8: one at a
+    // time would cost an allocation each (a chart of ten thousand runs is
+    // half a million of them) and would split a surrogate pair in two.
+    qsizetype plain = 0;
+    auto flush = [&](qsizetype end) {
+        if (end > plain)
+            m_out += QStringView(v).mid(plain, end - plain).toUtf8();
+    };
+    for (qsizetype i = 0; i < v.size(); ++i) {
+        const char16_t u = v[i].unicode();
+        if (u >= 0x20 && u != '"' && u != '\\')
+            continue;
+        flush(i);
+        plain = i + 1;
         switch (u) {
         case '"':
             m_out += "\\\"";
@@ -111,12 +125,10 @@ void JsonWriter::writeString(const QString &v)
             m_out += "\\t";
             break;
         default:
-            if (u < 0x20)
-                m_out += QByteArray("\\u00") + QByteArray::number(u, 16).rightJustified(2, '0');
-            else
-                m_out += QString(ch).toUtf8();
+            m_out += QByteArray("\\u00") + QByteArray::number(u, 16).rightJustified(2, '0');
         }
     }
+    flush(v.size());
     m_out += '"';
 }
 

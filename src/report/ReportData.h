@@ -5,6 +5,7 @@
 #include "analysis/RecordingReader.h"
 #include "analysis/RowFigures.h"
 #include "files/EventsFile.h"
+#include "report/RunDetails.h"
 #include "trend/TrendSeries.h"
 
 #include <QString>
@@ -21,6 +22,7 @@ struct ReportData
     QString fileName;
     analysis::AnalysisOptions options; // what the figures were asked with
     analysis::RecordingHeader header;
+    RunDetails details; // what the operator said of the run, for the header
     bool complete = false;
     std::vector<analysis::BadLine> badLines;
     qint64 badLineCount = 0;

@@ -17,11 +17,13 @@ QString reportUsage()
         "                     [--pdf FILE.pdf] [--chart-png FILE.png] [--map-png FILE.png] [--quiet]\n"
         "                     [--calibrate T [--offsets FILE] [--write-offsets FILE]]\n"
         "                     [--alarm TIPO:CANALE:LIMITE[:ISTERESI[:RITARDO]]]...\n"
+        "                     [--wafer W] [--station S] [--lot L] [--comment C]\n"
         "                     REGISTRAZIONE.csv\n"
         "Stampa le cifre di uniformit\u00E0 della registrazione come oggetto JSON; con --pdf,\n"
         "--chart-png e --map-png scrive anche il rapporto PDF e le immagini del grafico e della mappa.\n"
         "--alarm (ripetibile) valuta le regole di allarme sulla registrazione; gli eventi del file\n"
         "_eventi.csv accanto alla registrazione sono sempre riportati.\n"
+        "--wafer, --station, --lot e --comment (i dettagli della prova) vanno nell'intestazione del PDF.\n"
         "--calibrate T calcola i nuovi offset da una stasi alla temperatura nota T (gli offset in\n"
         "vigore da --offsets o da dati/offset.tcr); --write-offsets li scrive nel formato di offset.tcr.\n"
         "Uscita: 0 rapporto fatto (conforme o senza criteri), 3 non conforme,\n"
@@ -143,6 +145,14 @@ bool parseReportOptions(const QStringList &argsIn, ReportOptions &o, QString *me
             ok = text(&o.offsets);
         } else if (a == QLatin1String("--write-offsets")) {
             ok = text(&o.writeOffsets);
+        } else if (a == QLatin1String("--wafer")) {
+            ok = text(&o.details.wafer);
+        } else if (a == QLatin1String("--station")) {
+            ok = text(&o.details.station);
+        } else if (a == QLatin1String("--lot")) {
+            ok = text(&o.details.lot);
+        } else if (a == QLatin1String("--comment")) {
+            ok = text(&o.details.comment);
         } else if (a == QLatin1String("--per-row")) {
             o.perRow = true;
         } else if (a == QLatin1String("--quiet")) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "analysis/AlarmRule.h"
 #include "analysis/AnalysisOptions.h"
+#include "report/RunDetails.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,6 +31,7 @@ struct ReportOptions
     std::optional<double> calibrate;         // --calibrate T: the soak's reference temperature
     QString offsets;                         // --offsets FILE: the offsets in force during the soak
     QString writeOffsets;                    // --write-offsets FILE: where the new offsets go
+    RunDetails details;                      // --wafer, --station, --lot, --comment: for the PDF's header
 };
 
 QString reportUsage();

@@ -108,14 +108,14 @@ void drawFields(PageFlow &f, const std::vector<Field> &fields, int columns)
     for (int c = 0; c < columns; ++c) {
         double labelW = 0;
         for (int r = 0; r < rows; ++r) {
-            const std::size_t i = std::size_t(c * rows + r);
+            const std::size_t i = std::size_t(c) * std::size_t(rows) + std::size_t(r);
             if (i < fields.size())
                 labelW = std::max(labelW, f.metrics(label).horizontalAdvance(fields[i].first));
         }
         labelW += f.mm(2.5);
         const double x = c * columnW;
         for (int r = 0; r < rows; ++r) {
-            const std::size_t i = std::size_t(c * rows + r);
+            const std::size_t i = std::size_t(c) * std::size_t(rows) + std::size_t(r);
             if (i >= fields.size())
                 break;
             const QRectF cell(x, f.y + r * rowH, columnW - f.mm(3), rowH);
@@ -519,6 +519,9 @@ bool writeReportPdf(const ReportData &d, const MapConfiguration &map, QIODevice 
     drawTitle(f, d);
     drawFields(f, headerFields(d), 2);
     f.y += f.mm(1.5);
+    const QString comment = commentText(d);
+    if (!comment.isEmpty())
+        f.paragraph(comment, reportFont(9));
     f.paragraph(recipeText(d), reportFont(9));
     f.paragraph(windowText(d), reportFont(9));
 

@@ -154,6 +154,7 @@ int makeReport(const ReportOptions &o, const std::function<void(const QByteArray
         problem({std::nullopt, o.recording, why});
         return ExitNotRecording;
     }
+    data.details = o.details;
     readRecordingEvents(o.recording, &data);
     for (const QString &p : data.eventProblems)
         problem({std::nullopt, eventsPathFor(o.recording), p});

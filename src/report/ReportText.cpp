@@ -108,11 +108,26 @@ std::vector<Field> headerFields(const ReportData &d)
         {QStringLiteral("Ora fine"), h.end ? *h.end : QStringLiteral("\u2014 (registrazione interrotta)")},
         {QStringLiteral("Operatore"), orNone(h.operatorName)},
         {QStringLiteral("Apparecchiatura"), orNone(h.equipment)},
-        {QStringLiteral("Configurazione"), orNone(h.configuration)},
-        {QStringLiteral("Campionamento"), period},
-        {QStringLiteral("Righe"), rows},
-        {QStringLiteral("Righe non valide"), QString::number(d.badLineCount)}};
+        {QStringLiteral("Configurazione"), orNone(h.configuration)}};
+    // The run's details the operator gave, on one line each; those not given
+    // are left out rather than shown as a dash, which would read as "unknown".
+    for (const auto &[label, value] : {std::pair{QStringLiteral("Wafer"), d.details.wafer},
+                                       std::pair{QStringLiteral("Stazione"), d.details.station},
+                                       std::pair{QStringLiteral("Lotto"), d.details.lot}}) {
+        const QString shown = value.simplified();
+        if (!shown.isEmpty())
+            out.emplace_back(label, shown);
+    }
+    out.insert(out.end(), {{QStringLiteral("Campionamento"), period},
+                           {QStringLiteral("Righe"), rows},
+                           {QStringLiteral("Righe non valide"), QString::number(d.badLineCount)}});
     return out;
+}
+
+QString commentText(const ReportData &d)
+{
+    const QString comment = d.details.comment.simplified();
+    return comment.isEmpty() ? QString() : QStringLiteral("Commento: ") + comment;
 }
 
 QString recipeText(const ReportData &d)

@@ -36,7 +36,10 @@ VerdictWords verdictWords(const analysis::Verdict &verdict);
 QString checkText(const analysis::Check &check);
 
 using Field = std::pair<QString, QString>; // label, value
+// The recording's header with the run's details given (wafer, station, lot).
 std::vector<Field> headerFields(const ReportData &data);
+// The run's comment as a line of its own ("Commento: ..."); empty when none was given.
+QString commentText(const ReportData &data);
 QString recipeText(const ReportData &data);
 QString windowText(const ReportData &data);
 std::vector<Field> summaryFields(const ReportData &data);

@@ -80,7 +80,7 @@ void SessionEvents::write(const RecordingEvent &event)
 
 std::vector<analysis::ActiveAlarm> SessionEvents::acknowledge()
 {
-    const auto acked = m_engine.acknowledgeAll();
+    auto acked = m_engine.acknowledgeAll();
     if (const auto t = lastRowTime()) {
         for (const auto &a : acked)
             write(alarmEvent(RecordingEvent::Kind::Acknowledged, a.rule, a.tc, *t, std::nullopt));

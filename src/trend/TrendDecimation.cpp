@@ -94,7 +94,8 @@ void trendColumns(const TrendSeries &series, const TrendViewport &view, TrendCol
     const qint64 toMs = qint64(std::ceil(std::min(view.t1, kFar * 1000.0) * 1000.0));
     out.first = std::max(0, series.lowerBound(fromMs) - 1);
     out.last = std::min(n - 1, series.lowerBound(toMs + 1));
-    out.column.reserve(std::size_t(out.last - out.first + 1));
+    // A view ending before it starts leaves no sample in it, not a negative count.
+    out.column.reserve(std::size_t(std::max(out.last - out.first + 1, 0)));
     for (int i = out.first; i <= out.last; ++i) {
         const int x = pixel(view.xOf(double(series.timeMs(i)) / 1000.0));
         if (out.column.empty() || out.column.back() != x)

@@ -5,6 +5,7 @@
 // unchanged, else the archive's copy), and the window's ARCHIVIO command.
 #include "AppTestSupport.h"
 #include "ArchiveFixture.h"
+#include "PgServer.h"
 #include "RecordingReporter.h"
 #include "TempProgramFolder.h"
 #include "app/ArchivePage.h"
@@ -23,10 +24,16 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QTableView>
+#include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 #include <set>
 
@@ -108,6 +115,17 @@ bool selectRun(ArchivePage &page, const QString &sha256)
         return false;
     page.tblProve()->selectRow(row);
     return page.selectedRuns().size() == 1 && page.selectedRuns().front().sha256 == sha256;
+}
+
+// The PDF's text as pdftotext lays it out; empty when it could not be read.
+QString pdfText(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                                          QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 bool pick(QComboBox *box, const QString &text)
@@ -375,6 +393,86 @@ private slots:
         QCOMPARE(messages.last()[0].toString(), QStringLiteral("Archivio non disponibile"));
     }
 
+    // A PostgreSQL server is reached off the window's thread: one that never
+    // answers leaves the event loop turning ("connessione…" shown) until the
+    // connect time is up and it is said; one that answers opens the page.
+    void serverIsReachedWithoutHoldingTheWindow()
+    {
+        SilentServer silent;
+        QVERIFY(silent.listen());
+        PgServer pg;
+        QString why;
+        QString upUrl;
+        if (!PgServer::binDir().isEmpty()) {
+            QVERIFY2(pg.start(&why), qPrintable(why));
+            upUrl = pg.newDatabase(&why);
+            QVERIFY2(!upUrl.isEmpty(), qPrintable(why));
+        }
+        const QString silentUrl =
+            QStringLiteral("postgresql://calorvue@127.0.0.1:%1/archivio").arg(silent.port());
+        for (const QString &url : {silentUrl, upUrl}) {
+            if (url.isEmpty())
+                continue; // PostgreSQL is not installed: the server that answers is not tried
+            TempProgramFolder tmp;
+            auto ini =
+                std::make_unique<QSettings>(tmp.path(QStringLiteral("calorvue.ini")), QSettings::IniFormat);
+            ini->setValue(QStringLiteral("archive/url"), url);
+            ini.reset();
+            ArchivePage page(tmp.folder);
+            page.show();
+            QSignalSpy messages(&page, &ArchivePage::message);
+            int ticksWhileConnecting = 0;
+            QTimer tick;
+            tick.setInterval(20);
+            connect(&tick, &QTimer::timeout, &page,
+                    [&] { ticksWhileConnecting += page.connecting() ? 1 : 0; });
+            tick.start();
+            QVERIFY(!page.openArchive()); // not yet: the answer comes later
+            QVERIFY(page.connecting());
+            auto *header = page.findChild<Frame3D *>(QStringLiteral("fra3DArchivio"));
+            QVERIFY(header->caption().contains(QStringLiteral("connessione")));
+            if (url == silentUrl) {
+                QVERIFY(silent.waitForConnection(10000));
+                QTRY_VERIFY_WITH_TIMEOUT(ticksWhileConnecting >= 10, 4000);
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(!page.connecting(), 20000);
+            if (url == silentUrl) {
+                QCOMPARE(messages.size(), 1);
+                QVERIFY2(messages[0][0].toString().startsWith(QStringLiteral("archivio ") + silentUrl + ": "),
+                         qPrintable(messages[0][0].toString()));
+                QVERIFY(messages[0][1].toBool());
+                QVERIFY(!page.archive());
+                QCOMPARE(header->caption(), QStringLiteral("ARCHIVIO"));
+            } else {
+                QVERIFY2(messages.isEmpty(), qPrintable(messages.value(0).value(0).toString()));
+                QVERIFY(page.archive());
+                QVERIFY(header->caption().startsWith(QStringLiteral("ARCHIVIO \u2014 postgresql://")));
+                QCOMPARE(page.lblConteggio()->text(), QStringLiteral("0 prove"));
+            }
+        }
+    }
+
+    // Closing the page while a server is being reached drops its answer.
+    void pageClosedWhileConnecting()
+    {
+        SilentServer silent;
+        QVERIFY(silent.listen());
+        TempProgramFolder tmp;
+        auto ini =
+            std::make_unique<QSettings>(tmp.path(QStringLiteral("calorvue.ini")), QSettings::IniFormat);
+        ini->setValue(QStringLiteral("archive/url"),
+                      QStringLiteral("postgresql://calorvue@127.0.0.1:%1/archivio").arg(silent.port()));
+        ini.reset();
+        ArchivePage page(tmp.folder);
+        QSignalSpy messages(&page, &ArchivePage::message);
+        page.openArchive();
+        QVERIFY(silent.waitForConnection(10000));
+        page.closeArchive();
+        QTRY_VERIFY_WITH_TIMEOUT(!page.connecting(), 20000);
+        QVERIFY(messages.isEmpty()); // nothing said of a page no longer shown
+        QVERIFY(!page.archive());
+    }
+
     void archivioCommandOpensThePageAndChiudiGoesBack()
     {
         ArchiveRig rig;
@@ -399,6 +497,22 @@ private slots:
             for (const QString &line : b->text().split(QLatin1Char('\n')))
                 QVERIFY2(b->fontMetrics().horizontalAdvance(line) + 8 <= b->width(),
                          qPrintable(b->objectName()));
+        // Every column's header reads whole in its column; the full word in
+        // its tooltip and for a screen reader.
+        const QHeaderView *head = a->page()->tblProve()->horizontalHeader();
+        const RunTableModel *model = a->page()->model();
+        for (int c = 0; c < head->count(); ++c) {
+            const QString text = model->headerData(c, Qt::Horizontal).toString();
+            QVERIFY2(head->fontMetrics().horizontalAdvance(text) + 8 <= head->sectionSize(c),
+                     qPrintable(text));
+        }
+        for (const auto &[col, word] : {std::pair{RunTableModel::ColEquipment, "Apparecchiatura"},
+                                        std::pair{RunTableModel::ColConfiguration, "Configurazione"}}) {
+            QCOMPARE(model->headerData(col, Qt::Horizontal, Qt::ToolTipRole).toString(),
+                     QString::fromUtf8(word));
+            QCOMPARE(model->headerData(col, Qt::Horizontal, Qt::AccessibleTextRole).toString(),
+                     QString::fromUtf8(word));
+        }
         // The commands follow the selection; ESCLUDI reads INCLUDI on an excluded run.
         QVERIFY(!a->command(MainWindowArchive::CmdApri)->isEnabled());
         QVERIFY(selectRun(*a->page(), a->page()->model()->run(0)->sha256));
@@ -418,6 +532,7 @@ private slots:
 
     void settingsProvaSaysWhatItFound();
     void runDetailsGoWithTheClosedRecordingAndAreKept();
+    void rapportoPrintsTheArchivedRunsDetails();
     void passwordIsNeverKeptNorShown();
 
     void apriOpensTheRunInReplay()
@@ -517,7 +632,9 @@ void ArchivePageTest::runDetailsGoWithTheClosedRecordingAndAreKept()
         RunDetailsPanel *panel = session->runDetails();
         QVERIFY(panel->txtWafer()->text().isEmpty());
         w.showPage(frmMain::Page::LeggiTC);
-        session->runDetailsButton()->click();
+        QToolButton *button = session->runDetailsButton();
+        QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) + 8 <= button->width());
+        button->click();
         QVERIFY(panel->isVisible());
         panel->txtWafer()->setText(QStringLiteral("W-17"));
         panel->txtStazione()->setText(QStringLiteral("Camera 2"));
@@ -527,6 +644,17 @@ void ArchivePageTest::runDetailsGoWithTheClosedRecordingAndAreKept()
         session->recordingClosed(path);
         QTRY_COMPARE_WITH_TIMEOUT(archived.size(), 1, 10000);
         QCOMPARE(archived[0][1].toString(), QString());
+        // A report of the recording just made, in this window, says what the panel said.
+        const QString pdf = tmp.path(QStringLiteral("appena-fatta.pdf"));
+        session->replay()->setSaveChooser([&](const QString &, const QString &) { return pdf; });
+        QVERIFY(session->replay()->openRecordingAt(path));
+        session->replay()->writeReport();
+        const QString text = pdfText(pdf);
+        QVERIFY2(QRegularExpression(QStringLiteral("Wafer\\s+W-17")).match(text).hasMatch(),
+                 qPrintable(text));
+        QVERIFY2(QRegularExpression(QStringLiteral("Lotto\\s+L42")).match(text).hasMatch(), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Commento: dopo manutenzione")), qPrintable(text));
+        session->replay()->finish();
     }
     QString why;
     const auto location = parseArchiveUrl(defaultArchiveUrl(tmp.folder), &why);
@@ -542,6 +670,60 @@ void ArchivePageTest::runDetailsGoWithTheClosedRecordingAndAreKept()
     auto *session = new MainWindowSession(w);
     QCOMPARE(session->runDetails()->txtLotto()->text(), QStringLiteral("L42"));
     QVERIFY(reporter.texts.isEmpty());
+}
+
+void ArchivePageTest::rapportoPrintsTheArchivedRunsDetails()
+{
+    // Two runs: one with its details edited in the archive since, one without any.
+    ArchiveRig rig;
+    const QString withDetails = rig.add("01 02 2026", "10.00.00", "Forno 3", 1.0);
+    const QString without = rig.add("02 02 2026", "10.00.00", "Forno 3", 1.0);
+    QString why;
+    QVERIFY2(setDetails(*rig.archive, withDetails,
+                        {QStringLiteral("W-5"), QStringLiteral("Camera 1"), QStringLiteral("L3"),
+                         QStringLiteral("dopo la taratura")},
+                        &why),
+             qPrintable(why));
+    RecordingReporter reporter;
+    frmMain w(rig.tmp.folder, &reporter);
+    auto *session = new MainWindowSession(w);
+    w.show();
+    MainWindowArchive *a = session->archivePages();
+    QString pdf;
+    session->replay()->setSaveChooser([&](const QString &, const QString &) { return pdf; });
+    struct Case
+    {
+        QString sha256, pdf;
+        QStringList shown, absent;
+    };
+    const Case cases[] = {
+        {withDetails,
+         rig.tmp.path(QStringLiteral("con-dettagli.pdf")),
+         {QStringLiteral("Wafer\\s+W-5"), QStringLiteral("Stazione\\s+Camera 1"),
+          QStringLiteral("Lotto\\s+L3"), QStringLiteral("Commento: dopo la taratura")},
+         {}},
+        // The details of the run reported before do not stick to the next one.
+        {without,
+         rig.tmp.path(QStringLiteral("senza-dettagli.pdf")),
+         {},
+         {QStringLiteral("Wafer"), QStringLiteral("Stazione"), QStringLiteral("Lotto"),
+          QStringLiteral("Commento")}},
+    };
+    for (const Case &c : cases) {
+        a->show();
+        QVERIFY(selectRun(*a->page(), c.sha256));
+        pdf = c.pdf;
+        QTest::mouseClick(a->command(MainWindowArchive::CmdRapporto), Qt::LeftButton);
+        const QString text = pdfText(c.pdf);
+        QVERIFY2(text.contains(QStringLiteral("Forno 3")), qPrintable(c.pdf));
+        for (const QString &pattern : c.shown)
+            QVERIFY2(QRegularExpression(pattern).match(text).hasMatch(),
+                     qPrintable(pattern + QLatin1Char('\n') + text));
+        for (const QString &label : c.absent)
+            QVERIFY2(!text.contains(label), qPrintable(label + QLatin1Char('\n') + text));
+        session->replay()->finish();
+    }
+    QVERIFY2(reporter.texts.isEmpty(), qPrintable(reporter.texts.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(ArchivePageTest)

@@ -1,6 +1,7 @@
 #include "PgServer.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSqlDatabase>
@@ -8,6 +9,7 @@
 #include <QSqlQuery>
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <pwd.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -30,6 +32,42 @@ int freeLocalPort()
         port = ntohs(a.sin_port);
     ::close(fd);
     return port;
+}
+
+SilentServer::~SilentServer()
+{
+    for (const int fd : m_clients)
+        ::close(fd);
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+bool SilentServer::listen()
+{
+    m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (m_fd < 0)
+        return false;
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    if (::bind(m_fd, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0 || ::listen(m_fd, 8) != 0 ||
+        ::getsockname(m_fd, reinterpret_cast<sockaddr *>(&a), &len) != 0)
+        return false;
+    m_port = ntohs(a.sin_port);
+    return true;
+}
+
+bool SilentServer::waitForConnection(int timeoutMs)
+{
+    pollfd p{m_fd, POLLIN, 0};
+    if (::poll(&p, 1, timeoutMs) != 1)
+        return false;
+    const int client = ::accept(m_fd, nullptr, nullptr);
+    if (client < 0)
+        return false;
+    m_clients.push_back(client);
+    return true;
 }
 
 QString PgServer::binDir()
@@ -99,11 +137,24 @@ bool PgServer::start(QString *why)
     }
     const QString data = m_dir->filePath(QStringLiteral("data"));
     QString out;
-    if (!runTool(QStringLiteral("initdb"),
-                 {QStringLiteral("-D"), data, QStringLiteral("-U"), QStringLiteral("postgres"),
-                  QStringLiteral("-A"), QStringLiteral("trust"), QStringLiteral("-E"), QStringLiteral("UTF8"),
-                  QStringLiteral("--locale=C"), QStringLiteral("--no-sync")},
-                 &out)) {
+    QStringList initArgs{QStringLiteral("-D"),         data,
+                         QStringLiteral("-U"),         QStringLiteral("postgres"),
+                         QStringLiteral("-E"),         QStringLiteral("UTF8"),
+                         QStringLiteral("--locale=C"), QStringLiteral("--no-sync")};
+    if (m_password.isEmpty()) {
+        initArgs << QStringLiteral("-A") << QStringLiteral("trust");
+    } else {
+        const QString pwfile = m_dir->filePath(QStringLiteral("pwfile"));
+        QFile f(pwfile);
+        if (!f.open(QIODevice::WriteOnly) || f.write(m_password.toUtf8() + '\n') <= 0) {
+            *why = QStringLiteral("cannot write the password file");
+            return false;
+        }
+        f.close();
+        initArgs << QStringLiteral("--auth-local=trust") << QStringLiteral("--auth-host=scram-sha-256")
+                 << QStringLiteral("--pwfile=") + pwfile;
+    }
+    if (!runTool(QStringLiteral("initdb"), initArgs, &out)) {
         *why = QStringLiteral("initdb failed: ") + out;
         return false;
     }
@@ -151,6 +202,7 @@ QString PgServer::newDatabase(QString *why)
         db.setHostName(QStringLiteral("127.0.0.1"));
         db.setPort(m_port);
         db.setUserName(QStringLiteral("postgres"));
+        db.setPassword(m_password);
         db.setDatabaseName(QStringLiteral("postgres"));
         bool ok = db.open();
         if (ok) {

@@ -10,6 +10,7 @@
 #include "TempProgramFolder.h"
 #include "archive/Archive.h"
 #include "archive/ArchiveCommand.h"
+#include "archive/ArchiveLocation.h"
 #include "archive/ArchiveRuns.h"
 #include "archive/ArchiveSchema.h"
 #include "archive/RunOffsets.h"
@@ -21,6 +22,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -93,6 +95,8 @@ class TestArchive : public QObject
     Q_OBJECT
 private:
     PgServer m_pg;
+    PgServer m_pgLocked; // one that asks for a password, started when a test needs it
+    QString m_lockedUrl;
     bool m_pgInstalled = false;
     QString m_pgWhy;
     QTemporaryDir m_tmp;
@@ -725,6 +729,150 @@ private slots:
             QCOMPARE(readFile(url.mid(7)), before);
     }
 
+    // A server that asks for a password: the right one from PGPASSWORD or a
+    // .pgpass file opens the archive; a wrong or missing one is said within
+    // the connect time, naming the archive and libpq's reason, never the password.
+    void passwordOfTheServer_data()
+    {
+        QTest::addColumn<QString>("inAddress");  // the password written into the URL
+        QTest::addColumn<QString>("pgpassword"); // PGPASSWORD
+        QTest::addColumn<QString>("pgpassLine"); // a .pgpass file's password for this server
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("reason"); // in the message, when refused
+        QTest::newRow("right, PGPASSWORD") << QString() << "giusta-7" << QString() << 0 << QString();
+        QTest::newRow("right, .pgpass") << QString() << QString() << "giusta-7" << 0 << QString();
+        QTest::newRow("wrong, PGPASSWORD")
+            << QString() << "sbagliata-9" << QString() << 2 << "password authentication failed";
+        QTest::newRow("wrong, .pgpass")
+            << QString() << QString() << "sbagliata-9" << 2 << "password authentication failed";
+        QTest::newRow("wrong, in the address")
+            << "sbagliata-9" << QString() << QString() << 2 << "password authentication failed";
+        QTest::newRow("none given") << QString() << QString() << QString() << 2 << "no password supplied";
+    }
+    void passwordOfTheServer()
+    {
+        QFETCH(QString, inAddress);
+        QFETCH(QString, pgpassword);
+        QFETCH(QString, pgpassLine);
+        QFETCH(int, exitCode);
+        QFETCH(QString, reason);
+        if (!m_pgInstalled)
+            QSKIP("PostgreSQL is not installed");
+        if (!m_pgLocked.running()) {
+            m_pgLocked.requirePassword(QStringLiteral("giusta-7"));
+            QString why;
+            QVERIFY2(m_pgLocked.start(&why), qPrintable(why));
+            m_lockedUrl = m_pgLocked.newDatabase(&why);
+            QVERIFY2(!m_lockedUrl.isEmpty(), qPrintable(why));
+        }
+        QString url = m_lockedUrl;
+        if (!inAddress.isEmpty())
+            url.replace(QStringLiteral("postgres@"),
+                        QStringLiteral("postgres:") + inAddress + QLatin1Char('@'));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"PGPASSWORD", "PGPASSFILE", "PGSERVICE", "PGUSER"})
+            env.remove(QLatin1String(name));
+        // Never ~/.pgpass of whoever runs the tests.
+        const QString pgpass = m_tmp.filePath(QStringLiteral("pgpass-%1").arg(++m_files));
+        if (!pgpassLine.isEmpty()) {
+            QVERIFY(writeFile(pgpass, QStringLiteral("127.0.0.1:%1:*:postgres:%2\n")
+                                          .arg(m_pgLocked.port())
+                                          .arg(pgpassLine)
+                                          .toUtf8()));
+            QVERIFY(QFile::setPermissions(pgpass, QFile::ReadOwner | QFile::WriteOwner));
+        }
+        env.insert(QStringLiteral("PGPASSFILE"), pgpass);
+        if (!pgpassword.isEmpty())
+            env.insert(QStringLiteral("PGPASSWORD"), pgpassword);
+        QProcess p;
+        p.setProcessEnvironment(env);
+        QElapsedTimer t;
+        t.start();
+        p.start(programPath(QStringLiteral("calorvue-archive")), {"--db", url, "list"});
+        QVERIFY(p.waitForFinished(30000));
+        const qint64 elapsed = t.elapsed();
+        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+        const QString out = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(p.exitCode() == exitCode, qPrintable(err));
+        for (const QString &secret : {QStringLiteral("giusta-7"), QStringLiteral("sbagliata-9")})
+            QVERIFY2(!err.contains(secret) && !out.contains(secret), qPrintable(err + out));
+        if (exitCode == 0) {
+            QVERIFY(QJsonDocument::fromJson(out.toUtf8()).object()[QLatin1String("runs")].isArray());
+            return;
+        }
+        QVERIFY2(elapsed < 5000, qPrintable(QString::number(elapsed)));
+        QVERIFY2(err.startsWith(QStringLiteral("calorvue-archive: archivio ") + m_lockedUrl),
+                 qPrintable(err));
+        QVERIFY2(err.contains(reason), qPrintable(err));
+        QVERIFY(out.isEmpty());
+    }
+
+    // The process list shows no password written into --db's address while
+    // the program runs: here it waits on a server that never answers, past
+    // the point where it has read its arguments.
+    void passwordLeavesTheProcessList()
+    {
+        SilentServer silent;
+        QVERIFY(silent.listen());
+        const QString url =
+            QStringLiteral("postgresql://postgres:s3cret-42@127.0.0.1:%1/site?password=altra-99")
+                .arg(silent.port());
+        QProcess p;
+        p.start(programPath(QStringLiteral("calorvue-archive")), {QStringLiteral("--db=") + url, "list"});
+        QVERIFY(p.waitForStarted(10000));
+        // It has taken its arguments once it knocks at the server.
+        QVERIFY(silent.waitForConnection(20000));
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(p.processId()));
+        QVERIFY(cmdline.open(QIODevice::ReadOnly));
+        const QByteArray shown = cmdline.readAll();
+        QVERIFY2(shown.contains("--db=postgresql://postgres:"), shown.constData()); // the right process
+        QVERIFY2(!shown.contains("s3cret-42") && !shown.contains("altra-99"), shown.constData());
+        // And the server that never answers is given up on, said without the password.
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitCode(), 2);
+        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+        QVERIFY2(
+            err.startsWith(QStringLiteral("calorvue-archive: archivio postgresql://postgres@127.0.0.1:")),
+            qPrintable(err));
+        QVERIFY2(!err.contains(QStringLiteral("s3cret-42")) && !err.contains(QStringLiteral("altra-99")),
+                 qPrintable(err));
+    }
+
+    // Both programs mask the password of their arguments in place, whichever
+    // way it is written; nothing else of the arguments changes.
+    void passwordsMaskedInArguments_data()
+    {
+        QTest::addColumn<QByteArray>("given");
+        QTest::addColumn<QByteArray>("shown");
+        QTest::newRow("user:password@")
+            << QByteArray("postgresql://u:pw1@h:5432/db") << QByteArray("postgresql://u:***@h:5432/db");
+        QTest::newRow("--db=URL") << QByteArray("--db=postgresql://u:pw1@h/db")
+                                  << QByteArray("--db=postgresql://u:***@h/db");
+        QTest::newRow("password= parameters")
+            << QByteArray("postgresql://u@h/db?password=ab&sslmode=require")
+            << QByteArray("postgresql://u@h/db?password=**&sslmode=require");
+        QTest::newRow("both") << QByteArray("postgresql://u:x@h/db?PASSWORD=yz")
+                              << QByteArray("postgresql://u:*@h/db?PASSWORD=**");
+        QTest::newRow("no password") << QByteArray("postgresql://u@h:5432/db")
+                                     << QByteArray("postgresql://u@h:5432/db");
+        QTest::newRow("sqlite path with a colon and @")
+            << QByteArray("sqlite:/d/a:b@c.sqlite") << QByteArray("sqlite:/d/a:b@c.sqlite");
+        QTest::newRow("port only") << QByteArray("postgresql://h:5432/db")
+                                   << QByteArray("postgresql://h:5432/db");
+    }
+    void passwordsMaskedInArguments()
+    {
+        QFETCH(QByteArray, given);
+        QFETCH(QByteArray, shown);
+        QByteArray program("calorvue-archive"), list("list");
+        QByteArray arg = given;
+        char *argv[] = {program.data(), arg.data(), list.data(), nullptr};
+        maskPasswordsInArguments(3, argv);
+        QCOMPARE(QByteArray(argv[1]), shown);
+        QCOMPARE(QByteArray(argv[0]), QByteArray("calorvue-archive"));
+        QCOMPARE(QByteArray(argv[2]), QByteArray("list"));
+    }
+
     // Another program writing the SQLite file: the importer waits for it
     // briefly, and says so when it does not let go.
     void lockedSqliteFile_data()
@@ -1008,6 +1156,7 @@ private slots:
     void cleanupTestCase()
     {
         m_pg.stop();
+        m_pgLocked.stop();
     }
 };
 

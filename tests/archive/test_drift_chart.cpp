@@ -1,6 +1,7 @@
 // The drift chart's limits and Western Electric rules on hand-made series
 // whose centre, sigma and rule points are worked out by hand.
 #include "archive/DriftChart.h"
+#include "archive/DriftChartImage.h"
 
 #include <QTest>
 
@@ -134,6 +135,37 @@ private slots:
         QCOMPARE(*c.points[1].mr, 3.0);
         QCOMPARE(*c.points[2].mr, 4.5);
         QCOMPARE(c.points[2].value, 2.5);
+    }
+
+    // The axis is labelled at round steps, with as many decimals as the step
+    // needs, whatever the span's own ends are.
+    void axisTicksAtRoundSteps_data()
+    {
+        QTest::addColumn<double>("lo");
+        QTest::addColumn<double>("hi");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("tenths") << 0.953 << 1.372 << QStringList{"1,0", "1,1", "1,2", "1,3"};
+        QTest::newRow("halves from zero") << 0.0 << 2.263 << QStringList{"0,0", "0,5", "1,0", "1,5", "2,0"};
+        QTest::newRow("around a setpoint")
+            << 99.713 << 100.437 << QStringList{"99,8", "100,0", "100,2", "100,4"};
+        QTest::newRow("thousandths") << 0.0 << 0.0123 << QStringList{"0,000", "0,002", "0,004", "0,006",
+                                                                     "0,008", "0,010", "0,012"};
+        QTest::newRow("thousands") << 1234.5 << 5678.9 << QStringList{"2000", "3000", "4000", "5000"};
+        QTest::newRow("across zero") << -0.31 << 0.29 << QStringList{"-0,2", "0,0", "0,2"};
+        QTest::newRow("flat span") << 1.0 << 1.0 << QStringList{};
+    }
+    void axisTicksAtRoundSteps()
+    {
+        QFETCH(double, lo);
+        QFETCH(double, hi);
+        QFETCH(QStringList, labels);
+        const AxisTicks ticks = axisTicks(lo, hi, 3);
+        QStringList got;
+        for (const double v : ticks.values) {
+            QVERIFY(v >= lo - 1e-12 && v <= hi + 1e-12);
+            got << ticks.text(v);
+        }
+        QCOMPARE(got, labels);
     }
 
     void fewerThanTwoBaselinePointsHaveNoLimits_data()

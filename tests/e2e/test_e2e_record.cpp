@@ -3,9 +3,11 @@
 #include "TempProgramFolder.h"
 #include "core/Text1252.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 #include <csignal>
 
 using namespace calorvue::test;
@@ -28,15 +30,31 @@ struct RecordRun
     QString err;
 };
 
-RecordRun record(const QString &dir, const QStringList &args, int timeoutMs = 20000, int termAfterMs = 0)
+// Whole rows (lines starting with the TIME's sign) in what was printed so far.
+int rowsIn(const QByteArray &out)
+{
+    QList<QByteArray> lines = out.split('\n');
+    lines.removeLast(); // not ended yet
+    return int(
+        std::count_if(lines.begin(), lines.end(), [](const QByteArray &l) { return l.startsWith('+'); }));
+}
+
+// Runs calorvue-record; with termAfterRows, SIGTERM is sent once that many
+// rows were printed (not after a fixed time: a loaded machine starts late).
+RecordRun record(const QString &dir, const QStringList &args, int timeoutMs = 20000, int termAfterRows = 0)
 {
     QProcess p;
     p.start(programPath(QStringLiteral("calorvue-record")), QStringList{"--dir", dir} + args);
     RecordRun r;
     if (!p.waitForStarted(5000))
         return r;
-    if (termAfterMs > 0) {
-        QTest::qWait(termAfterMs);
+    QByteArray out;
+    if (termAfterRows > 0) {
+        const QDeadlineTimer deadline(timeoutMs);
+        while (rowsIn(out) < termAfterRows && p.state() == QProcess::Running && !deadline.hasExpired()) {
+            p.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
+            out += p.readAllStandardOutput();
+        }
         ::kill(pid_t(p.processId()), SIGTERM);
     }
     if (!p.waitForFinished(timeoutMs)) {
@@ -45,7 +63,8 @@ RecordRun record(const QString &dir, const QStringList &args, int timeoutMs = 20
         return r;
     }
     r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-    r.out = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
+    out += p.readAllStandardOutput();
+    r.out = QString::fromUtf8(out).split(QLatin1Char('\n'));
     if (!r.out.isEmpty() && r.out.last().isEmpty())
         r.out.removeLast();
     r.err = QString::fromUtf8(p.readAllStandardError());
@@ -229,7 +248,7 @@ private slots:
         QVERIFY(dir.write("dati/offset.tcr", offsetFile(0)));
         SimProcess sim;
         QVERIFY(sim.start(dir.dir.path()));
-        const RecordRun r = record(dir.dir.path(), {"--port", "1", "--period", "1"}, 10000, 1800);
+        const RecordRun r = record(dir.dir.path(), {"--port", "1", "--period", "1"}, 10000, 2);
         QCOMPARE(r.exitCode, 0);
         const QStringList lines = fileLines(r.err.trimmed());
         QVERIFY(lines.size() >= 8 + 2 + 2);

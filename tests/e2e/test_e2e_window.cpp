@@ -45,6 +45,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 #include <memory>
 
 using namespace calorvue;
@@ -97,6 +98,35 @@ struct WindowRig
                                 .split(QStringLiteral("\r\n"));
         lines.removeLast(); // after the last CR LF
         return lines;
+    }
+};
+
+// Starts the recording when the session's first pass has ended and kills the
+// instrument once `rows` passes were recorded (at once when none is wanted).
+struct KillAfterRows final : ReadingSink
+{
+    frmMain &window;
+    int rows;
+    std::function<void()> kill;
+    int passes = 0;
+    int recorded = 0;
+    bool killed = false;
+
+    KillAfterRows(frmMain &w, int r, std::function<void()> k) : window(w), rows(r), kill(std::move(k)) {}
+
+    void passEnded(const PassRecord &) override
+    {
+        if (killed)
+            return;
+        if (++passes == 1)
+            window.cmdStartRec()->click();
+        else if (window.state().Session.IsRecording)
+            ++recorded;
+        if (recorded == rows) {
+            killed = true;
+            // After this pass's row is on disk.
+            QTimer::singleShot(0, window.window(), kill);
+        }
     }
 };
 
@@ -328,17 +358,15 @@ private slots:
     void vanishedLinkIsReportedAtOnce_data()
     {
         QTest::addColumn<int>("samplingIndex");
-        QTest::addColumn<int>("killAtMs"); // from the click on LEGGI TC
-        QTest::addColumn<int>("rows");     // recorded before the kill
+        QTest::addColumn<int>("rows"); // recorded before the kill
         // Readings at once, then at 4 s, 6 s: killed just after the one at 4 s.
-        QTest::newRow("2 s, after a reading") << 3 << 4500 << 1;
+        QTest::newRow("2 s, after a reading") << 3 << 1;
         // Readings at once, then at 10 s.
-        QTest::newRow("5 s, between the first two") << 4 << 3000 << 0;
+        QTest::newRow("5 s, between the first two") << 4 << 0;
     }
     void vanishedLinkIsReportedAtOnce()
     {
         QFETCH(int, samplingIndex);
-        QFETCH(int, killAtMs);
         QFETCH(int, rows);
         WindowRig rig;
         rig.writeFiles(samplingIndex);
@@ -347,11 +375,14 @@ private slots:
         rig.open();
         QElapsedTimer sinceKill;
         qint64 reportedAfter = -1;
-        QTimer::singleShot(300, rig.window.get(), [&] { rig.window->cmdStartRec()->click(); });
-        QTimer::singleShot(killAtMs, rig.window.get(), [&] {
+        // Driven by the passes, not by the clock: the recording starts once the
+        // first reading is in, and the simulator dies right after the row that
+        // makes `rows` recorded — well before the next reading is due.
+        KillAfterRows killer(*rig.window, rows, [&] {
             sim.process().kill();
             sinceKill.start();
         });
+        rig.session->session().cycle().addSink(&killer);
         rig.reporter.onShow = [&](const QString &) {
             if (sinceKill.isValid() && reportedAfter < 0)
                 reportedAfter = sinceKill.elapsed();
@@ -360,9 +391,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(rig.idle(), 40000);
         qInfo("lost link reported %lld ms after the kill", reportedAfter);
 
+        QVERIFY(sinceKill.isValid());
         QCOMPARE(rig.reporter.texts, QStringList{kCommErrorText});
         // The hang-up wakes the link at once; the next reading would come
-        // 1.5 s (2 s) or 7 s (5 s) after the kill.
+        // 2 s (2 s) or 10 s (5 s) after the kill.
         QVERIFY2(reportedAfter >= 0 && reportedAfter < 1000, qPrintable(QString::number(reportedAfter)));
         QCOMPARE(rig.bar(), QStringLiteral(" ERROR: Il processo di lettura TC \u00E8 stato interrotto!"));
         // Header, the rows read while recording and before the kill, footer.

@@ -199,8 +199,9 @@ private slots:
         QFETCH(QStringList, limits);
         QFETCH(QString, verdict);
         QFETCH(QStringList, checkLines);
-        const QString pdf =
-            out(QStringLiteral("verdict-%1.pdf").arg(QTest::currentDataTag()).replace(' ', '-'));
+        const QString pdf = out(QStringLiteral("verdict-%1.pdf")
+                                    .arg(QString::fromLatin1(QTest::currentDataTag())
+                                             .replace(QLatin1Char(' '), QLatin1Char('-'))));
         QFETCH(QString, window);
         const Run r = report(QStringList{"--setpoint", "100", "--band", "1"} + limits +
                              QStringList{"--pdf", pdf, m_file});
@@ -381,6 +382,57 @@ private slots:
                      signed2 > signed1,
                  qPrintable(reading));
         QVERIFY(reading.indexOf(QStringLiteral("Data"), signed2) > signed2);
+    }
+
+    // The run's details go into the header as given; those not given leave
+    // no label behind, and a comment of several lines prints whole.
+    void pdfHeaderHoldsTheRunDetails_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QStringList>("shown");  // patterns over the laid-out text
+        QTest::addColumn<QStringList>("absent"); // labels that must not appear
+        const QString longComment = QStringLiteral("dopo la manutenzione della camera: termocoppie "
+                                                   "sostituite, porta regolata, guarnizione nuova e "
+                                                   "ventola controllata, fine del commento");
+        QTest::newRow("all") << QStringList{"--wafer", "W-123", "--station", "Camera 2",
+                                            "--lot",   "L42",   "--comment", "dopo manutenzione"}
+                             << QStringList{"Wafer\\s+W-123", "Stazione\\s+Camera 2", "Lotto\\s+L42",
+                                            "Commento: dopo manutenzione"}
+                             << QStringList{};
+        QTest::newRow("wafer and a long comment")
+            << QStringList{"--wafer", "W-9", "--station", "   ", "--comment", longComment}
+            << QStringList{"Wafer\\s+W-9"} << QStringList{"Stazione", "Lotto"};
+        QTest::newRow("none") << QStringList{} << QStringList{}
+                              << QStringList{"Wafer", "Stazione", "Lotto", "Commento"};
+        QTest::newRow("a line break in a value")
+            << QStringList{"--lot", "lotto\nprimo", "--comment", "riga uno\nriga due"}
+            << QStringList{"Lotto\\s+lotto primo", "Commento: riga uno riga due"} << QStringList{"Wafer"};
+    }
+    void pdfHeaderHoldsTheRunDetails()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, absent);
+        const QString pdf = out(QStringLiteral("details-%1.pdf")
+                                    .arg(QString::fromLatin1(QTest::currentDataTag())
+                                             .replace(QLatin1Char(' '), QLatin1Char('-'))));
+        const Run r = report(options + QStringList{"--pdf", pdf, m_file});
+        QCOMPARE(r.exitCode, 0);
+        const QString text = pdfText(pdf);
+        QVERIFY(text.contains(QStringLiteral("Configurazione")));
+        for (const QString &pattern : shown)
+            QVERIFY2(QRegularExpression(pattern).match(text).hasMatch(), qPrintable(pattern + "\n" + text));
+        for (const QString &label : absent)
+            QVERIFY2(!text.contains(label), qPrintable(label + "\n" + text));
+        // The comment prints whole, wrapped if need be, never cut short.
+        const int comment = options.indexOf(QStringLiteral("--comment"));
+        if (comment >= 0)
+            QVERIFY2(pdfText(pdf, Layout::Reading)
+                         .simplified()
+                         .contains(QStringLiteral("Commento: ") + options[comment + 1].simplified()),
+                     qPrintable(pdfText(pdf, Layout::Reading)));
+        // The details are the PDF's: the JSON the command line prints does not change.
+        QVERIFY(!r.out.contains("W-123") && !r.out.contains("Commento"));
     }
 
     void chartPicture_data()

@@ -99,6 +99,7 @@ private slots:
     void samePixelsAsEverySegment();
     void theCaseCatchesALossyDecimation();
     void wholeChartSamePixels();
+    void aViewEndingBeforeItStartsDrawsNothing();
 };
 
 void TrendDecimationTest::samePixelsAsEverySegment_data()
@@ -205,6 +206,21 @@ void TrendDecimationTest::wholeChartSamePixels()
         renderer.paint(p, scene, b.size(), TrendRenderer::Lines::EverySegment);
     }
     QVERIFY2(a == b, qPrintable(QStringLiteral("%1 pixels differ").arg(differingPixels(a, b))));
+}
+
+void TrendDecimationTest::aViewEndingBeforeItStartsDrawsNothing()
+{
+    // Thousands of passes lie between the two ends: the count of passes in
+    // view must not come out negative (and be reserved as a huge size).
+    const TrendSeries s = hardCase();
+    const TrendViewport v = viewport(7000.0, 3000.0, 10.0, 220.0);
+    TrendColumns cols;
+    trendColumns(s, v, cols);
+    QVERIFY(cols.last < cols.first - 1);
+    QVERIFY(cols.column.empty());
+    TrendPolyline line;
+    decimateChannel(s, 1, v, cols, line);
+    QVERIFY(line.points.empty());
 }
 
 QTEST_MAIN(TrendDecimationTest)

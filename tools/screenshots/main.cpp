@@ -1,19 +1,23 @@
 // Opens the main window on a sample program folder, walks through its pages
 // and saves what the operator sees: main.png, configurazione.png,
-// impostazioni.png and about.png in the folder given as the argument.
+// impostazioni.png, dettagli-prova.png (the run's details beside the
+// recording line) and about.png in the folder given as the argument.
 #include "app/ItalianTexts.h"
 #include "app/MainWindowSession.h"
 #include "app/frmAboutExp.h"
 #include "app/frmMain.h"
 #include "ui/KeyboardCommands.h"
+#include "views/RunDetailsPanel.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <cstdio>
 
 namespace {
@@ -81,7 +85,7 @@ int main(int argc, char **argv)
         return 1;
     // The sessions' and the replay's commands (APRI REGISTRAZIONE among
     // them), as the program adds them.
-    new calorvue::MainWindowSession(w);
+    auto *session = new calorvue::MainWindowSession(w);
     w.show();
     ok = save(&w, out + QStringLiteral("/main.png"));
 
@@ -92,6 +96,15 @@ int main(int argc, char **argv)
     w.cmdImpostazioni()->click();
     ok = save(&w, out + QStringLiteral("/impostazioni.png")) && ok;
     w.cmdAnnulla()->click();
+
+    w.showPage(calorvue::frmMain::Page::LeggiTC);
+    session->runDetailsButton()->click();
+    session->runDetails()->txtWafer()->setText(QStringLiteral("W-0042"));
+    session->runDetails()->txtStazione()->setText(QStringLiteral("Camera 2"));
+    session->runDetails()->txtLotto()->setText(QStringLiteral("L7"));
+    session->runDetails()->txtCommento()->setText(QStringLiteral("dopo la manutenzione della porta"));
+    ok = save(&w, out + QStringLiteral("/dettagli-prova.png")) && ok;
+    session->runDetailsButton()->click();
 
     calorvue::frmAboutExp about(&w);
     about.show();

@@ -1,5 +1,6 @@
 // calorvue-archive: the qualification archive from the command line. See --help.
 #include "archive/ArchiveCommand.h"
+#include "archive/ArchiveLocation.h"
 #include "core/AppVersion.h"
 #include "core/ProgramFolder.h"
 
@@ -27,6 +28,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(calorvue::AppTitle());
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
+    // A password in --db's address leaves the process list (the arguments are taken).
+    calorvue::archive::maskPasswordsInArguments(argc, argv);
     return calorvue::archive::runArchive(
         args, calorvue::defaultProgramFolder(QCoreApplication::applicationDirPath()),
         [](const QByteArray &bytes) {
