@@ -3,6 +3,7 @@
 #include "RecordOptions.h"
 #include "core/AppVersion.h"
 #include "core/ProgramFolder.h"
+#include "files/UseLanguage.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -25,14 +26,18 @@ int main(int argc, char **argv)
     // The window's name: both programs share the per-user data folder of an installation.
     QCoreApplication::setApplicationName(calorvue::AppTitle());
     QCoreApplication::setApplicationVersion(calorvue::AppVersionText(true));
+    const QString defaultFolder = calorvue::defaultProgramFolder(QCoreApplication::applicationDirPath());
+    calorvue::useLanguage(app, calorvue::folderInArguments(app.arguments(), defaultFolder));
     calorvue::RecordOptions options;
     QString message;
     bool helpOnly = false;
-    QStringList args = app.arguments();
+    if (const QString problem = calorvue::languageProblem(app.arguments()); !problem.isEmpty()) {
+        printError(problem);
+        return calorvue::ExitUsage;
+    }
+    QStringList args = calorvue::argumentsWithoutLanguage(app.arguments());
     args.removeFirst();
-    if (!calorvue::parseRecordOptions(args,
-                                      calorvue::defaultProgramFolder(QCoreApplication::applicationDirPath()),
-                                      options, &message, &helpOnly)) {
+    if (!calorvue::parseRecordOptions(args, defaultFolder, options, &message, &helpOnly)) {
         if (helpOnly) {
             std::fputs(message.toUtf8().constData(), stdout);
             return calorvue::ExitDone;

@@ -3,6 +3,8 @@
 #include "core/AppVersion.h"
 #include "core/ProgramFolder.h"
 
+#include "files/UseLanguage.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <cstdio>
@@ -26,6 +28,14 @@ int main(int argc, char *argv[])
     // The window's name: the programs share the per-user data folder of an installation.
     QCoreApplication::setApplicationName(calorvue::AppTitle());
     QStringList args = QCoreApplication::arguments();
+    calorvue::useLanguage(*app,
+                          calorvue::folderInArguments(
+                              args, calorvue::defaultProgramFolder(QCoreApplication::applicationDirPath())));
+    if (const QString problem = calorvue::languageProblem(args); !problem.isEmpty()) {
+        std::fputs(("calorvue-archive: " + problem + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+        return 1;
+    }
+    args = calorvue::argumentsWithoutLanguage(args);
     args.removeFirst();
     return calorvue::archive::runArchive(
         args, calorvue::defaultProgramFolder(QCoreApplication::applicationDirPath()),
