@@ -1,6 +1,7 @@
 #include "app/SettingsPage.h"
 
 #include "app/ArchiveSettingBox.h"
+#include "app/LanguageSettingBox.h"
 #include "app/PanelParts.h"
 #include "app/UpDownArrows.h"
 #include "core/SamplingPeriod.h"
@@ -82,7 +83,7 @@ void centreInParent(QWidget *page)
 SettingsPage::SettingsPage(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("picPanelImpostazioni"));
-    resize(twips(7455), twips(6555));
+    resize(twips(7455), twips(7035));
     addPageHeader(this, QStringLiteral("fra3DImpostazioni"), QStringLiteral("IMPOSTAZIONI"), 7395, 0xF4D07B);
 
     QGroupBox *log =
@@ -128,7 +129,7 @@ SettingsPage::SettingsPage(QWidget *parent) : QWidget(parent)
     m_commPort->setPalette(comboPal);
 
     QGroupBox *display = addGroup(this, QStringLiteral("FrameSchermo"), QStringLiteral("Schermo"),
-                                  twipsRect(180, 4320, 7035, 915));
+                                  twipsRect(180, 4320, 7035, 1395));
     addLabel(display, QStringLiteral("lblDimensione"), QStringLiteral("Dimensione:"), 180, 420);
     m_displaySize = new QComboBox(display);
     m_displaySize->setObjectName(QStringLiteral("cboDimensione"));
@@ -140,6 +141,9 @@ SettingsPage::SettingsPage(QWidget *parent) : QWidget(parent)
     QLabel *when = addLabel(display, QStringLiteral("lblDimensioneAvvio"),
                             QStringLiteral("si applica al prossimo avvio"), 3360, 420);
     when->setAccessibleName(when->text());
+    // The language, a row below: it too applies at the next start.
+    m_language = new LanguageSettingBox(display);
+    m_language->move(twips(180), twips(840));
 
     // A lost link kept open and tried again, for up to the seconds given.
     m_reconnect = new QCheckBox(QStringLiteral("Riconnessione automatica"), comm);
@@ -162,7 +166,7 @@ SettingsPage::SettingsPage(QWidget *parent) : QWidget(parent)
     connect(m_reconnect, &QCheckBox::toggled, m_reconnectSeconds, &QWidget::setEnabled);
 
     m_archive = new ArchiveSettingBox(this);
-    m_archive->setGeometry(twipsRect(180, 5340, 7035, 1095));
+    m_archive->setGeometry(twipsRect(180, 5820, 7035, 1095));
 
     connect(m_updSampling, &UpDownArrows::valueChanged, this, &SettingsPage::ShowSamplingTime);
     for (QLineEdit *box : {m_operatore, m_apparecchiatura, m_samplingTime})
