@@ -24,7 +24,8 @@ bool drawsFiles(int argc, char *argv[])
     calorvue::report::ReportOptions o;
     QString message;
     bool helpOnly = false;
-    return calorvue::report::parseReportOptions(args, o, &message, &helpOnly) &&
+    return calorvue::report::parseReportOptions(calorvue::argumentsWithoutLanguage(args), o, &message,
+                                                &helpOnly) &&
            (!o.pdf.isEmpty() || !o.chartPng.isEmpty() || !o.mapPng.isEmpty());
 }
 
