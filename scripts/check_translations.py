@@ -10,6 +10,7 @@ gone from the sources ("vanished"/"obsolete"), or when a translation is empty.
 Usage: check_translations.py LUPDATE SOURCE_DIR   (exit status 1 and a list when it fails)
 """
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -34,6 +35,30 @@ def problems_in(ts_path):
     return problems
 
 
+# A text handed to the translation whose \\u escape is followed by another hex
+# digit ("\\u00B0C"): the compiler reads four digits (°C), lupdate reads on
+# (U+0B0C), so the translation would never be found at run time.
+TRANSLATED = re.compile(r'(?:\btr|translate|QT_TRANSLATE_NOOP)\(((?:\s*"(?:[^"\\]|\\.)*"\s*,?)+)')
+GREEDY_ESCAPE = re.compile(r'\\u[0-9A-Fa-f]{5}')
+
+
+def escapes_misread(src):
+    problems = []
+    for folder, _, names in os.walk(src):
+        for name in sorted(names):
+            if not name.endswith((".cpp", ".h")):
+                continue
+            path = os.path.join(folder, name)
+            with open(path, encoding="utf-8", errors="replace") as f:
+                text = f.read()
+            for call in TRANSLATED.finditer(text):
+                if GREEDY_ESCAPE.search(call.group(1)):
+                    line = text.count("\n", 0, call.start()) + 1
+                    problems.append(f"{os.path.relpath(path, src)}:{line}: a \\u escape followed by a hex digit "
+                                    "(lupdate reads it as another character): write the character itself")
+    return problems
+
+
 def main():
     lupdate, root = sys.argv[1], os.path.abspath(sys.argv[2])
     folder = os.path.join(root, "translations")
@@ -42,6 +67,9 @@ def main():
         print("no translations in", folder)
         return 1
     failed = False
+    for p in escapes_misread(os.path.join(root, "src")):
+        print(p)
+        failed = True
     with tempfile.TemporaryDirectory() as tmp:
         for name in names:
             copy = os.path.join(tmp, name)

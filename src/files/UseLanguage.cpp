@@ -86,8 +86,8 @@ Language useLanguage(QCoreApplication &app, const QString &programFolder)
 
 bool installLanguage(QCoreApplication &app, Language language)
 {
-    const QLocale locale = language == Language::English ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                                         : QLocale(QLocale::Italian, QLocale::Italy);
+    setReadersLanguage(language);
+    const QLocale locale = readersLocale();
     QLocale::setDefault(locale);
     // A language installed before is replaced, not stacked under the new one
     // (a translator removes itself from the application when deleted).
