@@ -159,7 +159,7 @@ Reference window: %2.</translation>
     </message>
     <message>
         <source>Nessun riferimento: CONFRONTA apre la registrazione con cui confrontare.</source>
-        <translation>No reference: CONFRONTA opens the recording to compare with.</translation>
+        <translation>No reference: COMPARE opens the recording to compare with.</translation>
     </message>
     <message>
         <source>Confronto di %1 con il riferimento %2</source>
@@ -462,6 +462,17 @@ executable's folder, or ~/.local/share/Calorvue for an installed program.</trans
     <message>
         <source>Collegamento perso: valori non aggiornati</source>
         <translation>Link lost: values not updated</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingTabs</name>
+    <message>
+        <source>UNIFORMITÀ</source>
+        <translation>UNIFORMITY</translation>
+    </message>
+    <message>
+        <source>ANDAMENTO</source>
+        <translation>TREND</translation>
     </message>
 </context>
 <context>
@@ -1124,6 +1135,45 @@ Exit: 0 report done (pass or no criteria), 3 fail,
     </message>
 </context>
 <context>
+    <name>StatusInfoBar</name>
+    <message>
+        <source> CONFIGURAZIONE:</source>
+        <translation> CONFIGURATION:</translation>
+    </message>
+    <message>
+        <source> TEMPO DI CAMP.:</source>
+        <translation> SAMPLING:</translation>
+    </message>
+    <message>
+        <source> COMM. PORT:</source>
+        <translation> COMM. PORT:</translation>
+    </message>
+    <message>
+        <source>Configurazione</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Configurazione in uso</source>
+        <translation>Configuration in use</translation>
+    </message>
+    <message>
+        <source>Tempo di campionamento</source>
+        <translation>Sampling period</translation>
+    </message>
+    <message>
+        <source>Periodo in uso</source>
+        <translation>Period in use</translation>
+    </message>
+    <message>
+        <source>Porta di comunicazione</source>
+        <translation>Communication port</translation>
+    </message>
+    <message>
+        <source>Porta in uso</source>
+        <translation>Port in use</translation>
+    </message>
+</context>
+<context>
     <name>TrendChart</name>
     <message>
         <source>Grafico dell'andamento</source>
@@ -1447,6 +1497,85 @@ Exit: 0 report done (pass or no criteria), 3 fail,
     <message>
         <source>si applica al prossimo avvio</source>
         <translation>applies at the next start</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>Informazioni su </source>
+        <translation>About </translation>
+    </message>
+    <message>
+        <source>LEGGI TC</source>
+        <translation>READ TC</translation>
+    </message>
+    <message>
+        <source>Barra dei messaggi</source>
+        <translation>Message bar</translation>
+    </message>
+    <message>
+        <source>CONFIGURAZIONE</source>
+        <translation>CONFIGURATION</translation>
+    </message>
+    <message>
+        <source>IMPOSTAZIONI</source>
+        <translation>SETTINGS</translation>
+    </message>
+    <message>
+        <source>LEGGI   TC</source>
+        <translation>READ   TC</translation>
+    </message>
+    <message>
+        <source>APRI REGISTRAZIONE</source>
+        <translation>OPEN RECORDING</translation>
+    </message>
+    <message>
+        <source>ESCI</source>
+        <translation>EXIT</translation>
+    </message>
+    <message>
+        <source>CONFERMA</source>
+        <translation>CONFIRM</translation>
+    </message>
+    <message>
+        <source>ANNULLA</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <source>AVVIA REGISTRAZIONE</source>
+        <translation>START RECORDING</translation>
+    </message>
+    <message>
+        <source>FERMA REGISTRAZIONE</source>
+        <translation>STOP RECORDING</translation>
+    </message>
+    <message>
+        <source>CONFRONTA</source>
+        <translation>COMPARE</translation>
+    </message>
+    <message>
+        <source>RAPPORTO</source>
+        <translation>REPORT</translation>
+    </message>
+    <message>
+        <source>CALIBRAZIONE</source>
+        <translation>CALIBRATION</translation>
+    </message>
+    <message>
+        <source>FINE LETTURA</source>
+        <translation>END READING</translation>
+    </message>
+    <message>
+        <source>Apre una registrazione di riferimento da confrontare con quella in riproduzione</source>
+        <translation>Opens a reference recording to compare with the one being replayed</translation>
+    </message>
+    <message>
+        <source>Salva il rapporto della registrazione in riproduzione in PDF e JSON</source>
+        <translation>Saves the report of the recording being replayed as PDF and JSON</translation>
+    </message>
+    <message>
+        <source>Calcola i nuovi offset dalla registrazione di una stasi a temperatura nota</source>
+        <translation>Computes new offsets from the recording of a soak at a known temperature</translation>
     </message>
 </context>
 </TS>
