@@ -44,7 +44,7 @@ public:
 
     // Input held between commands is dropped beyond this, so a flood on the
     // line cannot grow memory without bound.
-    static constexpr qint64 kMaxBufferedInput = 64 * 1024;
+    static constexpr qint64 kMaxBufferedInput = qint64(64) * 1024;
 
 signals:
     void failed(const QString &description);

@@ -2,6 +2,8 @@
 
 #include "analysis/WindowText.h"
 #include "app/PanelParts.h"
+#include "archive/ArchiveLocation.h"
+#include "archive/RunOffsets.h"
 #include "core/AppVersion.h"
 #include "files/OffsetFileWriter.h"
 #include "files/OffsetsInForce.h"
@@ -9,6 +11,9 @@
 #include "ui/WindowHelpers.h"
 
 #include <QButtonGroup>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -150,7 +155,67 @@ CalibrationPage::CalibrationPage(const ProgramFolder &folder, const QString &rec
 
     connect(m_reference, &QLineEdit::textChanged, this, &CalibrationPage::recompute);
     connect(group, &QButtonGroup::buttonClicked, this, &CalibrationPage::recompute);
+    lookUpRun();
     recompute();
+}
+
+namespace {
+
+// The archive the program archives into; none when it cannot be parsed.
+std::unique_ptr<archive::Archive> openArchive(const ProgramFolder &folder, bool create, QString *why)
+{
+    const QString url = archive::settingsArchiveUrl(folder);
+    const std::optional<archive::ArchiveLocation> location = archive::parseArchiveUrl(url, why);
+    if (!location) {
+        *why = QStringLiteral("archivio ") + archive::withoutPassword(url) + QStringLiteral(": ") + *why;
+        return nullptr;
+    }
+    // Looking a run up never makes an archive that is not there yet.
+    if (!create && location->engine == archive::ArchiveLocation::Engine::Sqlite &&
+        !QFileInfo::exists(location->path))
+        return nullptr;
+    return archive::Archive::open(*location, why);
+}
+
+} // namespace
+
+void CalibrationPage::lookUpRun()
+{
+    QFile file(m_recording);
+    if (!file.open(QIODevice::ReadOnly))
+        return; // the analysis says why
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(&file);
+    m_sha256 = QString::fromLatin1(hash.result().toHex());
+    QString why;
+    const std::unique_ptr<archive::Archive> a = openArchive(m_folder, false, &why);
+    if (!a) {
+        m_archiveNote = why;
+        return;
+    }
+    archive::RunOffsetsRead read = archive::runOffsets(*a, m_sha256);
+    m_runOffsets = read.offsets;
+    m_archiveNote = read.why;
+}
+
+void CalibrationPage::keepInArchive(const ChannelTable<double> &written)
+{
+    archive::CalibrationRecord record;
+    record.appliedAt = QDateTime::currentDateTime().toString(Qt::ISODateWithMs);
+    record.sha256 = m_sha256;
+    record.file = QFileInfo(m_recording).fileName();
+    record.referenceC = m_calibration->referenceC;
+    record.offsetFile = m_folder.file(QStringLiteral("dati/offset.tcr"));
+    record.before = m_calibration->offsetsInForce;
+    record.after = written;
+    QString why;
+    const std::unique_ptr<archive::Archive> a = openArchive(m_folder, true, &why);
+    if (a && archive::recordCalibration(*a, record, &why))
+        return;
+    const QString note =
+        QStringLiteral("Calibrazione non tenuta nell'archivio (gli offset sono scritti): ") + why;
+    m_checks->setText(m_checks->text() + QLatin1Char('\n') + note);
+    emit archiveFailed(note);
 }
 
 void CalibrationPage::useOffsetFile(const QString &path)
@@ -181,12 +246,19 @@ void CalibrationPage::recompute()
         m_window->setText(QStringLiteral("Finestra: ") + analysis::windowSpanText(data.result.window));
         const QString offsetPath =
             m_offsetFile.isEmpty() ? m_folder.file(QStringLiteral("dati/offset.tcr")) : m_offsetFile;
-        const OffsetsRead read = m_offsetFile.isEmpty()
-                                     ? offsetsInForceAt(offsetPath, analysis::recordingStartTime(data.header))
-                                     : readOffsetFileAt(offsetPath);
-        m_offsetsNote->setText(read.offsets
-                                   ? QStringLiteral("Offset in vigore durante la stasi: ") + offsetPath
-                                   : read.why + QStringLiteral(": scegliere il file con ALTRO FILE..."));
+        OffsetsRead read;
+        if (usesArchivedOffsets()) {
+            read.offsets = m_runOffsets;
+            m_offsetsNote->setText(QStringLiteral("Offset in vigore durante la stasi: quelli che l'archivio "
+                                                  "ha tenuto con la prova"));
+        } else {
+            read = m_offsetFile.isEmpty()
+                       ? offsetsInForceAt(offsetPath, analysis::recordingStartTime(data.header))
+                       : readOffsetFileAt(offsetPath);
+            m_offsetsNote->setText(read.offsets
+                                       ? QStringLiteral("Offset in vigore durante la stasi: ") + offsetPath
+                                       : read.why + QStringLiteral(": scegliere il file con ALTRO FILE..."));
+        }
         if (!read.offsets)
             problems << QStringLiteral("Offset in vigore non noti");
         if (!t)
@@ -257,7 +329,8 @@ bool CalibrationPage::apply()
                      .arg(path)))
         return false;
     QString backup, why;
-    if (!saveOffsetFile(path, m_calibration->offsetsToWrite(), QDateTime::currentDateTime(), &backup, &why)) {
+    const ChannelTable<double> written = m_calibration->offsetsToWrite();
+    if (!saveOffsetFile(path, written, QDateTime::currentDateTime(), &backup, &why)) {
         m_checks->setStyleSheet(QStringLiteral("color: #A00000;"));
         m_checks->setText(QStringLiteral("Offset non scritti: ") + why);
         return false;
@@ -269,6 +342,7 @@ bool CalibrationPage::apply()
              ? QString()
              : QStringLiteral(" Il file precedente \u00E8 %1.").arg(QFileInfo(backup).fileName())));
     m_apply->setEnabled(false);
+    keepInArchive(written);
     return true;
 }
 

@@ -22,6 +22,10 @@ namespace calorvue {
 // in words. The figures are calorvue-report --calibrate's: the same reading of
 // the file (report::analyseRecordingFile) and the same analysis::calibrate.
 // APPLICA writes dati/offset.tcr after a question, keeping the previous file.
+// The offsets in force are those the archive kept with the run (found by the
+// recording's SHA-256), else those of dati/offset.tcr when it was last changed
+// before the recording started, else a file the operator names; each
+// calibration applied is kept in the archive.
 class CalibrationPage : public QDialog
 {
     Q_OBJECT
@@ -44,6 +48,11 @@ public:
 
     void setConfirm(std::function<bool(const QString &)> confirm) { m_confirm = std::move(confirm); }
 
+    // The recording's SHA-256, and whether the archive kept the offsets in
+    // force with its run (those are then the ones used).
+    const QString &sha256() const { return m_sha256; }
+    bool usesArchivedOffsets() const { return m_runOffsets && m_offsetFile.isEmpty(); }
+
     QLineEdit *referenceBox() const { return m_reference; }
     QRadioButton *stableChoice() const { return m_stable; }
     QRadioButton *cursorsChoice() const { return m_cursors; }
@@ -54,7 +63,14 @@ public:
     QLabel *offsetsLabel() const { return m_offsetsNote; }
     QPushButton *applyButton() const { return m_apply; }
 
+signals:
+    // For the main window's message bar: the offsets were written but the
+    // calibration could not be kept in the archive.
+    void archiveFailed(const QString &note);
+
 private:
+    void lookUpRun();
+    void keepInArchive(const ChannelTable<double> &written);
     void recompute();
     void showTable();
     bool confirm(const QString &question);
@@ -64,6 +80,9 @@ private:
     Choices m_choices;
     QString m_offsetFile; // empty: the program folder's, by the modification-time rule
     std::optional<analysis::Calibration> m_calibration;
+    QString m_sha256;
+    std::optional<ChannelTable<double>> m_runOffsets; // kept by the archive with the run
+    QString m_archiveNote;                            // why the archive could not be asked
     std::function<bool(const QString &)> m_confirm;
 
     QLabel *m_file = nullptr;

@@ -1,9 +1,5 @@
 #include "app/MainWindowReplay.h"
 
-#include "app/CalibrationPage.h"
-#include "trend/view/TrendChart.h"
-#include "trend/view/TrendPanel.h"
-
 #include "app/ReadingTabs.h"
 #include "app/RecordingFileDialog.h"
 #include "app/ReplayReport.h"
@@ -64,7 +60,6 @@ MainWindowReplay::MainWindowReplay(frmMain &window, ReadingPage &page, ReadingTa
     m_bar->hide();
     connect(&window, &frmMain::confrontaClicked, this, &MainWindowReplay::compareWithReference);
     connect(&window, &frmMain::rapportoClicked, this, &MainWindowReplay::writeReport);
-    connect(&window, &frmMain::calibrazioneClicked, this, &MainWindowReplay::calibrate);
 
     m_compareWindow = new QDialog(&window);
     m_compareWindow->setObjectName(QStringLiteral("frmConfronta"));
@@ -111,23 +106,6 @@ bool MainWindowReplay::confirm(const QString &question)
                     &m_window);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
-}
-
-void MainWindowReplay::calibrate()
-{
-    if (!m_replay)
-        return;
-    CalibrationPage::Choices choices;
-    choices.recipe = m_replay->analysisOptions().recipe;
-    if (const TrendTab *trend = trendTab()) {
-        const TrendChart *chart = trend->panel()->chart();
-        if (chart->cursorAMs() && chart->cursorBMs()) {
-            choices.cursorFrom = double(*chart->cursorAMs()) / 1000.0;
-            choices.cursorTo = double(*chart->cursorBMs()) / 1000.0;
-        }
-    }
-    CalibrationPage page(m_window.folder(), m_replay->source().path(), choices, &m_window);
-    page.exec();
 }
 
 void MainWindowReplay::recipeChanged(const analysis::RecipeSettings &recipe)

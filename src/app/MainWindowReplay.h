@@ -55,9 +55,9 @@ public:
     // RAPPORTO: the whole recording's report as PDF and JSON, by the recipe
     // UNIFORMITÀ judges with and against the reference CONFRONTA opened.
     void writeReport();
-    // CALIBRAZIONE: the offsets the replayed soak gives, over the recipe's
-    // stable part or ANDAMENTO's cursors.
-    void calibrate();
+    // Asks for a recording in dati/logfiles (APRI REGISTRAZIONE's, CONFRONTA's
+    // and CALIBRAZIONE's chooser); empty when the operator cancels.
+    QString choose(const QString &title);
     // FINE LETTURA in replay.
     void finish();
     bool active() const { return m_replay != nullptr; }
@@ -74,7 +74,6 @@ signals:
 
 private:
     void recipeChanged(const analysis::RecipeSettings &recipe);
-    QString choose(const QString &title);
     QString chooseSave(const QString &suggested, const QString &title);
     bool confirm(const QString &question);
 

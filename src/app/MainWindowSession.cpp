@@ -2,10 +2,12 @@
 
 #include "app/MainWindowAlarms.h"
 #include "app/MainWindowArchive.h"
+#include "app/MainWindowCalibration.h"
 #include "app/MainWindowReplay.h"
 #include "app/ReadingTabs.h"
 #include "app/StatusInfoBar.h"
 #include "app/frmMain.h"
+#include "files/OffsetsInForce.h"
 #include "ui/Frame3D.h"
 #include "uniformity/UniformityTab.h"
 #include "views/ReadingPage.h"
@@ -110,9 +112,12 @@ MainWindowSession::MainWindowSession(frmMain &window) : QObject(&window), m_wind
 
     // ARCHIVIO on the main panel, its page and its commands.
     m_archivePages = new MainWindowArchive(window, *m_replay, *m_archiver, this);
+    // CALIBRAZIONE on the main panel and on the reading panel in replay.
+    m_calibration = new MainWindowCalibration(window, *m_replay, *m_tabs, this);
 
     for (QPushButton *b : {window.cmdConfigurazione(), window.cmdImpostazioni(), window.cmdLetturaTC(),
-                           window.cmdApriRegistrazione(), window.cmdEsci(), m_archivePages->cmdArchivio()})
+                           window.cmdApriRegistrazione(), window.cmdEsci(), m_archivePages->cmdArchivio(),
+                           m_calibration->cmdCalibrazione()})
         b->installEventFilter(this);
 }
 
@@ -138,9 +143,9 @@ MainWindowSession::~MainWindowSession() = default;
 
 void MainWindowSession::setMainCommandsEnabled(bool enabled)
 {
-    for (QPushButton *b :
-         {m_window.cmdConfigurazione(), m_window.cmdImpostazioni(), m_window.cmdLetturaTC(),
-          m_window.cmdApriRegistrazione(), m_window.cmdEsci(), m_archivePages->cmdArchivio()})
+    for (QPushButton *b : {m_window.cmdConfigurazione(), m_window.cmdImpostazioni(), m_window.cmdLetturaTC(),
+                           m_window.cmdApriRegistrazione(), m_window.cmdEsci(), m_archivePages->cmdArchivio(),
+                           m_calibration->cmdCalibrazione()})
         b->setEnabled(enabled);
 }
 
@@ -216,6 +221,12 @@ void MainWindowSession::recordingChanged()
     // The live chart, exported during the recording or after it, is offered
     // under the recording's name, as a replayed one is.
     if (progress.open && !progress.fileName.isEmpty()) {
+        // The offsets this session read at LEGGI TC, which the recording's
+        // values go through: the archive keeps them with the run.
+        if (m_offsetsOf != progress.fileName) {
+            m_offsetsOf = progress.fileName;
+            m_offsetsInForce = offsetsAsWritten(m_window.state().Channels.ChannelOffsets);
+        }
         m_tabs->trend()->setExportPlace(m_window.folder().logfiles(),
                                         QFileInfo(progress.fileName).completeBaseName() +
                                             QStringLiteral("-andamento"),
@@ -227,7 +238,9 @@ void MainWindowSession::recordingClosed(const QString &path)
 {
     // What the panel says when the recording closes; kept for the next run.
     m_details->save(m_window.folder());
-    m_archiver->archive(path, m_details->details());
+    const bool known = QFileInfo(path).fileName() == m_offsetsOf;
+    m_archiver->archive(path, m_details->details(), known ? std::optional(m_offsetsInForce) : std::nullopt);
+    m_offsetsOf.clear();
 }
 
 void MainWindowSession::passEnded(const PassRecord &)

@@ -14,6 +14,7 @@ namespace calorvue {
 
 class MainWindowAlarms;
 class MainWindowArchive;
+class MainWindowCalibration;
 class MainWindowReplay;
 class ReadingTabs;
 class frmMain;
@@ -36,6 +37,7 @@ public:
     MainWindowReplay *replay() const { return m_replay; }
     MainWindowAlarms *alarms() const { return m_alarms; }
     MainWindowArchive *archivePages() const { return m_archivePages; }
+    MainWindowCalibration *calibration() const { return m_calibration; }
     RunDetailsPanel *runDetails() const { return m_details; }
     QToolButton *runDetailsButton() const { return m_detailsButton; }
     ReadingTabs *tabs() const { return m_tabs; }
@@ -73,6 +75,9 @@ protected:
 private:
     frmMain &m_window;
     QElapsedTimer m_mainPanelShown;
+    // The offsets in force when the recording named started.
+    QString m_offsetsOf;
+    ChannelTable<double> m_offsetsInForce;
     QtSerialLink m_port;
     SystemSleepInhibitor m_sleep; // before the session, which holds it while recording
     ReadingPage *m_page = nullptr;
@@ -80,6 +85,7 @@ private:
     MainWindowReplay *m_replay = nullptr;
     MainWindowAlarms *m_alarms = nullptr;
     MainWindowArchive *m_archivePages = nullptr;
+    MainWindowCalibration *m_calibration = nullptr;
     RunDetailsPanel *m_details = nullptr;
     QToolButton *m_detailsButton = nullptr;
     std::unique_ptr<SessionControl> m_session;

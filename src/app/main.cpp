@@ -1,3 +1,4 @@
+#include "app/FirstStart.h"
 #include "app/MainWindowSession.h"
 #include "app/frmMain.h"
 #include "core/AppVersion.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QTimer>
 #include <cstdio>
 
 namespace {
@@ -130,5 +132,8 @@ int main(int argc, char **argv)
         return 0;
     new calorvue::MainWindowSession(w); // owned by the window
     w.show();
+    // Once the window stands: what a new user lacks is offered (only here,
+    // not by the window as the tests make it).
+    QTimer::singleShot(0, &w, [&w] { calorvue::FirstStart(w).offer(); });
     return app.exec();
 }

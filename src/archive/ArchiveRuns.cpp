@@ -1,6 +1,7 @@
 #include "archive/ArchiveRuns.h"
 
 #include "archive/RunFigures.h"
+#include "archive/RunOffsets.h"
 #include "files/EventsFile.h"
 #include "report/ReportData.h"
 #include "report/ReportJson.h"
@@ -84,7 +85,8 @@ QStringList recordingsIn(const QString &path)
 }
 
 ImportOutcome importRecording(Archive &archive, const QString &path, const analysis::AnalysisOptions &options,
-                              const RunDetails &details)
+                              const RunDetails &details,
+                              const std::optional<ChannelTable<double>> &offsetsInForce)
 {
     ImportOutcome out;
     out.path = path;
@@ -196,6 +198,8 @@ ImportOutcome importRecording(Archive &archive, const QString &path, const analy
             QStringLiteral("INSERT INTO run_files (sha256, kind, name, size, data) VALUES (?, ?, ?, ?, ?)"),
             {out.sha256, kind, text(name), qint64(b.size()), qCompress(b, kCompressionLevel)}, &why);
     };
+    if (offsetsInForce && !insertRunOffsets(archive, q, out.sha256, *offsetsInForce, &why))
+        return failed(why);
     if (!keep(kRecordingKind, out.file, bytes))
         return failed(why);
     if (hasEvents && !keep(kEventsKind, QFileInfo(eventsPath).fileName(), events))
@@ -562,7 +566,8 @@ bool deleteRun(Archive &archive, const QString &sha256, QString *why)
     int removed = 0;
     for (const char *sql :
          {"DELETE FROM run_figures WHERE sha256 = ?", "DELETE FROM run_files WHERE sha256 = ?",
-          "DELETE FROM baselines WHERE sha256 = ?", "DELETE FROM runs WHERE sha256 = ?"}) {
+          "DELETE FROM run_offsets WHERE sha256 = ?", "DELETE FROM baselines WHERE sha256 = ?",
+          "DELETE FROM runs WHERE sha256 = ?"}) {
         if (!archive.run(q, QString::fromLatin1(sql), {sha256}, why)) {
             q.finish();
             archive.rollback();

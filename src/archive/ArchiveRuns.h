@@ -1,6 +1,7 @@
 #pragma once
 #include "analysis/AnalysisOptions.h"
 #include "archive/Archive.h"
+#include "core/OneBased.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,9 +33,12 @@ struct ImportOutcome
 // recording with its events file (files/EventsFile.h: eventsPathFor, when there
 // is one), both compressed, in one transaction. The same bytes again add nothing
 // (Already); a file that is not a recording is Refused with its reason; an
-// archive that refused the write is Failed.
+// archive that refused the write is Failed. offsetsInForce: those the
+// recorder read when the recording started (RunOffsets.h); none for a file
+// whose offsets nobody knows (an import of files).
 ImportOutcome importRecording(Archive &archive, const QString &path, const analysis::AnalysisOptions &options,
-                              const RunDetails &details);
+                              const RunDetails &details,
+                              const std::optional<ChannelTable<double>> &offsetsInForce = std::nullopt);
 
 // The recordings a path stands for: the file itself, or the SY_*.csv files of a
 // folder and its subfolders (events files left out), in name order.

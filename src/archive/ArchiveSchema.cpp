@@ -56,6 +56,29 @@ const std::vector<QStringList> &migrations()
          QStringLiteral("CREATE TABLE baselines ("
                         " equipment TEXT PRIMARY KEY,"
                         " sha256 TEXT NOT NULL)")},
+        // Version 2. The offsets in force when a run was recorded (its values
+        // went through them; none for a file imported from elsewhere), one row
+        // per channel; and each calibration applied to an offset file: when,
+        // against which run and reference, the offsets before and after.
+        {QStringLiteral("CREATE TABLE run_offsets ("
+                        " sha256 TEXT NOT NULL,"
+                        " channel INTEGER NOT NULL,"
+                        " offset_c DOUBLE PRECISION NOT NULL,"
+                        " PRIMARY KEY (sha256, channel))"),
+         QStringLiteral("CREATE TABLE calibrations ("
+                        " applied_at TEXT NOT NULL,"
+                        " sha256 TEXT NOT NULL,"
+                        " file TEXT NOT NULL,"
+                        " reference_c DOUBLE PRECISION NOT NULL,"
+                        " offset_file TEXT NOT NULL,"
+                        " PRIMARY KEY (applied_at, sha256))"),
+         QStringLiteral("CREATE TABLE calibration_offsets ("
+                        " applied_at TEXT NOT NULL,"
+                        " sha256 TEXT NOT NULL,"
+                        " channel INTEGER NOT NULL,"
+                        " before_c DOUBLE PRECISION NOT NULL,"
+                        " after_c DOUBLE PRECISION NOT NULL,"
+                        " PRIMARY KEY (applied_at, sha256, channel))")},
     };
     return steps;
 }

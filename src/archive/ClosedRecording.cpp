@@ -9,7 +9,8 @@
 namespace calorvue::archive {
 
 QString archiveClosedRecording(const ProgramFolder &folder, const QString &url, const QString &recordingPath,
-                               const RunDetails &details)
+                               const RunDetails &details,
+                               const std::optional<ChannelTable<double>> &offsetsInForce)
 {
     const QString given = url.isEmpty() ? settingsArchiveUrl(folder) : url;
     QString why;
@@ -22,7 +23,8 @@ QString archiveClosedRecording(const ProgramFolder &folder, const QString &url, 
     const std::unique_ptr<Archive> archive = Archive::open(*location, &why);
     if (!archive)
         return QStringLiteral("registrazione non archiviata: ") + why;
-    const ImportOutcome o = importRecording(*archive, recordingPath, recipe.settings.options(), details);
+    const ImportOutcome o =
+        importRecording(*archive, recordingPath, recipe.settings.options(), details, offsetsInForce);
     QString note =
         recipe.note.isEmpty() ? QString() : recipe.note + QStringLiteral("; archiviata senza ricetta");
     switch (o.kind) {

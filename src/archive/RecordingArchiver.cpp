@@ -19,16 +19,17 @@ RecordingArchiver::~RecordingArchiver()
     m_pool.waitForDone();
 }
 
-void RecordingArchiver::archive(const QString &recordingPath, const RunDetails &details)
+void RecordingArchiver::archive(const QString &recordingPath, const RunDetails &details,
+                                const std::optional<ChannelTable<double>> &offsetsInForce)
 {
     ++m_pending;
     const ProgramFolder folder = m_folder;
     const QString url = m_url;
     // The destructor waits for the pool, so this outlives the task; the answer
     // is posted to this object's thread (and dropped should it be gone by then).
-    m_pool.start([this, folder, url, recordingPath, details] {
+    m_pool.start([this, folder, url, recordingPath, details, offsetsInForce] {
         // The archive's connection is made, used and closed on this thread.
-        const QString note = archiveClosedRecording(folder, url, recordingPath, details);
+        const QString note = archiveClosedRecording(folder, url, recordingPath, details, offsetsInForce);
         QMetaObject::invokeMethod(
             this,
             [this, recordingPath, note] {

@@ -23,8 +23,10 @@ public:
     // program's exit is still archived.
     ~RecordingArchiver() override;
 
-    // Queues the archiving of a recording whose footer is on disk.
-    void archive(const QString &recordingPath, const RunDetails &details);
+    // Queues the archiving of a recording whose footer is on disk, with the
+    // offsets in force when it started (none when not known).
+    void archive(const QString &recordingPath, const RunDetails &details,
+                 const std::optional<ChannelTable<double>> &offsetsInForce = std::nullopt);
     // Archivings asked for and not yet answered.
     int pending() const { return m_pending; }
     // Blocks until every archiving asked for has ended (tests, exit).

@@ -32,6 +32,14 @@ double asWritten(float v)
 
 } // namespace
 
+ChannelTable<double> offsetsAsWritten(const ChannelTable<float> &loaded)
+{
+    ChannelTable<double> offsets;
+    for (int c = 1; c <= kChannelCount; ++c)
+        offsets[c] = asWritten(loaded[c]);
+    return offsets;
+}
+
 OffsetsRead readOffsetFileAt(const QString &path)
 {
     OffsetsRead read;
@@ -52,13 +60,9 @@ OffsetsRead readOffsetFileAt(const QString &path)
     ChannelTable<float> values;
     NoPump pump;
     switch (readOffsetText(decode1252(bytes), values, pump)) {
-    case OffsetText::Accepted: {
-        ChannelTable<double> offsets;
-        for (int c = 1; c <= kChannelCount; ++c)
-            offsets[c] = asWritten(values[c]);
-        read.offsets = offsets;
+    case OffsetText::Accepted:
+        read.offsets = offsetsAsWritten(values);
         return read;
-    }
     case OffsetText::Overflow:
         read.why = path + QStringLiteral(": ") + kOffsetsOverflow;
         return read;

@@ -14,6 +14,10 @@ struct OffsetsRead
     QString why; // in the program's words, when there are no offsets
 };
 
+// The offsets LoadOffsets read (single precision) as the file wrote them:
+// what a recording made with them keeps as its offsets in force.
+ChannelTable<double> offsetsAsWritten(const ChannelTable<float> &loaded);
+
 // Reads an offset file at any path by the rules of LoadOffsets, each value
 // as written (0.3 stays 0.3, not its single-precision neighbour).
 OffsetsRead readOffsetFileAt(const QString &path);

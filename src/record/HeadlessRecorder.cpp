@@ -7,6 +7,7 @@
 #include "core/SamplingPeriod.h"
 #include "files/BenchFlagsFile.h"
 #include "files/CfgFile.h"
+#include "files/OffsetsInForce.h"
 #include "files/ParamFile.h"
 #include "session/SessionStarter.h"
 
@@ -191,6 +192,9 @@ int HeadlessRecorder::run()
     if (!session.openRecording())
         return ExitRecordingFailed;
     printErr(recording.path() + QLatin1Char('\n'));
+    // The offsets the session read at its start: the recording's values go
+    // through them, and the archive keeps them with the run.
+    const ChannelTable<double> offsetsInForce = offsetsAsWritten(state.Channels.ChannelOffsets);
 
     SessionState &s = state.Session;
     s.StopRequested = false;
@@ -234,7 +238,8 @@ int HeadlessRecorder::run()
     // Archived once the footer is on disk; a failure is said and changes
     // nothing of the recording or of the exit status.
     if (closed)
-        if (const QString note = archive::archiveClosedRecording(folder, m_options.db, recording.path());
+        if (const QString note =
+                archive::archiveClosedRecording(folder, m_options.db, recording.path(), {}, offsetsInForce);
             !note.isEmpty())
             printErr(QStringLiteral("calorvue-record: ") + note + QLatin1Char('\n'));
     switch (cycle.lastEnd()) {

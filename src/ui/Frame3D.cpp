@@ -216,9 +216,6 @@ void Frame3D::paintEvent(QPaintEvent *)
         inset = 1;
         break;
     case 10: // deep sunken display
-        drawBevel(p, r, false, 2);
-        inset = 2;
-        break;
     case 11: // pressed button
         drawBevel(p, r, false, 2);
         inset = 2;

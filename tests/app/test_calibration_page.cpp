@@ -1,15 +1,26 @@
 // CALIBRAZIONE: the page's offsets are calorvue-report --calibrate's, its
 // checks refuse a soak that is not steady, APPLICA asks and writes the offset
-// file the next LEGGI TC reads, keeping the previous one.
+// file the next LEGGI TC reads, keeping the previous one; the offsets in force
+// come from the archive's run when it kept them, and each calibration applied
+// is kept there. CALIBRAZIONE on the main panel asks for the recording.
 #include "../analysis/RecordingText.h"
+#include "AppTestSupport.h"
 #include "CountingPump.h"
 #include "RecordingReporter.h"
 #include "ShownResult.h"
 #include "TempProgramFolder.h"
 #include "app/CalibrationPage.h"
+#include "app/MainWindowCalibration.h"
+#include "app/MainWindowReplay.h"
+#include "app/MainWindowSession.h"
+#include "app/frmMain.h"
+#include "archive/Archive.h"
+#include "archive/ArchiveRuns.h"
+#include "archive/RunOffsets.h"
 #include "files/OffsetFile.h"
 #include "files/OffsetFileWriter.h"
 #include "report/ReportRun.h"
+#include "ui/Frame3D.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -19,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -66,6 +78,24 @@ struct Fixture
             return answer;
         });
         return p;
+    }
+    // The recording archived as a recorder does, with these offsets in force.
+    void archive(const ChannelTable<double> &offsets)
+    {
+        QString why;
+        auto a = archive::Archive::open(*archive::parseArchiveUrl(archiveUrl(), &why), &why);
+        QVERIFY2(a, qPrintable(why));
+        QCOMPARE(archive::importRecording(*a, tmp.path(kRecording), {}, {}, offsets).kind,
+                 archive::ImportOutcome::Kind::Imported);
+    }
+    QString archiveUrl() const { return archive::defaultArchiveUrl(tmp.folder); }
+    std::vector<archive::CalibrationRecord> calibrations()
+    {
+        QString why;
+        auto a = archive::Archive::open(*archive::parseArchiveUrl(archiveUrl(), &why), &why);
+        if (!a)
+            return {};
+        return archive::calibrationsOf(*a, &why).value_or(std::vector<archive::CalibrationRecord>{});
     }
     QJsonObject report(const QStringList &args)
     {
@@ -188,6 +218,127 @@ private slots:
         page->useOffsetFile(f.tmp.path("vecchi.tcr"));
         QVERIFY(page->calibration());
         QVERIFY(page->applyButton()->isEnabled());
+    }
+
+    // The archive kept the offsets in force with the run: those are used even
+    // though dati/offset.tcr changed after the soak; a file named with ALTRO
+    // FILE still takes precedence. Without the run there the modification
+    // time rules, and the lookup makes no archive.
+    void offsetsOfTheArchivedRun()
+    {
+        Fixture f(false);
+        {
+            auto page = f.page();
+            page->referenceBox()->setText(QStringLiteral("150"));
+            QVERIFY(!page->calibration());
+            QVERIFY(!page->usesArchivedOffsets());
+        }
+        QVERIFY(!QFileInfo::exists(f.tmp.path("dati/archivio.sqlite")));
+        ChannelTable<double> archived;
+        archived.fill(0.25);
+        f.archive(archived);
+        auto page = f.page();
+        page->referenceBox()->setText(QStringLiteral("150"));
+        QVERIFY(page->usesArchivedOffsets());
+        QVERIFY(page->calibration());
+        QCOMPARE(page->calibration()->offsetsInForce, archived);
+        // 149.65 against 150 on 0.25.
+        QCOMPARE(page->table()->item(0, 5)->text(), QStringLiteral("0,60"));
+        QVERIFY2(page->offsetsLabel()->text().contains(QStringLiteral("archivio")),
+                 qPrintable(page->offsetsLabel()->text()));
+        f.tmp.write("vecchi.tcr", offsetFileText(f.inForce));
+        page->useOffsetFile(f.tmp.path("vecchi.tcr"));
+        QVERIFY(!page->usesArchivedOffsets());
+        QCOMPARE(page->calibration()->offsetsInForce, f.inForce);
+    }
+
+    // Each calibration applied is kept in the archive: when, the reference,
+    // the run, the offsets before and after.
+    void applyKeepsTheCalibrationInTheArchive()
+    {
+        Fixture f;
+        auto page = f.page();
+        page->referenceBox()->setText(QStringLiteral("150"));
+        QSignalSpy failed(page.get(), &CalibrationPage::archiveFailed);
+        const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+        QVERIFY(page->apply());
+        QCOMPARE(failed.size(), 0);
+        const auto kept = f.calibrations();
+        QCOMPARE(kept.size(), std::size_t(1));
+        const archive::CalibrationRecord &r = kept.front();
+        QCOMPARE(r.sha256, page->sha256());
+        QCOMPARE(r.sha256.size(), 64);
+        QCOMPARE(r.file, QStringLiteral("SY_240305_143207.csv"));
+        QCOMPARE(r.referenceC, 150.0);
+        QCOMPARE(r.offsetFile, f.tmp.path("dati/offset.tcr"));
+        QCOMPARE(r.before, f.inForce);
+        QCOMPARE(r.after, page->calibration()->offsetsToWrite());
+        const QDateTime at = QDateTime::fromString(r.appliedAt, Qt::ISODateWithMs);
+        QVERIFY2(at.isValid() && at >= before && at <= QDateTime::currentDateTime(), qPrintable(r.appliedAt));
+    }
+
+    // An archive out of reach: the offsets are written all the same, and the
+    // failure is said.
+    void archiveOutOfReachStillWritesTheOffsets()
+    {
+        Fixture f;
+        f.tmp.write("calorvue.ini",
+                    "[archive]\nurl=sqlite:" + f.tmp.path("manca/archivio.sqlite").toUtf8() + "\n");
+        auto page = f.page();
+        page->referenceBox()->setText(QStringLiteral("150"));
+        QSignalSpy failed(page.get(), &CalibrationPage::archiveFailed);
+        QVERIFY(page->apply());
+        QCOMPARE(f.tmp.read("dati/offset.tcr"), offsetFileText(page->calibration()->offsetsToWrite()));
+        QCOMPARE(failed.size(), 1);
+        const QString note = failed[0][0].toString();
+        QVERIFY2(note.startsWith(QStringLiteral("Calibrazione non tenuta nell'archivio")) &&
+                     note.contains(QStringLiteral("manca")),
+                 qPrintable(note));
+        QVERIFY(page->checksLabel()->text().contains(note));
+    }
+
+    // CALIBRAZIONE on the main panel asks for the recording with the replay's
+    // chooser, in dati/logfiles, and opens the page on it; a cancel opens
+    // nothing. A failure to keep the calibration reaches the message bar.
+    void mainPanelChoosesTheRecording()
+    {
+        Fixture f;
+        f.tmp.write("dati/configs/FORNO_A.cfg", calorvue::test::fornoA());
+        f.tmp.write("calorvue.ini",
+                    "[archive]\nurl=sqlite:" + f.tmp.path("manca/archivio.sqlite").toUtf8() + "\n");
+        RecordingReporter reporter;
+        frmMain w(f.tmp.folder, &reporter);
+        auto *session = new MainWindowSession(w);
+        QStringList asked, answers{QString(), f.tmp.path(kRecording)};
+        session->replay()->setFileChooser([&](const QString &folder, const QString &) {
+            asked << folder;
+            return answers.takeFirst();
+        });
+        QStringList opened;
+        session->calibration()->setPageRunner([&](CalibrationPage &page) {
+            opened << page.windowTitle();
+            page.setConfirm([](const QString &) { return true; });
+            page.referenceBox()->setText(QStringLiteral("150"));
+            QVERIFY(page.calibration());
+            QVERIFY(page.apply());
+        });
+        w.show();
+        QPushButton *cmd = session->calibration()->cmdCalibrazione();
+        QVERIFY(cmd->isVisible());
+        QCOMPARE(cmd->parentWidget()->parentWidget(), w.commandPanel(frmMain::PanelMain));
+        QVERIFY(cmd->fontMetrics().horizontalAdvance(cmd->text()) + 8 <= cmd->width());
+        QTest::mouseClick(cmd, Qt::LeftButton); // cancelled
+        QCOMPARE(asked, QStringList{f.tmp.path("dati/logfiles")});
+        QVERIFY(opened.isEmpty());
+        QTest::mouseClick(cmd, Qt::LeftButton);
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(opened.size(), 1);
+        QVERIFY(opened.front().endsWith(QStringLiteral("CALIBRAZIONE")));
+        QVERIFY2(w.messageBar()->caption().contains(QStringLiteral("Calibrazione non tenuta nell'archivio")),
+                 qPrintable(w.messageBar()->caption()));
+        // Off with the other main commands while a session runs.
+        session->setMainCommandsEnabled(false);
+        QVERIFY(!cmd->isEnabled());
     }
 };
 

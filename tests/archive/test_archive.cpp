@@ -2,7 +2,8 @@
 // SQLite file and on a real PostgreSQL server started here: import, list,
 // drift charts, exclusion, deletion, export byte for byte, a newer schema,
 // archives that cannot be opened, two importers at once, and calorvue-record
-// archiving what it recorded.
+// archiving what it recorded with the offsets in force, calibrations kept, and
+// an archive of the first schema brought up to date.
 #include "../e2e/ProgramRun.h"
 #include "ArchiveFixture.h"
 #include "PgServer.h"
@@ -10,6 +11,9 @@
 #include "archive/Archive.h"
 #include "archive/ArchiveCommand.h"
 #include "archive/ArchiveRuns.h"
+#include "archive/ArchiveSchema.h"
+#include "archive/RunOffsets.h"
+#include "files/OffsetFileWriter.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
@@ -514,6 +518,169 @@ private slots:
         }
     }
 
+    // A connection of the test's own to the archive, past the program's
+    // schema handling (to make an archive as an older program left it).
+    QSqlDatabase rawDb(const QString &url, const QString &name)
+    {
+        QString why;
+        const auto location = parseArchiveUrl(url, &why);
+        const bool sqlite = location->engine == ArchiveLocation::Engine::Sqlite;
+        QSqlDatabase db = QSqlDatabase::addDatabase(sqlite ? "QSQLITE" : "QPSQL", name);
+        if (sqlite) {
+            db.setDatabaseName(location->path);
+        } else {
+            db.setHostName(location->host);
+            db.setPort(*location->port);
+            db.setUserName(location->user);
+            db.setDatabaseName(location->database);
+        }
+        return db;
+    }
+
+    // The offsets a recorder read when the recording started stay with the
+    // run; a file imported from elsewhere has none (not zeros); the same bytes
+    // again keep the first ones; deleting the run takes them away, while the
+    // calibrations applied stay, each with its offsets before and after.
+    void offsetsInForceAndCalibrations_data()
+    {
+        engines();
+    }
+    void offsetsInForceAndCalibrations()
+    {
+        ARCHIVE_OF_ENGINE(url);
+        const QString dir = newFolder();
+        const QString soak = dir + "/SY_261201_100000.csv";
+        const QString other = dir + "/SY_261202_100000.csv";
+        QVERIFY(writeFile(soak, recordingBytes("01 12 2026", "10.00.00", "F", 100, 1.0)));
+        QVERIFY(writeFile(other, recordingBytes("02 12 2026", "10.00.00", "F", 100, 2.0)));
+        ChannelTable<double> offsets;
+        for (int c = 1; c <= kChannelCount; ++c)
+            offsets[c] = (c % 2 ? 0.3 : -1.25) * c; // 0.3, -2.5, 0.9, ... -20
+        const QString soakSha = sha256Of(readFile(soak));
+        const QString otherSha = sha256Of(readFile(other));
+        QCOMPARE(archiveRun(url, {"import", other}).exitCode, 0);
+        QString why;
+        auto archive = Archive::open(*parseArchiveUrl(url, &why), &why);
+        QVERIFY2(archive, qPrintable(why));
+        QCOMPARE(importRecording(*archive, soak, {}, {}, offsets).kind, ImportOutcome::Kind::Imported);
+        RunOffsetsRead read = runOffsets(*archive, soakSha);
+        QVERIFY2(read.offsets, qPrintable(read.why));
+        QCOMPARE(*read.offsets, offsets);
+        read = runOffsets(*archive, otherSha);
+        QVERIFY(!read.offsets);
+        QVERIFY2(read.why.isEmpty(), qPrintable(read.why));
+        ChannelTable<double> zeros;
+        QCOMPARE(importRecording(*archive, soak, {}, {}, zeros).kind, ImportOutcome::Kind::Already);
+        QCOMPARE(*runOffsets(*archive, soakSha).offsets, offsets);
+
+        CalibrationRecord first;
+        first.appliedAt = QStringLiteral("2026-12-01T11:00:00.000");
+        first.sha256 = soakSha;
+        first.file = QStringLiteral("SY_261201_100000.csv");
+        first.referenceC = 150;
+        first.offsetFile = dir + "/dati/offset.tcr";
+        first.before = offsets;
+        for (int c = 1; c <= kChannelCount; ++c)
+            first.after[c] = offsets[c] + 0.01 * c;
+        CalibrationRecord second = first;
+        second.appliedAt = QStringLiteral("2026-12-01T11:00:00.250");
+        second.referenceC = 149.5;
+        second.before = first.after;
+        QVERIFY2(recordCalibration(*archive, second, &why), qPrintable(why));
+        QVERIFY2(recordCalibration(*archive, first, &why), qPrintable(why));
+        // The same moment and run twice is one calibration, refused the second time, whole.
+        QVERIFY(!recordCalibration(*archive, first, &why));
+        QVERIFY(!why.isEmpty());
+
+        QVERIFY2(deleteRun(*archive, soakSha, &why), qPrintable(why));
+        QVERIFY(!runOffsets(*archive, soakSha).offsets);
+        const auto kept = calibrationsOf(*archive, &why);
+        QVERIFY2(kept, qPrintable(why));
+        QCOMPARE(kept->size(), std::size_t(2));
+        const CalibrationRecord &a = kept->at(0), &b = kept->at(1);
+        QCOMPARE(a.appliedAt, first.appliedAt);
+        QCOMPARE(a.referenceC, 150.0);
+        QCOMPARE(a.sha256, soakSha);
+        QCOMPARE(a.file, first.file);
+        QCOMPARE(a.offsetFile, first.offsetFile);
+        QCOMPARE(a.before, first.before);
+        QCOMPARE(a.after, first.after);
+        QCOMPARE(b.appliedAt, second.appliedAt);
+        QCOMPARE(b.referenceC, 149.5);
+        QCOMPARE(b.before, second.before);
+    }
+
+    // An archive made by the first schema (no offsets, no calibrations) is
+    // brought up to date by the first program that opens it, its runs kept;
+    // the new tables then work.
+    void firstSchemaArchiveMigrated_data()
+    {
+        engines();
+    }
+    void firstSchemaArchiveMigrated()
+    {
+        ARCHIVE_OF_ENGINE(url);
+        const QString sha(64, QLatin1Char('a'));
+        {
+            QSqlDatabase db = rawDb(url, QStringLiteral("v1"));
+            QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+            QSqlQuery q(db);
+            for (QString sql : migrations().at(0)) {
+                sql.replace(QStringLiteral("%BLOB%"), engine == QLatin1String("sqlite")
+                                                          ? QStringLiteral("BLOB")
+                                                          : QStringLiteral("BYTEA"));
+                QVERIFY2(q.exec(sql), qPrintable(q.lastError().text()));
+            }
+            QVERIFY(q.exec(QStringLiteral("CREATE TABLE calorvue_schema (version INTEGER NOT NULL)")));
+            QVERIFY(q.exec(QStringLiteral("INSERT INTO calorvue_schema (version) VALUES (1)")));
+            QVERIFY2(
+                q.exec(QStringLiteral(
+                           "INSERT INTO runs (sha256, file, path, start, rec_date, rec_start, operator_name, "
+                           "equipment, configuration, row_count, complete, report, wafer, station, lot, "
+                           "comment_text, imported_at) VALUES ('%1', 'SY_261101_100000.csv', '/x', "
+                           "'2026-11-01T10:00:00', '01 11 2026', '10.00.00', 'OPER1', 'Forno 3', 'FORNO_A', "
+                           "6, 1, "
+                           "'{}', '', '', '', '', '2026-11-01T11:00:00')")
+                           .arg(sha)),
+                qPrintable(q.lastError().text()));
+            q.finish();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("v1"));
+
+        ProgramRun r = archiveRun(url, {"list"});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QCOMPARE(field(r.json()["runs"].toArray(), "sha256"), QStringList{sha});
+        {
+            QSqlDatabase db = rawDb(url, QStringLiteral("v2"));
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("SELECT version FROM calorvue_schema")) && q.next());
+            QCOMPARE(q.value(0).toInt(), programSchemaVersion());
+            QVERIFY(!q.next());
+            for (const char *table : {"run_offsets", "calibrations", "calibration_offsets"}) {
+                QVERIFY2(q.exec(QStringLiteral("SELECT count(*) FROM ") + QLatin1String(table)) && q.next(),
+                         table);
+                QCOMPARE(q.value(0).toInt(), 0);
+            }
+            q.finish();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("v2"));
+        QString why;
+        auto archive = Archive::open(*parseArchiveUrl(url, &why), &why);
+        QVERIFY2(archive, qPrintable(why));
+        QVERIFY(!runOffsets(*archive, sha).offsets); // recorded before offsets were kept
+        const QString dir = newFolder();
+        QVERIFY(writeFile(dir + "/SY_261201_100000.csv",
+                          recordingBytes("01 12 2026", "10.00.00", "F", 100, 1.0)));
+        ChannelTable<double> offsets;
+        offsets.fill(0.7);
+        QCOMPARE(importRecording(*archive, dir + "/SY_261201_100000.csv", {}, {}, offsets).kind,
+                 ImportOutcome::Kind::Imported);
+        QCOMPARE(*runOffsets(*archive, sha256Of(readFile(dir + "/SY_261201_100000.csv"))).offsets, offsets);
+    }
+
     // An archive that cannot be opened is named, with the reason, at once;
     // a password in the address never shows.
     void archiveThatCannotBeOpened_data()
@@ -682,7 +849,11 @@ private slots:
     void recorderArchivesWhatItRecorded()
     {
         TempProgramFolder dir;
-        QVERIFY(dir.writeZeroOffsets());
+        // Offsets the recording's values go through, kept with the run as read.
+        ChannelTable<double> offsets;
+        for (int c = 1; c <= kChannelCount; ++c)
+            offsets[c] = c % 3 ? 0.3 : -0.15;
+        QVERIFY(dir.write("dati/offset.tcr", offsetFileText(offsets)));
         QVERIFY(dir.write("ricetta.par", "SETPOINT=25\r\nBANDA=10\r\nMANTENIMENTO=0\r\nESCURSIONE_MAX=100\r\n"
                                          "TRE_SIGMA_MAX=\r\n"));
         const QString site = dir.path("site.sqlite");
@@ -702,6 +873,14 @@ private slots:
         QCOMPARE(runs[0].toObject()["sha256"].toString(), sha256Of(readFile(path)));
         QCOMPARE(runs[0].toObject()["rows"].toInt(), 4);
         QVERIFY(runs[0].toObject()["verdict_pass"].isBool()); // judged by the recipe
+        {
+            QString why;
+            auto archive = Archive::open(*parseArchiveUrl("sqlite:" + site, &why), &why);
+            QVERIFY2(archive, qPrintable(why));
+            const RunOffsetsRead read = runOffsets(*archive, sha256Of(readFile(path)));
+            QVERIFY2(read.offsets, qPrintable(read.why));
+            QCOMPARE(*read.offsets, offsets);
+        }
 
         const QString unreachable = dir.path("no/such/folder/a.sqlite");
         rec = runProgram(QStringLiteral("calorvue-record"),
