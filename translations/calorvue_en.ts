@@ -266,6 +266,13 @@ executable's folder, or ~/.local/share/Calorvue for an installed program.</trans
     </message>
 </context>
 <context>
+    <name>MainWindowSession</name>
+    <message>
+        <source>Dettagli</source>
+        <translation>Details</translation>
+    </message>
+</context>
+<context>
     <name>MapScaleBox</name>
     <message>
         <source>«%1» non è un numero: scrivere per esempio %2.</source>

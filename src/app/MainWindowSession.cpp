@@ -16,6 +16,7 @@
 #include "views/TrendTab.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -41,11 +42,13 @@ MainWindowSession::MainWindowSession(frmMain &window) : QObject(&window), m_wind
     const int left = captionRight + 16;
     // The run's details (wafer, station, lot, comment) open from the header,
     // over the views, and stay editable while recording.
-    const int buttonWidth = 64;
     line->setGeometry(left, 3, header->width() - 6 - left, header->height() - 6);
     m_detailsButton = new QToolButton(header);
     m_detailsButton->setObjectName(QStringLiteral("cmdDettagliProva"));
-    m_detailsButton->setText(QStringLiteral("Dettagli"));
+    m_detailsButton->setText(QCoreApplication::translate("MainWindowSession", "Dettagli"));
+    // Wide enough for its caption in the header's font, whatever the language.
+    const int buttonWidth =
+        qMax(64, m_detailsButton->fontMetrics().horizontalAdvance(m_detailsButton->text()) + 12);
     m_detailsButton->setCheckable(true);
     m_detailsButton->setAccessibleName(QStringLiteral("Dettagli della prova"));
     m_detailsButton->setAccessibleDescription(

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
@@ -56,11 +57,19 @@ QStringList clipped(const QWidget *root)
         if (!button->isVisibleTo(root) || button->text().isEmpty())
             continue;
         const QString text = QString(button->text()).remove(QLatin1Char('&'));
-        // A check box needs its box beside the text (its size hint counts
-        // it); a push button a few pixels of frame.
-        const int needed = qobject_cast<const QCheckBox *>(button)
-                               ? button->sizeHint().width()
-                               : widestLine(button->fontMetrics(), text) + 4;
+        const int textWidth = widestLine(button->fontMetrics(), text);
+        if (auto *box = qobject_cast<const QCheckBox *>(button)) {
+            // A check box's text has the room right of its box.
+            QStyleOptionButton option;
+            option.initFrom(box);
+            option.text = text;
+            const int has = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).width();
+            if (textWidth > has)
+                found << describe(button, text, textWidth, has);
+            continue;
+        }
+        // A push or tool button: a few pixels of frame.
+        const int needed = textWidth + 4;
         if (needed > button->width())
             found << describe(button, text, needed, button->width());
     }
