@@ -1,5 +1,6 @@
 #include "analysis/RecipeSettings.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace calorvue::analysis {
@@ -39,27 +40,31 @@ std::optional<double> fieldOf(const RecipeSettings &settings, RecipeField field)
 QString valueProblem(RecipeField field, double value)
 {
     if (!std::isfinite(value))
-        return QStringLiteral("Scrivere un numero.");
+        return QCoreApplication::translate("RecipeSettings", "Scrivere un numero.");
     switch (field) {
     case RecipeField::Setpoint:
         if (value < kSetpointMin || value > kSetpointMax)
-            return QStringLiteral("Il setpoint deve essere tra -270 e 1372 °C.");
+            return QCoreApplication::translate("RecipeSettings",
+                                               "Il setpoint deve essere tra -270 e 1372 °C.");
         break;
     case RecipeField::Band:
         if (value <= 0)
-            return QStringLiteral("La banda deve essere maggiore di 0 °C.");
+            return QCoreApplication::translate("RecipeSettings", "La banda deve essere maggiore di 0 °C.");
         break;
     case RecipeField::Hold:
         if (value < 0)
-            return QStringLiteral("Il tempo di mantenimento non può essere negativo.");
+            return QCoreApplication::translate("RecipeSettings",
+                                               "Il tempo di mantenimento non può essere negativo.");
         break;
     case RecipeField::MaxRange:
         if (value <= 0)
-            return QStringLiteral("L'escursione massima deve essere maggiore di 0 °C.");
+            return QCoreApplication::translate("RecipeSettings",
+                                               "L'escursione massima deve essere maggiore di 0 °C.");
         break;
     case RecipeField::Max3Sigma:
         if (value <= 0)
-            return QStringLiteral("Il 3σ massimo deve essere maggiore di 0 °C.");
+            return QCoreApplication::translate("RecipeSettings",
+                                               "Il 3σ massimo deve essere maggiore di 0 °C.");
         break;
     }
     return {};
@@ -81,14 +86,17 @@ QString settingsProblem(const RecipeSettings &settings, RecipeField *where)
     }
     if (settings.band && !settings.setpoint)
         return at(RecipeField::Setpoint,
-                  QStringLiteral("La banda vale solo con un setpoint: scrivere anche il setpoint."));
+                  QCoreApplication::translate(
+                      "RecipeSettings", "La banda vale solo con un setpoint: scrivere anche il setpoint."));
     if (settings.setpoint && !settings.band)
         return at(RecipeField::Band,
-                  QStringLiteral("Il setpoint vale solo con una banda: scrivere anche la banda."));
+                  QCoreApplication::translate(
+                      "RecipeSettings", "Il setpoint vale solo con una banda: scrivere anche la banda."));
     if (settings.hold && !settings.hasRecipe())
-        return at(
-            RecipeField::Setpoint,
-            QStringLiteral("Il tempo di mantenimento vale solo con setpoint e banda: scriverli entrambi."));
+        return at(RecipeField::Setpoint,
+                  QCoreApplication::translate(
+                      "RecipeSettings",
+                      "Il tempo di mantenimento vale solo con setpoint e banda: scriverli entrambi."));
     return {};
 }
 
@@ -121,8 +129,9 @@ FieldText readFieldText(RecipeField field, const QString &text, const QLocale &l
     bool ok = false;
     const double v = strict.toDouble(trimmed, &ok);
     if (!ok || !std::isfinite(v)) {
-        out.problem = QStringLiteral("«%1» non è un numero: scrivere per esempio %2.")
-                          .arg(trimmed, fieldText(exampleValue(field), locale));
+        out.problem =
+            QCoreApplication::translate("RecipeSettings", "«%1» non è un numero: scrivere per esempio %2.")
+                .arg(trimmed, fieldText(exampleValue(field), locale));
         return out;
     }
     out.problem = valueProblem(field, v);

@@ -1,5 +1,8 @@
 #include "analysis/RecipeStatus.h"
 
+#include "core/Language.h"
+
+#include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
@@ -8,16 +11,16 @@ namespace calorvue::analysis {
 
 namespace {
 
-QLocale italian()
+QLocale readers()
 {
-    QLocale loc(QLocale::Italian, QLocale::Italy);
+    QLocale loc = readersLocale();
     loc.setNumberOptions(QLocale::OmitGroupSeparator);
     return loc;
 }
 
 QString number(double value, int decimals)
 {
-    return italian().toString(value + 0.0, 'f', decimals);
+    return readers().toString(value + 0.0, 'f', decimals);
 }
 
 // The unit stays with its number: a no-break space, so a wrapped line never
@@ -29,11 +32,12 @@ QString degrees(double value, int decimals)
     return number(value, decimals) + kDegrees;
 }
 
-// A limit as the operator typed it, with at least one decimal ("2,0", "0,25").
+// A limit as the operator typed it, with at least one decimal ("2,0", "0,25";
+// "2.0" in English).
 QString limitText(double limit)
 {
-    const QString shortest = fieldText(limit, italian());
-    return shortest.contains(QLatin1Char(',')) ? shortest : number(limit, 1);
+    const QString shortest = fieldText(limit, readers());
+    return shortest.contains(readers().decimalPoint()) ? shortest : number(limit, 1);
 }
 
 // A failing figure with one decimal, or more when one would read the same as
@@ -51,13 +55,21 @@ QString failingValueText(double value, const QString &limit)
 
 // The verdict in the report's words. The figure is the window's maximum,
 // named as such: the live figures beside the banner are the last pass's.
-const QString kConforming = QStringLiteral("CONFORME");
-const QString kNotConforming = QStringLiteral("NON CONFORME");
+// Functions, not constants: the translation is installed after static start-up.
+QString conformingText()
+{
+    return QCoreApplication::translate("RecipeStatus", "CONFORME");
+}
+QString notConformingText()
+{
+    return QCoreApplication::translate("RecipeStatus", "NON CONFORME");
+}
 
 QString failDetail(const Check &check)
 {
-    const QString figure = check.name == QLatin1String("range") ? QStringLiteral("escursione finestra")
-                                                                : QStringLiteral("3σ finestra");
+    const QString figure = check.name == QLatin1String("range")
+                               ? QCoreApplication::translate("RecipeStatus", "escursione finestra")
+                               : QCoreApplication::translate("RecipeStatus", "3σ finestra");
     const QString limit = limitText(check.limit);
     return QStringLiteral("%1 %2%4 > %3%4")
         .arg(figure, failingValueText(check.value.value_or(0), limit), limit, kDegrees);
@@ -70,23 +82,27 @@ QString summaryText(const AnalysisResult &r)
     if (!w.fromS || !u.mean)
         return {};
     QStringList parts;
-    const QString what = w.source == WindowInfo::Source::Recipe ? QStringLiteral("Finestra stabile")
-                                                                : QStringLiteral("Intera sessione");
-    parts << QStringLiteral("%1 %2–%3 (letture: %4)")
+    const QString what = w.source == WindowInfo::Source::Recipe
+                             ? QCoreApplication::translate("RecipeStatus", "Finestra stabile")
+                             : QCoreApplication::translate("RecipeStatus", "Intera sessione");
+    parts << QCoreApplication::translate("RecipeStatus", "%1 %2–%3 (letture: %4)")
                  .arg(what, minutesSeconds(*w.fromS), minutesSeconds(w.toS.value_or(*w.fromS)))
                  .arg(w.rows);
-    parts << QStringLiteral("media %1").arg(degrees(*u.mean, 2));
+    parts << QCoreApplication::translate("RecipeStatus", "media %1").arg(degrees(*u.mean, 2));
     if (u.rangeMax && u.rangeMean)
-        parts << QStringLiteral("escursione max %1 (media %2)")
+        parts << QCoreApplication::translate("RecipeStatus", "escursione max %1 (media %2)")
                      .arg(degrees(*u.rangeMax, 1), degrees(*u.rangeMean, 2));
     if (u.sigmaMax)
-        parts << QStringLiteral("σ max %1").arg(degrees(*u.sigmaMax, 2));
+        parts << QCoreApplication::translate("RecipeStatus", "σ max %1").arg(degrees(*u.sigmaMax, 2));
     if (u.threeSigmaMax)
-        parts << QStringLiteral("3σ max %1").arg(degrees(*u.threeSigmaMax, 2));
+        parts << QCoreApplication::translate("RecipeStatus", "3σ max %1").arg(degrees(*u.threeSigmaMax, 2));
     if (u.nonuniformityPctMax)
-        parts << QStringLiteral("±% max %1 %").arg(number(*u.nonuniformityPctMax, 2));
+        parts << QCoreApplication::translate("RecipeStatus", "±% max %1 %")
+                     .arg(number(*u.nonuniformityPctMax, 2));
     if (u.hottestTc && u.coldestTc)
-        parts << QStringLiteral("TC più caldo %1, più freddo %2").arg(*u.hottestTc).arg(*u.coldestTc);
+        parts << QCoreApplication::translate("RecipeStatus", "TC più caldo %1, più freddo %2")
+                     .arg(*u.hottestTc)
+                     .arg(*u.coldestTc);
     return parts.join(QStringLiteral("; "));
 }
 
@@ -98,13 +114,13 @@ RecipeStatus judged(const AnalysisResult &r)
     for (const Check &check : r.verdict.checks) {
         if (check.name != QLatin1String("stable") && !check.pass) {
             s.state = RecipeState::Fail;
-            s.headline = kNotConforming;
-            s.text = kNotConforming + QStringLiteral(": ") + failDetail(check);
+            s.headline = notConformingText();
+            s.text = notConformingText() + QStringLiteral(": ") + failDetail(check);
             return s;
         }
     }
     s.state = RecipeState::Pass;
-    s.text = s.headline = kConforming;
+    s.text = s.headline = conformingText();
     return s;
 }
 
@@ -150,13 +166,17 @@ RecipeStatus outOfBand(const BandPicture &band)
     }
     const bool heating = band.heating.value_or(true);
     if (!in && below && !above)
-        return heating ? stated(RecipeState::Heating, QStringLiteral("RISCALDAMENTO"))
-                       : stated(RecipeState::BelowBand, QStringLiteral("SOTTO BANDA"));
+        return heating ? stated(RecipeState::Heating,
+                                QCoreApplication::translate("RecipeStatus", "RISCALDAMENTO"))
+                       : stated(RecipeState::BelowBand,
+                                QCoreApplication::translate("RecipeStatus", "SOTTO BANDA"));
     if (!in && above && !below)
-        return heating ? stated(RecipeState::AboveBand, QStringLiteral("SOPRA BANDA"))
-                       : stated(RecipeState::Cooling, QStringLiteral("RAFFREDDAMENTO"));
-    return stated(RecipeState::OutOfBand, QStringLiteral("FUORI BANDA"), out.join(QStringLiteral(", ")),
-                  QStringLiteral(": "));
+        return heating ? stated(RecipeState::AboveBand,
+                                QCoreApplication::translate("RecipeStatus", "SOPRA BANDA"))
+                       : stated(RecipeState::Cooling,
+                                QCoreApplication::translate("RecipeStatus", "RAFFREDDAMENTO"));
+    return stated(RecipeState::OutOfBand, QCoreApplication::translate("RecipeStatus", "FUORI BANDA"),
+                  out.join(QStringLiteral(", ")), QStringLiteral(": "));
 }
 
 QString clockText(qint64 whole, bool withHours)
@@ -224,13 +244,13 @@ RecipeStatus recipeStatus(const RecipeSettings &settings, const AnalysisResult &
     const OptDouble stableFrom = result.transient ? result.transient->stableFromS : std::nullopt;
     if (!stableFrom)
         return stated(
-            RecipeState::InBand, QStringLiteral("IN BANDA"),
+            RecipeState::InBand, QCoreApplication::translate("RecipeStatus", "IN BANDA"),
             QStringLiteral("%1 / %2").arg(shortDuration(last - *band.streakFromS), shortDuration(hold)));
     if (settings.hasLimits())
         return judged(result);
-    RecipeStatus s = stated(
-        RecipeState::Stable, QStringLiteral("STABILE"),
-        QStringLiteral("da %1 (%2)").arg(sessionClock(*stableFrom), shortDuration(last - *stableFrom)));
+    RecipeStatus s = stated(RecipeState::Stable, QCoreApplication::translate("RecipeStatus", "STABILE"),
+                            QCoreApplication::translate("RecipeStatus", "da %1 (%2)")
+                                .arg(sessionClock(*stableFrom), shortDuration(last - *stableFrom)));
     s.summary = summaryText(result);
     return s;
 }

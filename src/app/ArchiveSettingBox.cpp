@@ -6,6 +6,7 @@
 #include "ui/Twips.h"
 #include "ui/WindowHelpers.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,11 +19,12 @@ namespace {
 const QString kKey = QStringLiteral("archive/url");
 } // namespace
 
-ArchiveSettingBox::ArchiveSettingBox(QWidget *parent) : QGroupBox(QStringLiteral("Archivio"), parent)
+ArchiveSettingBox::ArchiveSettingBox(QWidget *parent)
+    : QGroupBox(QCoreApplication::translate("ArchiveSettingBox", "Archivio"), parent)
 {
     setObjectName(QStringLiteral("FrameArchivio"));
     setFont(uiFont(QStringLiteral("Tahoma"), 9.75, true));
-    auto *label = new QLabel(QStringLiteral("Posizione:"), this);
+    auto *label = new QLabel(QCoreApplication::translate("ArchiveSettingBox", "Posizione:"), this);
     label->setObjectName(QStringLiteral("lblArchivio"));
     label->setFont(uiFont(QStringLiteral("Tahoma"), 9.75));
     label->move(twips(180), twips(420));
@@ -31,18 +33,20 @@ ArchiveSettingBox::ArchiveSettingBox(QWidget *parent) : QGroupBox(QStringLiteral
     m_url->setObjectName(QStringLiteral("txtArchivio"));
     m_url->setGeometry(twipsRect(1980, 360, 3855, 375));
     m_url->setFont(uiFont(QStringLiteral("Tahoma"), 9.75));
-    m_url->setAccessibleName(QStringLiteral("Posizione dell'archivio"));
-    m_url->setAccessibleDescription(
-        QStringLiteral("sqlite:PERCORSO oppure postgresql://UTENTE@HOST:PORTA/DB; vuota: l'archivio della "
-                       "cartella del programma. La password va in ~/.pgpass, non qui"));
+    m_url->setAccessibleName(QCoreApplication::translate("ArchiveSettingBox", "Posizione dell'archivio"));
+    m_url->setAccessibleDescription(QCoreApplication::translate(
+        "ArchiveSettingBox",
+        "sqlite:PERCORSO oppure postgresql://UTENTE@HOST:PORTA/DB; vuota: l'archivio della "
+        "cartella del programma. La password va in ~/.pgpass, non qui"));
     m_url->setToolTip(m_url->accessibleDescription());
     label->setBuddy(m_url);
-    m_test = new QPushButton(QStringLiteral("PROVA"), this);
+    m_test = new QPushButton(QCoreApplication::translate("ArchiveSettingBox", "PROVA"), this);
     m_test->setObjectName(QStringLiteral("cmdProvaArchivio"));
     m_test->setGeometry(twipsRect(5940, 345, 975, 405));
     m_test->setFont(uiFont(QStringLiteral("Tahoma"), 8.25, true));
     m_test->setAutoDefault(false);
-    m_test->setAccessibleDescription(QStringLiteral("Apre l'archivio indicato e dice quante prove contiene"));
+    m_test->setAccessibleDescription(QCoreApplication::translate(
+        "ArchiveSettingBox", "Apre l'archivio indicato e dice quante prove contiene"));
     m_result = new QLabel(this);
     m_result->setObjectName(QStringLiteral("lblEsitoArchivio"));
     m_result->setFont(uiFont(QStringLiteral("Tahoma"), 8.25));
@@ -91,8 +95,9 @@ void ArchiveSettingBox::stripPassword()
     if (stripped == text)
         return;
     m_url->setText(stripped);
-    showResult(false, QStringLiteral("La password non si scrive qui: va nel file ~/.pgpass "
-                                     "(HOST:PORTA:DB:UTENTE:PASSWORD, permessi 0600)"));
+    showResult(false, QCoreApplication::translate("ArchiveSettingBox",
+                                                  "La password non si scrive qui: va nel file ~/.pgpass "
+                                                  "(HOST:PORTA:DB:UTENTE:PASSWORD, permessi 0600)"));
 }
 
 void ArchiveSettingBox::probe()
@@ -104,7 +109,7 @@ void ArchiveSettingBox::probe()
         m_url->text().trimmed().isEmpty() ? m_url->placeholderText() : m_url->text().trimmed();
     auto answer = std::make_shared<archive::ArchiveProbe>();
     m_test->setEnabled(false);
-    showResult(true, QStringLiteral("Prova in corso..."));
+    showResult(true, QCoreApplication::translate("ArchiveSettingBox", "Prova in corso..."));
     m_probe = QThread::create([url, answer] { *answer = archive::probeArchive(url); });
     connect(m_probe, &QThread::finished, this, [this, answer] {
         m_probe->deleteLater();
@@ -123,7 +128,8 @@ void ArchiveSettingBox::showResult(bool ok, const QString &text)
     m_result->setPalette(pal);
     m_result->setText(m_result->fontMetrics().elidedText(text, Qt::ElideMiddle, m_result->width()));
     m_result->setToolTip(text);
-    m_result->setAccessibleName(text.isEmpty() ? QStringLiteral("Esito della prova") : text);
+    m_result->setAccessibleName(
+        text.isEmpty() ? QCoreApplication::translate("ArchiveSettingBox", "Esito della prova") : text);
 }
 
 } // namespace calorvue

@@ -10,6 +10,7 @@
 #include "ui/WindowHelpers.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -27,10 +28,11 @@ CfgPage::CfgPage(const ProgramFolder &folder, ErrorReporter &reporter, EventPump
 {
     setObjectName(QStringLiteral("picPanelConfigurazione"));
     resize(twips(7455), twips(5475));
-    addPageHeader(this, QStringLiteral("fra3DConfigurazione"), QStringLiteral("CONFIGURAZIONE"), 7395,
-                  0xB3C697);
+    addPageHeader(this, QStringLiteral("fra3DConfigurazione"),
+                  QCoreApplication::translate("CfgPage", "CONFIGURAZIONE"), 7395, 0xB3C697);
 
-    auto *listFrame = new QGroupBox(QStringLiteral("Seleziona la configurazione CFG da usare"), this);
+    auto *listFrame = new QGroupBox(
+        QCoreApplication::translate("CfgPage", "Seleziona la configurazione CFG da usare"), this);
     listFrame->setObjectName(QStringLiteral("fraListCFG"));
     listFrame->setGeometry(twipsRect(180, 780, 7035, 855));
     listFrame->setFont(uiFont(kTahoma, 9.75, true));
@@ -39,10 +41,11 @@ CfgPage::CfgPage(const ProgramFolder &folder, ErrorReporter &reporter, EventPump
     m_list->setGeometry(twipsRect(120, 360, 6795, 360));
     m_list->setFont(uiFont(kTahoma, 9.75));
     m_list->setEditable(false);
-    m_list->setAccessibleName(QStringLiteral("Configurazione"));
+    m_list->setAccessibleName(QCoreApplication::translate("CfgPage", "Configurazione"));
     connect(m_list, &QComboBox::activated, this, [this](int) { cboListCFG_Click(); });
 
-    auto *infoFrame = new QGroupBox(QStringLiteral("Descrizione della configurazione selezionata"), this);
+    auto *infoFrame = new QGroupBox(
+        QCoreApplication::translate("CfgPage", "Descrizione della configurazione selezionata"), this);
     infoFrame->setObjectName(QStringLiteral("fraInfoCFG"));
     infoFrame->setGeometry(twipsRect(180, 1740, 7035, 1755));
     infoFrame->setFont(uiFont(kTahoma, 9.75, true));
@@ -69,19 +72,20 @@ CfgPage::CfgPage(const ProgramFolder &folder, ErrorReporter &reporter, EventPump
         m_info[size_t(i)] = info;
     }
 
-    m_refresh = addFramedButton(this, QStringLiteral("cmdAggiornaLista"), QStringLiteral("AGGIORNA   LISTA"),
-                                5460, 4620, 0xB3C697);
+    m_refresh =
+        addFramedButton(this, QStringLiteral("cmdAggiornaLista"),
+                        QCoreApplication::translate("CfgPage", "AGGIORNA   LISTA"), 5460, 4620, 0xB3C697);
     connect(m_refresh, &QPushButton::clicked, this, &CfgPage::RefreshCfgList);
 
     // The configurations made and changed here, beside the list's description.
-    m_new =
-        addFramedButton(this, QStringLiteral("cmdNuovaCfg"), QStringLiteral("NUOVA"), 180, 3720, 0xB3C697);
-    m_edit = addFramedButton(this, QStringLiteral("cmdModificaCfg"), QStringLiteral("MODIFICA"), 1960, 3720,
-                             0xB3C697);
-    m_duplicate = addFramedButton(this, QStringLiteral("cmdDuplicaCfg"), QStringLiteral("DUPLICA"), 3740,
-                                  3720, 0xB3C697);
-    m_delete = addFramedButton(this, QStringLiteral("cmdEliminaCfg"), QStringLiteral("ELIMINA"), 5520, 3720,
-                               0xB3C697);
+    m_new = addFramedButton(this, QStringLiteral("cmdNuovaCfg"),
+                            QCoreApplication::translate("CfgPage", "NUOVA"), 180, 3720, 0xB3C697);
+    m_edit = addFramedButton(this, QStringLiteral("cmdModificaCfg"),
+                             QCoreApplication::translate("CfgPage", "MODIFICA"), 1960, 3720, 0xB3C697);
+    m_duplicate = addFramedButton(this, QStringLiteral("cmdDuplicaCfg"),
+                                  QCoreApplication::translate("CfgPage", "DUPLICA"), 3740, 3720, 0xB3C697);
+    m_delete = addFramedButton(this, QStringLiteral("cmdEliminaCfg"),
+                               QCoreApplication::translate("CfgPage", "ELIMINA"), 5520, 3720, 0xB3C697);
     connect(m_new, &QPushButton::clicked, this, &CfgPage::newCfg);
     connect(m_edit, &QPushButton::clicked, this, &CfgPage::editCfg);
     connect(m_duplicate, &QPushButton::clicked, this, &CfgPage::duplicateCfg);
@@ -164,11 +168,12 @@ void CfgPage::deleteCfg()
     if (name == kNoCfgName)
         return;
     if (m_nameInForce && m_nameInForce() == name) {
-        m_reporter.GUI_ShowMsgBoxError(
-            refusalText(QStringLiteral("La configurazione %1 è in uso e non si elimina").arg(name)));
+        m_reporter.GUI_ShowMsgBoxError(refusalText(
+            QCoreApplication::translate("CfgPage", "La configurazione %1 è in uso e non si elimina")
+                .arg(name)));
         return;
     }
-    if (!confirm(QStringLiteral("Eliminare la configurazione %1?").arg(name)))
+    if (!confirm(QCoreApplication::translate("CfgPage", "Eliminare la configurazione %1?").arg(name)))
         return;
     QString why;
     if (!deleteCfgFile(m_folder, name, &why))

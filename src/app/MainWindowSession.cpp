@@ -16,6 +16,7 @@
 #include "views/TrendTab.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -45,7 +46,10 @@ MainWindowSession::MainWindowSession(frmMain &window) : QObject(&window), m_wind
     line->setGeometry(left, 3, header->width() - 6 - left, header->height() - 6);
     m_detailsButton = new QToolButton(header);
     m_detailsButton->setObjectName(QStringLiteral("cmdDettagliProva"));
-    m_detailsButton->setText(QStringLiteral("Dettagli"));
+    m_detailsButton->setText(QCoreApplication::translate("MainWindowSession", "Dettagli"));
+    // Wide enough for its caption in the header's font, whatever the language.
+    const int buttonWidth =
+        qMax(64, m_detailsButton->fontMetrics().horizontalAdvance(m_detailsButton->text()) + 12);
     m_detailsButton->setCheckable(true);
     m_detailsButton->setAccessibleName(QStringLiteral("Dettagli della prova"));
     m_detailsButton->setAccessibleDescription(

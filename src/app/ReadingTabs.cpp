@@ -10,6 +10,7 @@
 #include "views/TrendTab.h"
 #include "views/graph/Graph.h"
 
+#include <QCoreApplication>
 #include <QTabWidget>
 
 namespace calorvue {
@@ -20,9 +21,9 @@ ReadingTabs::ReadingTabs(AppState &state, const ProgramFolder &folder, ReadingPa
     // UNIFORMITÀ fifth (TabUniformita), ANDAMENTO sixth; each lays itself out
     // to the tab's whole area.
     m_uniformity = new UniformityTab(folder);
-    page.tabLeggiTC()->addTab(m_uniformity, QStringLiteral("UNIFORMIT\u00C0"));
+    page.tabLeggiTC()->addTab(m_uniformity, QCoreApplication::translate("ReadingTabs", "UNIFORMIT\u00C0"));
     m_trend = new TrendTab;
-    page.tabLeggiTC()->addTab(m_trend, QStringLiteral("ANDAMENTO"));
+    page.tabLeggiTC()->addTab(m_trend, QCoreApplication::translate("ReadingTabs", "ANDAMENTO"));
 
     // A session (or a recording) lays out the configuration in force then.
     m_uniformity->setSessionSetup([this] { m_uniformity->setConfiguration(m_state.Settings.Cfg); });

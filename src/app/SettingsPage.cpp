@@ -1,6 +1,7 @@
 #include "app/SettingsPage.h"
 
 #include "app/ArchiveSettingBox.h"
+#include "app/LanguageSettingBox.h"
 #include "app/PanelParts.h"
 #include "app/UpDownArrows.h"
 #include "core/SamplingPeriod.h"
@@ -10,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -82,26 +84,32 @@ void centreInParent(QWidget *page)
 SettingsPage::SettingsPage(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("picPanelImpostazioni"));
-    resize(twips(7455), twips(6555));
-    addPageHeader(this, QStringLiteral("fra3DImpostazioni"), QStringLiteral("IMPOSTAZIONI"), 7395, 0xF4D07B);
+    resize(twips(7455), twips(7035));
+    addPageHeader(this, QStringLiteral("fra3DImpostazioni"),
+                  QCoreApplication::translate("SettingsPage", "IMPOSTAZIONI"), 7395, 0xF4D07B);
 
     QGroupBox *log =
-        addGroup(this, QStringLiteral("Frame1"), QStringLiteral("LOG File"), twipsRect(180, 780, 7035, 1395));
-    addLabel(log, QStringLiteral("lblDescLOGFile0"), QStringLiteral("Operatore:"), 180, 397);
+        addGroup(this, QStringLiteral("Frame1"), QCoreApplication::translate("SettingsPage", "LOG File"),
+                 twipsRect(180, 780, 7035, 1395));
+    addLabel(log, QStringLiteral("lblDescLOGFile0"),
+             QCoreApplication::translate("SettingsPage", "Operatore:"), 180, 397);
     m_operatore = addTextBox(log, QStringLiteral("txtOperatore"), twipsRect(1980, 360, 4875, 315));
-    addLabel(log, QStringLiteral("lblDescLOGFile1"), QStringLiteral("Apparecchiatura:"), 180, 877);
+    addLabel(log, QStringLiteral("lblDescLOGFile1"),
+             QCoreApplication::translate("SettingsPage", "Apparecchiatura:"), 180, 877);
     m_apparecchiatura =
         addTextBox(log, QStringLiteral("txtApparecchiatura"), twipsRect(1980, 840, 4875, 315));
-    m_operatore->setAccessibleName(QStringLiteral("Operatore"));
-    m_apparecchiatura->setAccessibleName(QStringLiteral("Apparecchiatura"));
+    m_operatore->setAccessibleName(QCoreApplication::translate("SettingsPage", "Operatore"));
+    m_apparecchiatura->setAccessibleName(QCoreApplication::translate("SettingsPage", "Apparecchiatura"));
 
-    QGroupBox *sampling = addGroup(this, QStringLiteral("Frame2"), QStringLiteral("Campionamento"),
-                                   twipsRect(180, 2280, 7035, 915));
-    addLabel(sampling, QStringLiteral("lblDescSamplingTime"), QStringLiteral("Tempo:"), 180, 420);
+    QGroupBox *sampling =
+        addGroup(this, QStringLiteral("Frame2"), QCoreApplication::translate("SettingsPage", "Campionamento"),
+                 twipsRect(180, 2280, 7035, 915));
+    addLabel(sampling, QStringLiteral("lblDescSamplingTime"),
+             QCoreApplication::translate("SettingsPage", "Tempo:"), 180, 420);
     m_samplingTime = addTextBox(sampling, QStringLiteral("txtSamplingTime"), twipsRect(1980, 360, 1215, 375));
     m_samplingTime->setReadOnly(true);
     m_samplingTime->setAlignment(Qt::AlignCenter);
-    m_samplingTime->setAccessibleName(QStringLiteral("Tempo di campionamento"));
+    m_samplingTime->setAccessibleName(QCoreApplication::translate("SettingsPage", "Tempo di campionamento"));
     m_updSampling = new UpDownArrows(1, 9, sampling);
     m_updSampling->setObjectName(QStringLiteral("updSamplingTime"));
     m_updSampling->setGeometry(twipsRect(3240, 360, 240, 390));
@@ -113,56 +121,67 @@ SettingsPage::SettingsPage(QWidget *parent) : QWidget(parent)
     m_samplingUnit->setMinimumWidth(twips(1200));
 
     QGroupBox *comm =
-        addGroup(this, QStringLiteral("Frame3"), QStringLiteral("Comunicazione Seriale / Bluetooth"),
+        addGroup(this, QStringLiteral("Frame3"),
+                 QCoreApplication::translate("SettingsPage", "Comunicazione Seriale / Bluetooth"),
                  twipsRect(180, 3300, 7035, 915));
-    addLabel(comm, QStringLiteral("Label1"), QStringLiteral("Porta:"), 180, 420);
+    addLabel(comm, QStringLiteral("Label1"), QCoreApplication::translate("SettingsPage", "Porta:"), 180, 420);
     m_commPort = new QComboBox(comm);
     m_commPort->setObjectName(QStringLiteral("cboCommPort"));
     m_commPort->setGeometry(twipsRect(1980, 360, 1215, 360));
     m_commPort->setFont(uiFont(kTahoma, 9.75));
     m_commPort->setEditable(false);
-    m_commPort->setAccessibleName(QStringLiteral("Porta"));
+    m_commPort->setAccessibleName(QCoreApplication::translate("SettingsPage", "Porta"));
     QPalette comboPal = m_commPort->palette();
     comboPal.setColor(QPalette::ButtonText, storedColor(storedFromRgb(0x000080)));
     comboPal.setColor(QPalette::Text, storedColor(storedFromRgb(0x000080)));
     m_commPort->setPalette(comboPal);
 
-    QGroupBox *display = addGroup(this, QStringLiteral("FrameSchermo"), QStringLiteral("Schermo"),
-                                  twipsRect(180, 4320, 7035, 915));
-    addLabel(display, QStringLiteral("lblDimensione"), QStringLiteral("Dimensione:"), 180, 420);
+    QGroupBox *display =
+        addGroup(this, QStringLiteral("FrameSchermo"), QCoreApplication::translate("SettingsPage", "Schermo"),
+                 twipsRect(180, 4320, 7035, 1395));
+    addLabel(display, QStringLiteral("lblDimensione"),
+             QCoreApplication::translate("SettingsPage", "Dimensione:"), 180, 420);
     m_displaySize = new QComboBox(display);
     m_displaySize->setObjectName(QStringLiteral("cboDimensione"));
     m_displaySize->setGeometry(twipsRect(1980, 360, 1215, 360));
     m_displaySize->setFont(uiFont(kTahoma, 9.75));
     m_displaySize->setPalette(comboPal);
-    m_displaySize->setAccessibleName(QStringLiteral("Dimensione della finestra"));
-    m_displaySize->setAccessibleDescription(QStringLiteral("Si applica al prossimo avvio del programma"));
-    QLabel *when = addLabel(display, QStringLiteral("lblDimensioneAvvio"),
-                            QStringLiteral("si applica al prossimo avvio"), 3360, 420);
+    m_displaySize->setAccessibleName(
+        QCoreApplication::translate("SettingsPage", "Dimensione della finestra"));
+    m_displaySize->setAccessibleDescription(
+        QCoreApplication::translate("SettingsPage", "Si applica al prossimo avvio del programma"));
+    QLabel *when =
+        addLabel(display, QStringLiteral("lblDimensioneAvvio"),
+                 QCoreApplication::translate("SettingsPage", "si applica al prossimo avvio"), 3360, 420);
     when->setAccessibleName(when->text());
+    // The language, a row below: it too applies at the next start.
+    m_language = new LanguageSettingBox(display);
+    m_language->move(twips(180), twips(840));
 
     // A lost link kept open and tried again, for up to the seconds given.
-    m_reconnect = new QCheckBox(QStringLiteral("Riconnessione automatica"), comm);
+    m_reconnect =
+        new QCheckBox(QCoreApplication::translate("SettingsPage", "Riconnessione automatica"), comm);
     m_reconnect->setObjectName(QStringLiteral("chkReconnect"));
     m_reconnect->setFont(uiFont(kTahoma, 9.75));
     m_reconnect->setGeometry(twipsRect(3300, 375, 2670, 330));
-    m_reconnect->setAccessibleDescription(
-        QStringLiteral("Se il collegamento con lo strumento si perde, la lettura e la registrazione restano "
-                       "aperte e la porta viene riaperta ogni 2 secondi"));
+    m_reconnect->setAccessibleDescription(QCoreApplication::translate(
+        "SettingsPage", "Se il collegamento con lo strumento si perde, la lettura e la registrazione restano "
+                        "aperte e la porta viene riaperta ogni 2 secondi"));
     m_reconnectSeconds = new QSpinBox(comm);
     m_reconnectSeconds->setObjectName(QStringLiteral("txtReconnectSeconds"));
     m_reconnectSeconds->setFont(uiFont(kTahoma, 9.75));
     m_reconnectSeconds->setGeometry(twipsRect(6000, 360, 930, 360));
-    m_reconnectSeconds->setToolTip(
-        QStringLiteral("Per quanto tempo riprovare prima di terminare la lettura"));
+    m_reconnectSeconds->setToolTip(QCoreApplication::translate(
+        "SettingsPage", "Per quanto tempo riprovare prima di terminare la lettura"));
     m_reconnectSeconds->setRange(ReconnectSettings::kMinSeconds, ReconnectSettings::kMaxSeconds);
     m_reconnectSeconds->setSuffix(QStringLiteral(" s"));
-    m_reconnectSeconds->setAccessibleName(QStringLiteral("Secondi di riconnessione"));
+    m_reconnectSeconds->setAccessibleName(
+        QCoreApplication::translate("SettingsPage", "Secondi di riconnessione"));
     m_reconnectSeconds->setAccessibleDescription(m_reconnectSeconds->toolTip());
     connect(m_reconnect, &QCheckBox::toggled, m_reconnectSeconds, &QWidget::setEnabled);
 
     m_archive = new ArchiveSettingBox(this);
-    m_archive->setGeometry(twipsRect(180, 5340, 7035, 1095));
+    m_archive->setGeometry(twipsRect(180, 5820, 7035, 1095));
 
     connect(m_updSampling, &UpDownArrows::valueChanged, this, &SettingsPage::ShowSamplingTime);
     for (QLineEdit *box : {m_operatore, m_apparecchiatura, m_samplingTime})

@@ -14,6 +14,7 @@ class QLineEdit;
 namespace calorvue {
 
 class ArchiveSettingBox;
+class LanguageSettingBox;
 class UpDownArrows;
 
 // picPanelImpostazioni: edits operator, equipment, sampling period and COM port.
@@ -50,6 +51,8 @@ public:
     QComboBox *cboDimensione() const { return m_displaySize; }
     // Where the archive is (calorvue.ini), with its PROVA.
     ArchiveSettingBox *archiveBox() const { return m_archive; }
+    // "Lingua" (calorvue.ini), saved on confirmation, in force from the next start.
+    LanguageSettingBox *languageBox() const { return m_language; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -65,6 +68,7 @@ private:
     QCheckBox *m_reconnect;
     QSpinBox *m_reconnectSeconds;
     ArchiveSettingBox *m_archive;
+    LanguageSettingBox *m_language;
 };
 
 // Centres a page in its page area (done once, at start-up).

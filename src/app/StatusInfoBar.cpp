@@ -3,6 +3,7 @@
 #include "ui/Twips.h"
 #include "ui/WindowHelpers.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 
@@ -10,11 +11,17 @@ namespace calorvue {
 
 namespace {
 constexpr std::array<int, StatusInfoBar::kPanels> kWidthTwips = {1605, 5355, 1500, 1200, 1245, 900};
-const char *const kFixedTexts[StatusInfoBar::kPanels] = {" CONFIGURAZIONE:", "", " TEMPO DI CAMP.:", "",
-                                                         " COMM. PORT:",     ""};
-const char *const kPanelNames[StatusInfoBar::kPanels] = {"Configurazione",         "Configurazione in uso",
-                                                         "Tempo di campionamento", "Periodo in uso",
-                                                         "Porta di comunicazione", "Porta in uso"};
+const char *const kFixedTexts[StatusInfoBar::kPanels] = {
+    QT_TRANSLATE_NOOP("StatusInfoBar", " CONFIGURAZIONE:"), "",
+    QT_TRANSLATE_NOOP("StatusInfoBar", " TEMPO DI CAMP.:"), "",
+    QT_TRANSLATE_NOOP("StatusInfoBar", " COMM. PORT:"),     ""};
+const char *const kPanelNames[StatusInfoBar::kPanels] = {
+    QT_TRANSLATE_NOOP("StatusInfoBar", "Configurazione"),
+    QT_TRANSLATE_NOOP("StatusInfoBar", "Configurazione in uso"),
+    QT_TRANSLATE_NOOP("StatusInfoBar", "Tempo di campionamento"),
+    QT_TRANSLATE_NOOP("StatusInfoBar", "Periodo in uso"),
+    QT_TRANSLATE_NOOP("StatusInfoBar", "Porta di comunicazione"),
+    QT_TRANSLATE_NOOP("StatusInfoBar", "Porta in uso")};
 } // namespace
 
 StatusInfoBar::StatusInfoBar(QWidget *parent) : QFrame(parent)
@@ -22,12 +29,13 @@ StatusInfoBar::StatusInfoBar(QWidget *parent) : QFrame(parent)
     setObjectName(QStringLiteral("stbInfo"));
     setFont(uiFont(QStringLiteral("Tahoma"), 8.25));
     for (int i = 0; i < kPanels; ++i) {
-        auto *label = new QLabel(QString::fromLatin1(kFixedTexts[i]), this);
+        auto *label = new QLabel(
+            *kFixedTexts[i] ? QCoreApplication::translate("StatusInfoBar", kFixedTexts[i]) : QString(), this);
         label->setObjectName(QStringLiteral("stbInfoPanel%1").arg(i + 1));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        label->setAccessibleDescription(QString::fromLatin1(kPanelNames[i]));
+        label->setAccessibleDescription(QCoreApplication::translate("StatusInfoBar", kPanelNames[i]));
         label->installEventFilter(this);
         m_panels[size_t(i)] = label;
     }

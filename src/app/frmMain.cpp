@@ -3,6 +3,7 @@
 #include "app/ArchiveSettingBox.h"
 #include "app/CfgPage.h"
 #include "app/InstanceGuard.h"
+#include "app/LanguageSettingBox.h"
 #include "app/MessageBarLooks.h"
 #include "app/SettingsPage.h"
 #include "app/StatusInfoBar.h"
@@ -227,6 +228,7 @@ void frmMain::cmdImpostazioni_Click()
                                                      : 1.0);
     m_settingsPage->LoadReconnect(LoadReconnectSettings(m_folder));
     m_settingsPage->archiveBox()->load(m_folder);
+    m_settingsPage->languageBox()->load(m_folder);
     showPage(Page::Impostazioni);
     showCommandPanel(PanelConfirm);
 }
@@ -254,6 +256,8 @@ void frmMain::cmdConferma_Click()
             GUI_ShowMessage_Error(QStringLiteral("Dimensione della finestra non salvata: ") + error);
         if (!m_settingsPage->archiveBox()->save(m_folder, &error))
             GUI_ShowMsgBoxError(systemFailureText(QStringLiteral("Impossibile salvare ") + error));
+        if (!m_settingsPage->languageBox()->save(m_folder, &error))
+            GUI_ShowMsgBoxError(systemFailureText(error));
         m_settingsPage->hide();
     }
 }

@@ -13,6 +13,7 @@
 #include "ui/Twips.h"
 #include "ui/WindowHelpers.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -62,7 +63,7 @@ void frmMain::buildShell()
     m_imgAbout->setAutoRaise(true);
     m_imgAbout->setCursor(Qt::PointingHandCursor);
     m_imgAbout->setFocusPolicy(Qt::NoFocus);
-    m_imgAbout->setToolTip(QStringLiteral("Informazioni su ") + AppTitle());
+    m_imgAbout->setToolTip(QCoreApplication::translate("frmMain", "Informazioni su ") + AppTitle());
     m_imgAbout->setAccessibleName(m_imgAbout->toolTip());
     connect(m_imgAbout, &QToolButton::clicked, this, &frmMain::imgAbout_Click);
 
@@ -78,8 +79,8 @@ void frmMain::buildShell()
     m_pageLeggiTC = new QWidget(m_pageArea);
     m_pageLeggiTC->setObjectName(QStringLiteral("picPanelLeggiTC"));
     m_pageLeggiTC->setGeometry(twipsRect(60, 75, 9855, 7035));
-    m_leggiTCHeader = addPageHeader(m_pageLeggiTC, QStringLiteral("fra3DLeggiTC"), QStringLiteral("LEGGI TC"),
-                                    9855, 0xE7BCA0);
+    m_leggiTCHeader = addPageHeader(m_pageLeggiTC, QStringLiteral("fra3DLeggiTC"),
+                                    QCoreApplication::translate("frmMain", "LEGGI TC"), 9855, 0xE7BCA0);
     m_readingBody = new QWidget(m_pageLeggiTC);
     m_readingBody->setObjectName(QStringLiteral("picLeggiTCBody"));
     m_readingBody->setGeometry(0, twips(555), twips(9855), twips(7035) - twips(555));
@@ -89,7 +90,7 @@ void frmMain::buildShell()
 
     m_msgBar = new Frame3D(this);
     InitMessageBar(*m_msgBar);
-    m_msgBar->setAccessibleDescription(QStringLiteral("Barra dei messaggi"));
+    m_msgBar->setAccessibleDescription(QCoreApplication::translate("frmMain", "Barra dei messaggi"));
 
     m_stbInfo = new StatusInfoBar(this);
     connect(m_stbInfo, &StatusInfoBar::panelDoubleClicked, this, &frmMain::stbInfo_PanelDblClick);
@@ -109,19 +110,21 @@ void frmMain::buildCommandPanels()
         quint32 colour;
     };
     static const CommandRow kRows[] = {
-        {0, CmdConfigurazione, "cmdConfigurazione", "CONFIGURAZIONE", 60, 0xB3C697},
-        {0, CmdImpostazioni, "cmdImpostazioni", "IMPOSTAZIONI", 780, 0xF4D07B},
-        {0, CmdLetturaTC, "cmdLetturaTC", "LEGGI   TC", 1620, 0xE7BCA0},
-        {0, CmdApriRegistrazione, "cmdApriRegistrazione", "APRI REGISTRAZIONE", 2460, 0xE7BCA0},
-        {0, CmdEsci, "cmdEsci", "ESCI", 6540, 0xA4C0DB},
-        {1, CmdConferma, "cmdConferma", "CONFERMA", 60, 0x00C000},
-        {1, CmdAnnulla, "cmdAnnulla", "ANNULLA", 780, 0xC00000},
-        {2, CmdStartRec, "cmdStartRec", "AVVIA REGISTRAZIONE", 60, 0x00C000},
-        {2, CmdStopRec, "cmdStopRec", "FERMA REGISTRAZIONE", 780, 0xC00000},
-        {2, CmdConfronta, "cmdConfronta", "CONFRONTA", 1620, 0xE7BCA0},
-        {2, CmdRapporto, "cmdRapporto", "RAPPORTO", 2460, 0xE7BCA0},
-        {2, CmdCalibrazione, "cmdCalibrazione", "CALIBRAZIONE", 4140, 0xE7BCA0},
-        {2, CmdFineLettura, "cmdFineLettura", "FINE LETTURA", 6540, 0xE7BCA0},
+        {0, CmdConfigurazione, "cmdConfigurazione", QT_TRANSLATE_NOOP("frmMain", "CONFIGURAZIONE"), 60,
+         0xB3C697},
+        {0, CmdImpostazioni, "cmdImpostazioni", QT_TRANSLATE_NOOP("frmMain", "IMPOSTAZIONI"), 780, 0xF4D07B},
+        {0, CmdLetturaTC, "cmdLetturaTC", QT_TRANSLATE_NOOP("frmMain", "LEGGI   TC"), 1620, 0xE7BCA0},
+        {0, CmdApriRegistrazione, "cmdApriRegistrazione", QT_TRANSLATE_NOOP("frmMain", "APRI REGISTRAZIONE"),
+         2460, 0xE7BCA0},
+        {0, CmdEsci, "cmdEsci", QT_TRANSLATE_NOOP("frmMain", "ESCI"), 6540, 0xA4C0DB},
+        {1, CmdConferma, "cmdConferma", QT_TRANSLATE_NOOP("frmMain", "CONFERMA"), 60, 0x00C000},
+        {1, CmdAnnulla, "cmdAnnulla", QT_TRANSLATE_NOOP("frmMain", "ANNULLA"), 780, 0xC00000},
+        {2, CmdStartRec, "cmdStartRec", QT_TRANSLATE_NOOP("frmMain", "AVVIA REGISTRAZIONE"), 60, 0x00C000},
+        {2, CmdStopRec, "cmdStopRec", QT_TRANSLATE_NOOP("frmMain", "FERMA REGISTRAZIONE"), 780, 0xC00000},
+        {2, CmdConfronta, "cmdConfronta", QT_TRANSLATE_NOOP("frmMain", "CONFRONTA"), 1620, 0xE7BCA0},
+        {2, CmdRapporto, "cmdRapporto", QT_TRANSLATE_NOOP("frmMain", "RAPPORTO"), 2460, 0xE7BCA0},
+        {2, CmdCalibrazione, "cmdCalibrazione", QT_TRANSLATE_NOOP("frmMain", "CALIBRAZIONE"), 4140, 0xE7BCA0},
+        {2, CmdFineLettura, "cmdFineLettura", QT_TRANSLATE_NOOP("frmMain", "FINE LETTURA"), 6540, 0xE7BCA0},
     };
     for (int i = 0; i < 3; ++i) {
         auto *panel = new QWidget(this);
@@ -132,17 +135,18 @@ void frmMain::buildCommandPanels()
     }
     // Every button at x 60 and its row's top; its frame's border fills the 60 twips round it.
     for (const CommandRow &row : kRows) {
-        m_cmd[row.cmd] = addFramedButton(m_panels[size_t(row.panel)], QString::fromLatin1(row.name),
-                                         QString::fromLatin1(row.caption), 60, row.top, row.colour);
+        m_cmd[row.cmd] =
+            addFramedButton(m_panels[size_t(row.panel)], QString::fromLatin1(row.name),
+                            QCoreApplication::translate("frmMain", row.caption), 60, row.top, row.colour);
     }
     m_cmd[CmdStopRec]->setEnabled(false);
     // A replay's own commands: shown only while a recording is replayed.
-    m_cmd[CmdConfronta]->setAccessibleDescription(
-        QStringLiteral("Apre una registrazione di riferimento da confrontare con quella in riproduzione"));
-    m_cmd[CmdRapporto]->setAccessibleDescription(
-        QStringLiteral("Salva il rapporto della registrazione in riproduzione in PDF e JSON"));
-    m_cmd[CmdCalibrazione]->setAccessibleDescription(
-        QStringLiteral("Calcola i nuovi offset dalla registrazione di una stasi a temperatura nota"));
+    m_cmd[CmdConfronta]->setAccessibleDescription(QCoreApplication::translate(
+        "frmMain", "Apre una registrazione di riferimento da confrontare con quella in riproduzione"));
+    m_cmd[CmdRapporto]->setAccessibleDescription(QCoreApplication::translate(
+        "frmMain", "Salva il rapporto della registrazione in riproduzione in PDF e JSON"));
+    m_cmd[CmdCalibrazione]->setAccessibleDescription(QCoreApplication::translate(
+        "frmMain", "Calcola i nuovi offset dalla registrazione di una stasi a temperatura nota"));
     for (Cmd cmd : {CmdConfronta, CmdRapporto, CmdCalibrazione})
         m_cmd[cmd]->parentWidget()->hide();
 

@@ -1,11 +1,11 @@
 #include "app/FirstStart.h"
-#include "app/ItalianTexts.h"
 #include "app/MainWindowSession.h"
 #include "app/frmMain.h"
 #include "core/AppVersion.h"
 #include "core/ErrorReporter.h"
 #include "core/ProgramFolder.h"
 #include "files/DisplayScale.h"
+#include "files/UseLanguage.h"
 #include "msgbox/MsgBoxError.h"
 #include "ui/KeyboardCommands.h"
 
@@ -20,8 +20,9 @@ namespace {
 const QCommandLineOption &dirOption()
 {
     static const QCommandLineOption option(
-        QStringLiteral("dir"), QStringLiteral("Use <DIR> as the program folder (created when missing)."),
-        QStringLiteral("DIR"));
+        QStringLiteral("dir"),
+        QCoreApplication::translate("Main", "Usa <CARTELLA> come cartella del programma (creata se manca)."),
+        QCoreApplication::translate("Main", "CARTELLA"));
     return option;
 }
 
@@ -29,14 +30,17 @@ void describe(QCommandLineParser &parser)
 {
     QCoreApplication::setApplicationName(calorvue::AppTitle());
     QCoreApplication::setApplicationVersion(calorvue::AppVersionText(true));
-    parser.setApplicationDescription(
-        QStringLiteral("Reads the Termodisco instrumented wafer, shows its temperatures and records them.\n"
-                       "The program folder holds calorvue.par, nomachine.txt, dati/ and ports/: the\n"
-                       "executable's folder, or ~/.local/share/Calorvue for an installed program."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "Main", "Legge il wafer strumentato Termodisco, ne mostra le temperature e le registra.\n"
+                "La cartella del programma contiene calorvue.par, nomachine.txt, dati/ e ports/:\n"
+                "la cartella dell'eseguibile, o ~/.local/share/Calorvue per un programma installato."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(dirOption());
+    parser.addOption(calorvue::languageOption());
 }
+
+QString folderBeforeStart(int argc, char **argv);
 
 // --help and --version answer without a display: they are handled before the
 // window's application (which needs one) exists.
@@ -50,6 +54,7 @@ void answerHelpOrVersion(int argc, char **argv)
     if (!asked)
         return;
     QCoreApplication core(argc, argv);
+    calorvue::useLanguage(core, folderBeforeStart(argc, argv));
     QCommandLineParser parser;
     describe(parser);
     parser.parse(QCoreApplication::arguments()); // other mistakes are told below, as usual
@@ -90,15 +95,22 @@ void applyDisplaySize(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
+    // Named before anything looks for the per-user data folder of an installed
+    // program (its display size and language are read before the window exists).
+    QCoreApplication::setApplicationName(calorvue::AppTitle());
     answerHelpOrVersion(argc, argv);
     applyDisplaySize(argc, argv);
     QApplication app(argc, argv);
-    calorvue::useItalian(app);
+    calorvue::useLanguage(app, folderBeforeStart(argc, argv));
     calorvue::useKeyboardCommands(app);
     QCommandLineParser parser;
     // The application name also names the per-user data folder of an installed program.
     describe(parser);
     parser.process(app); // bad usage ends here
+    if (const QString problem = calorvue::languageProblem(app.arguments()); !problem.isEmpty()) {
+        std::fputs(("calorvue: " + problem + QLatin1Char('\n')).toUtf8().constData(), stderr);
+        return 1;
+    }
 
     const QString folder = calorvue::absolutePath(
         parser.isSet(dirOption()) ? parser.value(dirOption())

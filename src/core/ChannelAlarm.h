@@ -1,6 +1,7 @@
 #pragma once
 #include "core/OneBased.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 
@@ -27,9 +28,9 @@ inline QString channelAlarmText(ChannelAlarm a)
 {
     switch (a) {
     case ChannelAlarm::Waiting:
-        return QStringLiteral("in allarme");
+        return QCoreApplication::translate("ChannelAlarm", "in allarme");
     case ChannelAlarm::Acknowledged:
-        return QStringLiteral("in allarme, tacitato");
+        return QCoreApplication::translate("ChannelAlarm", "in allarme, tacitato");
     case ChannelAlarm::None:
         break;
     }

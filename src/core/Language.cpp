@@ -52,4 +52,20 @@ std::optional<Language> languageFromCode(const QString &code)
     return std::nullopt;
 }
 
+namespace {
+// Set once at start-up, before any window or text exists.
+Language g_readersLanguage = Language::Italian;
+} // namespace
+
+void setReadersLanguage(Language language)
+{
+    g_readersLanguage = language;
+}
+
+QLocale readersLocale()
+{
+    return g_readersLanguage == Language::English ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                                  : QLocale(QLocale::Italian, QLocale::Italy);
+}
+
 } // namespace calorvue

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QLocale>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -28,6 +29,13 @@ Language systemLanguage(const EnvironmentReader &env = processEnvironment);
 // setting, else (automatic) the system's.
 Language decideLanguage(LanguageChoice setting, std::optional<Language> commandLine,
                         const EnvironmentReader &env = processEnvironment);
+
+// The locale people read numbers in: the program's language once a program
+// has installed it (files/UseLanguage.h calls setReadersLanguage), Italian
+// before (tests and tools that install none). Decimal comma in Italian,
+// point in English; never for what machines read (QLocale::c()).
+void setReadersLanguage(Language language);
+QLocale readersLocale();
 
 // "it" / "en" (as --lang takes them and as the translation files are named).
 QString languageCode(Language language);

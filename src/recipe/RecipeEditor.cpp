@@ -2,6 +2,7 @@
 
 #include "recipe/RecipeBox.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -23,11 +24,16 @@ struct FieldCaption
 };
 
 const FieldCaption kCaptions[] = {
-    {RecipeField::Setpoint, "SETPOINT (°C)", "Setpoint in gradi Celsius"},
-    {RecipeField::Band, "BANDA ± (°C)", "Banda attorno al setpoint in gradi Celsius"},
-    {RecipeField::Hold, "MANTENIMENTO (s)", "Tempo di mantenimento in banda in secondi"},
-    {RecipeField::MaxRange, "ESCURSIONE MAX (°C)", "Escursione massima ammessa in gradi Celsius"},
-    {RecipeField::Max3Sigma, "3σ MAX (°C)", "Tre sigma massimo ammesso in gradi Celsius"},
+    {RecipeField::Setpoint, QT_TRANSLATE_NOOP("RecipeEditor", "SETPOINT (°C)"),
+     QT_TRANSLATE_NOOP("RecipeEditor", "Setpoint in gradi Celsius")},
+    {RecipeField::Band, QT_TRANSLATE_NOOP("RecipeEditor", "BANDA ± (°C)"),
+     QT_TRANSLATE_NOOP("RecipeEditor", "Banda attorno al setpoint in gradi Celsius")},
+    {RecipeField::Hold, QT_TRANSLATE_NOOP("RecipeEditor", "MANTENIMENTO (s)"),
+     QT_TRANSLATE_NOOP("RecipeEditor", "Tempo di mantenimento in banda in secondi")},
+    {RecipeField::MaxRange, QT_TRANSLATE_NOOP("RecipeEditor", "ESCURSIONE MAX (°C)"),
+     QT_TRANSLATE_NOOP("RecipeEditor", "Escursione massima ammessa in gradi Celsius")},
+    {RecipeField::Max3Sigma, QT_TRANSLATE_NOOP("RecipeEditor", "3σ MAX (°C)"),
+     QT_TRANSLATE_NOOP("RecipeEditor", "Tre sigma massimo ammesso in gradi Celsius")},
 };
 
 int indexOf(RecipeField field)
@@ -49,8 +55,8 @@ RecipeEditor::RecipeEditor(ProgramFolder folder, QWidget *parent)
     int i = 0;
     for (const FieldCaption &c : kCaptions) {
         auto *box = new RecipeBox(c.field, this);
-        box->setAccessibleName(QString::fromUtf8(c.accessible));
-        auto *label = new QLabel(QString::fromUtf8(c.label), this);
+        box->setAccessibleName(QCoreApplication::translate("RecipeEditor", c.accessible));
+        auto *label = new QLabel(QCoreApplication::translate("RecipeEditor", c.label), this);
         label->setBuddy(box);
         const int row = 2 * (i / 3), column = i % 3;
         grid->addWidget(label, row, column, Qt::AlignLeft | Qt::AlignBottom);
@@ -64,7 +70,7 @@ RecipeEditor::RecipeEditor(ProgramFolder folder, QWidget *parent)
     for (int c = 0; c < 3; ++c)
         grid->setColumnStretch(c, 1);
 
-    m_save = new QPushButton(QStringLiteral("SALVA RICETTA"), this);
+    m_save = new QPushButton(QCoreApplication::translate("RecipeEditor", "SALVA RICETTA"), this);
     connect(m_save, &QPushButton::clicked, this, &RecipeEditor::save);
     grid->addWidget(m_save, 3, 2);
 
@@ -144,7 +150,7 @@ bool RecipeEditor::save()
     }
     QString error;
     if (!analysis::saveRecipe(m_folder, typed, &error)) {
-        showProblem(QStringLiteral("Ricetta non salvata: %1").arg(error));
+        showProblem(QCoreApplication::translate("RecipeEditor", "Ricetta non salvata: %1").arg(error));
         return false;
     }
     m_settings = typed;
@@ -160,9 +166,10 @@ void RecipeEditor::setStatus(const analysis::RecipeStatus &status)
     m_summary->setText(status.summary);
     m_summary->setVisible(!status.summary.isEmpty());
     // A screen reader reads the figures, not only what they are.
-    m_summary->setAccessibleName(status.summary.isEmpty()
-                                     ? QStringLiteral("Uniformità della finestra")
-                                     : QStringLiteral("Uniformità della finestra: ") + status.summary);
+    m_summary->setAccessibleName(
+        status.summary.isEmpty()
+            ? QCoreApplication::translate("RecipeEditor", "Uniformità della finestra")
+            : QCoreApplication::translate("RecipeEditor", "Uniformità della finestra: ") + status.summary);
 }
 
 void RecipeEditor::showProblem(const QString &problem)
@@ -176,7 +183,7 @@ void RecipeEditor::showProblem(const QString &problem)
 
 void RecipeEditor::showSaved(bool saved)
 {
-    const QString text = saved ? QStringLiteral("Ricetta salvata (%1).")
+    const QString text = saved ? QCoreApplication::translate("RecipeEditor", "Ricetta salvata (%1).")
                                      .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")))
                                : QString();
     m_saved->setText(text);

@@ -2,6 +2,7 @@
 
 #include "ui/ReadableFont.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -57,7 +58,7 @@ StatusColours statusColours(RecipeState state)
 StatusBanner::StatusBanner(QWidget *parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("recipeStatus"));
-    setAccessibleName(QStringLiteral("Stato della ricetta"));
+    setAccessibleName(QCoreApplication::translate("StatusBanner", "Stato della ricetta"));
     setAutoFillBackground(true);
 
     m_headline = new QLabel(this);
@@ -120,7 +121,8 @@ void StatusBanner::setStatus(const analysis::RecipeStatus &status)
         l->setPalette(lp);
     }
     setVisible(!status.text.isEmpty());
-    const QString said = status.text.isEmpty() ? QStringLiteral("nessuna ricetta") : status.text;
+    const QString said =
+        status.text.isEmpty() ? QCoreApplication::translate("StatusBanner", "nessuna ricetta") : status.text;
     if (accessibleDescription() != said)
         setAccessibleDescription(said);
 }

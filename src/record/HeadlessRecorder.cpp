@@ -11,6 +11,7 @@
 #include "files/ParamFile.h"
 #include "session/SessionStarter.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
@@ -43,12 +44,15 @@ public:
     void passEnded(const PassRecord &) override {}
     void linkChanged(bool lost) override
     {
-        printErr(lost
-                     ? QStringLiteral("calorvue-record: collegamento con lo strumento perso; nuovo tentativo "
-                                      "ogni %1 s per al massimo %2 s\n")
-                           .arg(kReconnectEveryMs / 1000)
-                           .arg(m_seconds)
-                     : QStringLiteral("calorvue-record: collegamento con lo strumento ripristinato\n"));
+        printErr(QStringLiteral("calorvue-record: ") +
+                 (lost ? QCoreApplication::translate("HeadlessRecorder",
+                                                     "collegamento con lo strumento perso; nuovo tentativo "
+                                                     "ogni %1 s per al massimo %2 s")
+                             .arg(kReconnectEveryMs / 1000)
+                             .arg(m_seconds)
+                       : QCoreApplication::translate("HeadlessRecorder",
+                                                     "collegamento con lo strumento ripristinato")) +
+                 QLatin1Char('\n'));
     }
 
 private:

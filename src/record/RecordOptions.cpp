@@ -4,14 +4,19 @@
 #include "core/AppVersion.h"
 #include "core/ProgramFolder.h"
 
+#include <QCoreApplication>
+
 namespace calorvue {
 
 namespace {
-const char kUsage[] =
+// The texts are Italian; QCoreApplication::translate gives them in the language in force.
+const char kUsage[] = QT_TRANSLATE_NOOP(
+    "RecordOptions",
     "Uso: calorvue-record [--dir CARTELLA] [--port N|PERCORSO] [--period INDICE] [--config NOME]\n"
     "                     [--cycles N] [--seconds S] [--reconnect SECONDI] [--alarm REGOLA]...\n"
-    "                     [--db URL] [--help] [--version]\n";
-const char kHelp[] =
+    "                     [--db URL] [--lang it|en] [--help] [--version]\n");
+const char kHelp[] = QT_TRANSLATE_NOOP(
+    "RecordOptions",
     "\n"
     "Legge lo strumento Termodisco e registra ogni ciclo in un nuovo file CSV in\n"
     "CARTELLA/dati/logfiles; stampa ogni riga della registrazione sull'uscita standard,\n"
@@ -41,6 +46,8 @@ const char kHelp[] =
     "                     postgresql://UTENTE@HOST:PORTA/DB; predefinito: l'archivio delle\n"
     "                     impostazioni, altrimenti CARTELLA/dati/archivio.sqlite), giudicata\n"
     "                     con la ricetta di CARTELLA/ricetta.par\n"
+    "  --lang it|en       lingua dei messaggi (predefinita: quella delle impostazioni,\n"
+    "                     altrimenti quella del sistema)\n"
     "  --help             mostra questo testo; --version: mostra la versione\n"
     "\n"
     "Con periodi da 1 s in su la registrazione parte dalla seconda lettura (la prima\n"
@@ -55,7 +62,12 @@ const char kHelp[] =
     "\n"
     "Uscita: 0 fatto, 1 uso errato, 2 cartella del programma, offset o configurazione\n"
     "rifiutati, 3 porta non aperta o strumento non trovato, 4 sessione terminata da un\n"
-    "errore di comunicazione, 5 registrazione non riuscita.\n";
+    "errore di comunicazione, 5 registrazione non riuscita.\n");
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("RecordOptions", text);
+}
 
 // The options that take a value.
 bool takesValue(const QString &opt)
@@ -77,7 +89,7 @@ bool parseRecordOptions(const QStringList &args, const QString &defaultDir, Reco
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &opt = args[i];
         if (opt == QLatin1String("--help") || opt == QLatin1String("-h")) {
-            *message = QString::fromUtf8(kUsage) + QString::fromUtf8(kHelp);
+            *message = translated(kUsage) + translated(kHelp);
             *helpOnly = true;
             return false;
         }
@@ -87,12 +99,13 @@ bool parseRecordOptions(const QStringList &args, const QString &defaultDir, Reco
             return false;
         }
         if (!takesValue(opt)) {
-            *message =
-                QStringLiteral("opzione sconosciuta: ") + opt + QLatin1Char('\n') + QString::fromUtf8(kUsage);
+            *message = QCoreApplication::translate("RecordOptions", "opzione sconosciuta: %1").arg(opt) +
+                       QLatin1Char('\n') + translated(kUsage);
             return false;
         }
         if (i + 1 >= args.size()) {
-            *message = QStringLiteral("manca il valore di ") + opt + QStringLiteral(" (vedi --help)");
+            *message =
+                QCoreApplication::translate("RecordOptions", "manca il valore di %1 (vedi --help)").arg(opt);
             return false;
         }
         const QString &v = args[++i];
@@ -137,8 +150,9 @@ bool parseRecordOptions(const QStringList &args, const QString &defaultDir, Reco
             ok = ok && o.reconnectSeconds >= 1;
         }
         if (!ok) {
-            *message = QStringLiteral("valore non valido per ") + opt + QStringLiteral(": ") + v +
-                       QStringLiteral(" (vedi --help)");
+            *message =
+                QCoreApplication::translate("RecordOptions", "valore non valido per %1: %2 (vedi --help)")
+                    .arg(opt, v);
             return false;
         }
     }

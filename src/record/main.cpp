@@ -4,6 +4,7 @@
 #include "archive/ArchiveLocation.h"
 #include "core/AppVersion.h"
 #include "core/ProgramFolder.h"
+#include "files/UseLanguage.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -26,16 +27,20 @@ int main(int argc, char **argv)
     // The window's name: both programs share the per-user data folder of an installation.
     QCoreApplication::setApplicationName(calorvue::AppTitle());
     QCoreApplication::setApplicationVersion(calorvue::AppVersionText(true));
+    const QString defaultFolder = calorvue::defaultProgramFolder(QCoreApplication::applicationDirPath());
+    calorvue::useLanguage(app, calorvue::folderInArguments(app.arguments(), defaultFolder));
     calorvue::RecordOptions options;
     QString message;
     bool helpOnly = false;
-    QStringList args = app.arguments();
+    if (const QString problem = calorvue::languageProblem(app.arguments()); !problem.isEmpty()) {
+        printError(problem);
+        return calorvue::ExitUsage;
+    }
+    QStringList args = calorvue::argumentsWithoutLanguage(app.arguments());
     args.removeFirst();
     // A password in --db's address leaves the process list (the arguments are taken).
     calorvue::archive::maskPasswordsInArguments(argc, argv);
-    if (!calorvue::parseRecordOptions(args,
-                                      calorvue::defaultProgramFolder(QCoreApplication::applicationDirPath()),
-                                      options, &message, &helpOnly)) {
+    if (!calorvue::parseRecordOptions(args, defaultFolder, options, &message, &helpOnly)) {
         if (helpOnly) {
             std::fputs(message.toUtf8().constData(), stdout);
             return calorvue::ExitDone;

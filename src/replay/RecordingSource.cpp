@@ -1,5 +1,6 @@
 #include "replay/RecordingSource.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace calorvue {
@@ -74,21 +75,23 @@ QString RecordingSource::problemText() const
 {
     QString text;
     if (!m_readError.isEmpty())
-        text = QStringLiteral("Lettura interrotta: %1.").arg(m_readError);
+        text = QCoreApplication::translate("RecordingSource", "Lettura interrotta: %1.").arg(m_readError);
     if (!m_recording.badLines.empty()) {
         const analysis::BadLine &first = m_recording.badLines.front();
         if (!text.isEmpty())
             text += QLatin1Char(' ');
-        text += QStringLiteral("Riga %1: %2.").arg(first.line).arg(first.reason);
+        text +=
+            QCoreApplication::translate("RecordingSource", "Riga %1: %2.").arg(first.line).arg(first.reason);
         const qint64 more = m_recording.badLineCount - 1;
         if (more == 1)
-            text += QStringLiteral(" Un'altra riga danneggiata.");
+            text += QCoreApplication::translate("RecordingSource", " Un'altra riga danneggiata.");
         else if (more > 1)
-            text += QStringLiteral(" Altre %1 righe danneggiate.").arg(more);
+            text += QCoreApplication::translate("RecordingSource", " Altre %1 righe danneggiate.").arg(more);
     }
     if (text.isEmpty())
         return text;
-    return text + QStringLiteral(" Le %1 righe lette si possono rivedere.").arg(rowCount());
+    return text + QCoreApplication::translate("RecordingSource", " Le %1 righe lette si possono rivedere.")
+                      .arg(rowCount());
 }
 
 PassRecord RecordingSource::pass(int index) const

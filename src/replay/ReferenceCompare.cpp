@@ -4,6 +4,7 @@
 #include "analysis/UniformityAnalysis.h"
 #include "replay/RecordingSource.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace calorvue {
@@ -56,7 +57,8 @@ ReferenceAlignment alignReference(const std::vector<analysis::AnalysisRow> &reco
 namespace {
 QString periodText(const std::optional<qint64> &ms)
 {
-    return ms ? QStringLiteral("%1 ms").arg(*ms) : QStringLiteral("non indicato");
+    return ms ? QStringLiteral("%1 ms").arg(*ms)
+              : QCoreApplication::translate("ReferenceCompare", "non indicato");
 }
 } // namespace
 
@@ -73,12 +75,15 @@ RecordingComparison compareRecordings(const RecordingSource &recording, const Re
     const analysis::RecordingHeader &a = recording.header();
     const analysis::RecordingHeader &b = reference.header();
     if (a.periodMs != b.periodMs)
-        c.headerDifferences << QStringLiteral(
+        c.headerDifferences << QCoreApplication::translate(
+                                   "ReferenceCompare",
                                    "Campionamento diverso: %1 nella registrazione, %2 nel riferimento")
                                    .arg(periodText(a.periodMs), periodText(b.periodMs));
     if (a.configuration != b.configuration)
-        c.headerDifferences << QStringLiteral("Configurazione diversa: \u00AB%1\u00BB nella registrazione, "
-                                              "\u00AB%2\u00BB nel riferimento")
+        c.headerDifferences << QCoreApplication::translate(
+                                   "ReferenceCompare",
+                                   "Configurazione diversa: \u00AB%1\u00BB nella registrazione, "
+                                   "\u00AB%2\u00BB nel riferimento")
                                    .arg(a.configuration, b.configuration);
     return c;
 }

@@ -2,6 +2,7 @@
 
 #include "replay/ReplayText.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -233,7 +234,7 @@ QString ReplayController::clockText() const
 
 QString ReplayController::rowText() const
 {
-    return QStringLiteral("Riga %1 di %2").arg(m_position).arg(rowCount());
+    return QCoreApplication::translate("ReplayController", "Riga %1 di %2").arg(m_position).arg(rowCount());
 }
 
 } // namespace calorvue

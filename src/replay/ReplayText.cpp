@@ -1,5 +1,7 @@
 #include "replay/ReplayText.h"
 
+#include "core/Language.h"
+
 #include <QLocale>
 #include <cmath>
 
@@ -22,11 +24,11 @@ QString replayPeriodText(std::optional<qint64> periodMs)
 {
     if (!periodMs || *periodMs <= 0)
         return QStringLiteral("?");
-    QLocale italian(QLocale::Italian, QLocale::Italy);
-    italian.setNumberOptions(QLocale::OmitGroupSeparator);
+    QLocale readers = readersLocale();
+    readers.setNumberOptions(QLocale::OmitGroupSeparator);
     if (*periodMs >= 60000 && *periodMs % 60000 == 0)
-        return italian.toString(*periodMs / 60000) + QStringLiteral(" [min]");
-    return italian.toString(double(*periodMs) / 1000.0, 'g', 10) + QStringLiteral(" [sec]");
+        return readers.toString(*periodMs / 60000) + QStringLiteral(" [min]");
+    return readers.toString(double(*periodMs) / 1000.0, 'g', 10) + QStringLiteral(" [sec]");
 }
 
 } // namespace calorvue

@@ -1,5 +1,6 @@
 #include "report/ReportOptions.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <cmath>
@@ -10,13 +11,14 @@ namespace calorvue::report {
 
 QString reportUsage()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "ReportOptions",
         "Uso: calorvue-report [--setpoint S --band B [--hold H]] [--max-range R] [--max-3sigma X]\n"
         "                     [--from T] [--to T] [--ramp-window W] [--reference FILE.csv]\n"
         "                     [--config NOME] [--dir CARTELLA] [--per-row]\n"
         "                     [--pdf FILE.pdf] [--chart-png FILE.png] [--map-png FILE.png] [--quiet]\n"
         "                     [--calibrate T [--offsets FILE] [--write-offsets FILE]]\n"
-        "                     [--alarm TIPO:CANALE:LIMITE[:ISTERESI[:RITARDO]]]...\n"
+        "                     [--alarm TIPO:CANALE:LIMITE[:ISTERESI[:RITARDO]]]... [--lang it|en]\n"
         "                     [--wafer W] [--station S] [--lot L] [--comment C]\n"
         "                     REGISTRAZIONE.csv\n"
         "Stampa le cifre di uniformit\u00E0 della registrazione come oggetto JSON; con --pdf,\n"
@@ -73,7 +75,7 @@ bool parseReportOptions(const QStringList &argsIn, ReportOptions &o, QString *me
         const QString &a = args[i];
         auto text = [&](QString *out) {
             if (i + 1 >= args.size()) {
-                *message = QStringLiteral("manca il valore di ") + a;
+                *message = QCoreApplication::translate("ReportOptions", "manca il valore di %1").arg(a);
                 return false;
             }
             *out = args[++i];
@@ -85,7 +87,8 @@ bool parseReportOptions(const QStringList &argsIn, ReportOptions &o, QString *me
                 return false;
             *out = number(t);
             if (!*out)
-                *message = QStringLiteral("valore non numerico per ") + a + QStringLiteral(": ") + t;
+                *message =
+                    QCoreApplication::translate("ReportOptions", "valore non numerico per %1: %2").arg(a, t);
             return out->has_value();
         };
         bool ok = true;
@@ -113,7 +116,8 @@ bool parseReportOptions(const QStringList &argsIn, ReportOptions &o, QString *me
             if (ok)
                 o.analysis.rampWindow = *v;
             if (ok && *v <= 0) {
-                *message = QStringLiteral("--ramp-window deve essere maggiore di 0");
+                *message =
+                    QCoreApplication::translate("ReportOptions", "--ramp-window deve essere maggiore di 0");
                 ok = false;
             }
         } else if (a == QLatin1String("--reference")) {
@@ -158,7 +162,7 @@ bool parseReportOptions(const QStringList &argsIn, ReportOptions &o, QString *me
         } else if (a == QLatin1String("--quiet")) {
             o.quiet = true;
         } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
-            *message = QStringLiteral("opzione sconosciuta: ") + a;
+            *message = QCoreApplication::translate("ReportOptions", "opzione sconosciuta: %1").arg(a);
             ok = false;
         } else {
             positional << a;
@@ -168,39 +172,43 @@ bool parseReportOptions(const QStringList &argsIn, ReportOptions &o, QString *me
     }
     if (positional.size() != 1) {
         *message = positional.isEmpty()
-                       ? QStringLiteral("manca la registrazione")
-                       : QStringLiteral("una sola registrazione, non ") + QString::number(positional.size());
+                       ? QCoreApplication::translate("ReportOptions", "manca la registrazione")
+                       : QCoreApplication::translate("ReportOptions", "una sola registrazione, non %1")
+                             .arg(positional.size());
         return false;
     }
     o.recording = positional.front();
     if (setpoint.has_value() != band.has_value()) {
-        *message = QStringLiteral("--setpoint e --band vanno dati insieme");
+        *message = QCoreApplication::translate("ReportOptions", "--setpoint e --band vanno dati insieme");
         return false;
     }
     if (hold && !setpoint) {
-        *message = QStringLiteral("--hold vale solo con --setpoint e --band");
+        *message = QCoreApplication::translate("ReportOptions", "--hold vale solo con --setpoint e --band");
         return false;
     }
     if (band && *band <= 0) {
-        *message = QStringLiteral("--band deve essere maggiore di 0");
+        *message = QCoreApplication::translate("ReportOptions", "--band deve essere maggiore di 0");
         return false;
     }
     if (hold && *hold < 0) {
-        *message = QStringLiteral("--hold non pu\u00F2 essere negativo");
+        *message = QCoreApplication::translate("ReportOptions", "--hold non pu\u00F2 essere negativo");
         return false;
     }
     if ((o.analysis.maxRange && *o.analysis.maxRange < 0) ||
         (o.analysis.max3Sigma && *o.analysis.max3Sigma < 0)) {
-        *message = QStringLiteral("i limiti --max-range e --max-3sigma non possono essere negativi");
+        *message = QCoreApplication::translate(
+            "ReportOptions", "i limiti --max-range e --max-3sigma non possono essere negativi");
         return false;
     }
     if (o.analysis.from && o.analysis.to && *o.analysis.from > *o.analysis.to) {
-        *message =
-            QStringLiteral("--from (%1) viene dopo --to (%2)").arg(*o.analysis.from).arg(*o.analysis.to);
+        *message = QCoreApplication::translate("ReportOptions", "--from (%1) viene dopo --to (%2)")
+                       .arg(*o.analysis.from)
+                       .arg(*o.analysis.to);
         return false;
     }
     if (!o.calibrate && (!o.offsets.isEmpty() || !o.writeOffsets.isEmpty())) {
-        *message = QStringLiteral("--offsets e --write-offsets valgono solo con --calibrate");
+        *message = QCoreApplication::translate("ReportOptions",
+                                               "--offsets e --write-offsets valgono solo con --calibrate");
         return false;
     }
     // Two outputs on one file: the second would silently replace the first.
@@ -212,7 +220,7 @@ bool parseReportOptions(const QStringList &argsIn, ReportOptions &o, QString *me
         for (std::size_t j = i + 1; j < std::size(outputs); ++j)
             if (!outputs[i].second->isEmpty() && !outputs[j].second->isEmpty() &&
                 sameOutput(*outputs[i].second, *outputs[j].second)) {
-                *message = QStringLiteral("%1 e %2 indicano lo stesso file: %3")
+                *message = QCoreApplication::translate("ReportOptions", "%1 e %2 indicano lo stesso file: %3")
                                .arg(QLatin1String(outputs[i].first), QLatin1String(outputs[j].first),
                                     *outputs[i].second);
                 return false;

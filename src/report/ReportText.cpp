@@ -1,5 +1,7 @@
 #include "report/ReportText.h"
 
+#include "core/Language.h"
+
 #include "analysis/WindowText.h"
 #include "trend/TrendAxes.h"
 
@@ -13,9 +15,9 @@ using analysis::OptDouble;
 
 namespace {
 
-QLocale italian()
+QLocale readers()
 {
-    QLocale loc(QLocale::Italian, QLocale::Italy);
+    QLocale loc = readersLocale();
     loc.setNumberOptions(QLocale::OmitGroupSeparator);
     return loc;
 }
@@ -51,7 +53,7 @@ QString celsiusText(const OptDouble &v, int decimals)
 
 QString givenNumberText(double v)
 {
-    return italian().toString(v, 'g', QLocale::FloatingPointShortest);
+    return readers().toString(v, 'g', QLocale::FloatingPointShortest);
 }
 
 QString secondsText(const OptDouble &s)

@@ -3,6 +3,10 @@
 #include "report/ReportOptions.h"
 #include "report/ReportRun.h"
 
+#include "core/AppVersion.h"
+#include "core/ProgramFolder.h"
+#include "files/UseLanguage.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <cstdio>
@@ -20,7 +24,8 @@ bool drawsFiles(int argc, char *argv[])
     calorvue::report::ReportOptions o;
     QString message;
     bool helpOnly = false;
-    return calorvue::report::parseReportOptions(args, o, &message, &helpOnly) &&
+    return calorvue::report::parseReportOptions(calorvue::argumentsWithoutLanguage(args), o, &message,
+                                                &helpOnly) &&
            (!o.pdf.isEmpty() || !o.chartPng.isEmpty() || !o.mapPng.isEmpty());
 }
 
@@ -38,7 +43,18 @@ int main(int argc, char *argv[])
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
+    // The window's name: the language chosen in the window's settings is in the
+    // per-user data folder of an installation.
+    QCoreApplication::setApplicationName(calorvue::AppTitle());
     QStringList args = QCoreApplication::arguments();
+    calorvue::useLanguage(*app,
+                          calorvue::folderInArguments(
+                              args, calorvue::defaultProgramFolder(QCoreApplication::applicationDirPath())));
+    if (const QString problem = calorvue::languageProblem(args); !problem.isEmpty()) {
+        std::fputs(("calorvue-report: " + problem + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+        return 1;
+    }
+    args = calorvue::argumentsWithoutLanguage(args);
     args.removeFirst();
     return calorvue::report::runReport(
         args,

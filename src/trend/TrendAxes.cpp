@@ -1,5 +1,7 @@
 #include "trend/TrendAxes.h"
 
+#include "core/Language.h"
+
 #include <QLocale>
 #include <cmath>
 
@@ -18,9 +20,9 @@ TrendTicks ticksAt(double lo, double hi, double step)
     return out;
 }
 
-QLocale italian()
+QLocale readers()
 {
-    QLocale loc(QLocale::Italian, QLocale::Italy);
+    QLocale loc = readersLocale();
     loc.setNumberOptions(QLocale::OmitGroupSeparator);
     return loc;
 }
@@ -93,7 +95,7 @@ QString temperatureText(double value, int decimals)
     const double scale = std::pow(10.0, decimals);
     if (std::round(std::abs(value) * scale) == 0)
         value = 0;
-    return italian().toString(value, 'f', decimals);
+    return readers().toString(value, 'f', decimals);
 }
 
 QString signedTemperatureText(double value, int decimals)

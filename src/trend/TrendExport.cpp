@@ -5,6 +5,7 @@
 #include "trend/TrendRenderer.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>
@@ -15,7 +16,8 @@ namespace {
 bool fail(QString *error, const QString &path, const QString &why)
 {
     if (error)
-        *error = QStringLiteral("Impossibile scrivere il file %1: %2").arg(path, why);
+        *error =
+            QCoreApplication::translate("TrendExport", "Impossibile scrivere il file %1: %2").arg(path, why);
     return false;
 }
 
@@ -27,7 +29,7 @@ bool savePicture(const QImage &image, const QString &path, QString *error)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG"))
-        return fail(error, path, QStringLiteral("immagine non codificata"));
+        return fail(error, path, QCoreApplication::translate("TrendExport", "immagine non codificata"));
     QString why;
     if (!saveWholeFile(path, bytes, &why))
         return fail(error, path, why);

@@ -3,6 +3,7 @@
 #include "trend/TrendPalette.h"
 #include "trend/TrendRenderer.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
@@ -30,11 +31,14 @@ std::vector<Entry> legendEntries(const TrendScene &s)
         out.push_back({ch, QStringLiteral("TC%1").arg(ch, 2, 10, QLatin1Char('0')), QColor(), false});
     }
     if (s.band.drawable())
-        out.push_back({0, QStringLiteral("banda della ricetta"), trendcolors::band(), false});
+        out.push_back({0, QCoreApplication::translate("TrendFigure", "banda della ricetta"),
+                       trendcolors::band(), false});
     if (s.windowFromS && s.windowToS)
-        out.push_back({0, QStringLiteral("finestra di analisi"), trendcolors::window(), false});
+        out.push_back({0, QCoreApplication::translate("TrendFigure", "finestra di analisi"),
+                       trendcolors::window(), false});
     if (s.reference.drawable())
-        out.push_back({0, QStringLiteral("riferimento (tratteggio)"), QColor(), true});
+        out.push_back(
+            {0, QCoreApplication::translate("TrendFigure", "riferimento (tratteggio)"), QColor(), true});
     return out;
 }
 

@@ -1,5 +1,7 @@
 #include "trend/TrendPalette.h"
 
+#include <QCoreApplication>
+
 namespace calorvue {
 
 namespace {
@@ -11,15 +13,20 @@ struct Swatch
 // After a palette made for colour-blind readers, lightened where its blue,
 // green and vermilion would sink into the dark plot (the vermilion darkens
 // most for a protanope).
-constexpr Swatch kSwatches[8] = {{0xE69F00, "arancione"},    {0x56B4E9, "azzurro"},
-                                 {0x00B386, "verde acqua"},  {0xF0E442, "giallo"},
-                                 {0x7B8CFF, "blu"},          {0xFF7A3D, "vermiglio"},
-                                 {0xCC79A7, "rosa porpora"}, {0xD0D0D0, "grigio chiaro"}};
+constexpr Swatch kSwatches[8] = {{0xE69F00, QT_TRANSLATE_NOOP("TrendPalette", "arancione")},
+                                 {0x56B4E9, QT_TRANSLATE_NOOP("TrendPalette", "azzurro")},
+                                 {0x00B386, QT_TRANSLATE_NOOP("TrendPalette", "verde acqua")},
+                                 {0xF0E442, QT_TRANSLATE_NOOP("TrendPalette", "giallo")},
+                                 {0x7B8CFF, QT_TRANSLATE_NOOP("TrendPalette", "blu")},
+                                 {0xFF7A3D, QT_TRANSLATE_NOOP("TrendPalette", "vermiglio")},
+                                 {0xCC79A7, QT_TRANSLATE_NOOP("TrendPalette", "rosa porpora")},
+                                 {0xD0D0D0, QT_TRANSLATE_NOOP("TrendPalette", "grigio chiaro")}};
 } // namespace
 
 QString TrendLineLook::styleName() const
 {
-    return dashDot ? QStringLiteral("tratto-punto") : QStringLiteral("continua");
+    return dashDot ? QCoreApplication::translate("TrendPalette", "tratto-punto")
+                   : QCoreApplication::translate("TrendPalette", "continua");
 }
 
 TrendLineLook trendLineLook(int channel)
@@ -28,7 +35,7 @@ TrendLineLook trendLineLook(int channel)
     TrendLineLook look;
     look.color = QColor::fromRgb(kSwatches[k].rgb);
     look.dashDot = channel > 8;
-    look.colourName = QString::fromUtf8(kSwatches[k].name);
+    look.colourName = QCoreApplication::translate("TrendPalette", kSwatches[k].name);
     return look;
 }
 

@@ -2,6 +2,7 @@
 
 #include "uniformity/UniformityText.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 
 namespace calorvue {
@@ -24,11 +25,12 @@ int columnOf(int channel, ChannelStatsTable::Column column)
 
 ChannelStatsTable::ChannelStatsTable(QWidget *parent) : QTableWidget(kRows, 2 * ColumnsPerBlock, parent)
 {
-    setAccessibleName(
-        QStringLiteral("Minimo, massimo e media di ogni termocoppia dall'inizio della sessione"));
+    setAccessibleName(QCoreApplication::translate(
+        "ChannelStatsTable", "Minimo, massimo e media di ogni termocoppia dall'inizio della sessione"));
     setHorizontalHeaderLabels({QStringLiteral("TC"), QStringLiteral("MIN"), QStringLiteral("MAX"),
-                               QStringLiteral("MEDIA"), QStringLiteral("TC"), QStringLiteral("MIN"),
-                               QStringLiteral("MAX"), QStringLiteral("MEDIA")});
+                               QCoreApplication::translate("ChannelStatsTable", "MEDIA"),
+                               QStringLiteral("TC"), QStringLiteral("MIN"), QStringLiteral("MAX"),
+                               QCoreApplication::translate("ChannelStatsTable", "MEDIA")});
     verticalHeader()->hide();
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);

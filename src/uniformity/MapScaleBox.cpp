@@ -2,6 +2,7 @@
 
 #include "analysis/RecipeSettings.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <cmath>
 
@@ -25,10 +26,11 @@ Reading readScaleText(const QString &text)
     bool ok = false;
     const double v = strict.toDouble(trimmed, &ok);
     if (!ok || !std::isfinite(v))
-        return {std::nullopt, QStringLiteral("«%1» non è un numero: scrivere per esempio %2.")
-                                  .arg(trimmed, analysis::fieldText(150.5))};
+        return {std::nullopt,
+                QCoreApplication::translate("MapScaleBox", "«%1» non è un numero: scrivere per esempio %2.")
+                    .arg(trimmed, analysis::fieldText(150.5))};
     if (v < kMapScaleMin || v > kMapScaleMax)
-        return {std::nullopt, QStringLiteral("La scala va da -270 a 1372 °C.")};
+        return {std::nullopt, QCoreApplication::translate("MapScaleBox", "La scala va da -270 a 1372 °C.")};
     return {v + 0.0, {}};
 }
 

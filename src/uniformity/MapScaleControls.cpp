@@ -3,6 +3,7 @@
 #include "uniformity/MapScaleBox.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -15,23 +16,27 @@ MapScaleControls::MapScaleControls(QWidget *parent) : QWidget(parent)
 {
     m_automatic = new QCheckBox(QStringLiteral("AUTO"), this);
     m_automatic->setChecked(true);
-    m_automatic->setAccessibleName(QStringLiteral("Scala dei colori automatica"));
-    m_automatic->setAccessibleDescription(
-        QStringLiteral("Colori dal minimo al massimo del passaggio, almeno 1 °C"));
+    m_automatic->setAccessibleName(
+        QCoreApplication::translate("MapScaleControls", "Scala dei colori automatica"));
+    m_automatic->setAccessibleDescription(QCoreApplication::translate(
+        "MapScaleControls", "Colori dal minimo al massimo del passaggio, almeno 1 °C"));
 
     const auto boxWidth = [this] { return fontMetrics().horizontalAdvance(QStringLiteral("-270,0")) + 10; };
     m_min = new MapScaleBox(this);
-    m_min->setAccessibleName(QStringLiteral("Minimo della scala dei colori in gradi Celsius"));
+    m_min->setAccessibleName(
+        QCoreApplication::translate("MapScaleControls", "Minimo della scala dei colori in gradi Celsius"));
     m_min->setFixedWidth(boxWidth());
     m_max = new MapScaleBox(this);
-    m_max->setAccessibleName(QStringLiteral("Massimo della scala dei colori in gradi Celsius"));
+    m_max->setAccessibleName(
+        QCoreApplication::translate("MapScaleControls", "Massimo della scala dei colori in gradi Celsius"));
     m_max->setFixedWidth(boxWidth());
     auto *minCaption = new QLabel(QStringLiteral("MIN:"), this);
     minCaption->setBuddy(m_min);
     auto *maxCaption = new QLabel(QStringLiteral("MAX:"), this);
     maxCaption->setBuddy(m_max);
-    m_apply = new QPushButton(QStringLiteral("AGGIORNA"), this);
-    m_apply->setAccessibleDescription(QStringLiteral("Applica la scala dei colori scritta"));
+    m_apply = new QPushButton(QCoreApplication::translate("MapScaleControls", "AGGIORNA"), this);
+    m_apply->setAccessibleDescription(
+        QCoreApplication::translate("MapScaleControls", "Applica la scala dei colori scritta"));
 
     // The problem's line keeps its room when empty, so the map above it
     // never changes size as a problem comes and goes.
@@ -130,11 +135,14 @@ bool MapScaleControls::apply()
             return false;
     const std::optional<double> low = m_min->value(), high = m_max->value();
     if (!low)
-        return refuse(m_min, QStringLiteral("Scrivere il minimo della scala."));
+        return refuse(m_min,
+                      QCoreApplication::translate("MapScaleControls", "Scrivere il minimo della scala."));
     if (!high)
-        return refuse(m_max, QStringLiteral("Scrivere il massimo della scala."));
+        return refuse(m_max,
+                      QCoreApplication::translate("MapScaleControls", "Scrivere il massimo della scala."));
     if (*low >= *high)
-        return refuse(m_max, QStringLiteral("Il massimo della scala deve superare il minimo."));
+        return refuse(m_max, QCoreApplication::translate("MapScaleControls",
+                                                         "Il massimo della scala deve superare il minimo."));
     showProblem(QString());
     const HeatMapScale fixed{false, *low, *high};
     if (fixed != m_scale) {
@@ -152,9 +160,10 @@ void MapScaleControls::addCommand(QWidget *command)
 void MapScaleControls::showProblem(const QString &problem)
 {
     m_problem->setText(problem);
-    m_problem->setAccessibleName(problem.isEmpty()
-                                     ? QStringLiteral("Errore nella scala dei colori")
-                                     : QStringLiteral("Errore nella scala dei colori: ") + problem);
+    m_problem->setAccessibleName(
+        problem.isEmpty()
+            ? QCoreApplication::translate("MapScaleControls", "Errore nella scala dei colori")
+            : QCoreApplication::translate("MapScaleControls", "Errore nella scala dei colori: ") + problem);
     m_problem->setVisible(!problem.isEmpty());
 }
 

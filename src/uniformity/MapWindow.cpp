@@ -2,6 +2,7 @@
 
 #include "heatmap/view/HeatMapView.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -14,13 +15,13 @@ MapWindow::MapWindow(const HeatMapView *source, QWidget *parent)
     : QWidget(parent, Qt::Window), m_source(source)
 {
     setObjectName(QStringLiteral("mapWindow"));
-    setWindowTitle(QStringLiteral("Calorvue - Mappa di uniformità"));
+    setWindowTitle(QCoreApplication::translate("MapWindow", "Calorvue - Mappa di uniformità"));
     setAttribute(Qt::WA_DeleteOnClose);
 
     m_map = new HeatMapView(this);
     m_fullScreen = new QPushButton(this);
     connect(m_fullScreen, &QPushButton::clicked, this, &MapWindow::toggleFullScreen);
-    auto *closeButton = new QPushButton(QStringLiteral("CHIUDI"), this);
+    auto *closeButton = new QPushButton(QCoreApplication::translate("MapWindow", "CHIUDI"), this);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 
     auto *commands = new QHBoxLayout;
@@ -59,8 +60,8 @@ void MapWindow::toggleFullScreen()
 
 void MapWindow::showFullScreenText()
 {
-    m_fullScreen->setText(isFullScreen() ? QStringLiteral("ESCI DA SCHERMO INTERO")
-                                         : QStringLiteral("SCHERMO INTERO"));
+    m_fullScreen->setText(isFullScreen() ? QCoreApplication::translate("MapWindow", "ESCI DA SCHERMO INTERO")
+                                         : QCoreApplication::translate("MapWindow", "SCHERMO INTERO"));
 }
 
 void MapWindow::changeEvent(QEvent *event)

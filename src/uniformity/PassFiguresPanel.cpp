@@ -4,6 +4,7 @@
 #include "ui/ReadableFont.h"
 #include "uniformity/UniformityText.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -33,18 +34,32 @@ PassFiguresPanel::PassFiguresPanel(QWidget *parent) : QWidget(parent)
         const char *unit;   // and after it
     };
     const Caption captions[FigureCount] = {
-        {"MEDIA °C", "Media del passaggio", "gradi Celsius"},
-        {"MIN °C", "Minimo del passaggio", "gradi Celsius"},
-        {"MAX °C", "Massimo del passaggio", "gradi Celsius"},
-        {"ESCURSIONE °C", "Escursione del passaggio", "gradi Celsius"},
-        {"σ °C", "Sigma del passaggio", "gradi Celsius"},
-        {"3σ °C", "Tre sigma del passaggio", "gradi Celsius"},
-        {"±%", "Non uniformità del passaggio", "percento"},
+        {QT_TRANSLATE_NOOP("PassFiguresPanel", "MEDIA °C"),
+         QT_TRANSLATE_NOOP("PassFiguresPanel", "Media del passaggio"),
+         QT_TRANSLATE_NOOP("PassFiguresPanel", "gradi Celsius")},
+        {QT_TRANSLATE_NOOP("PassFiguresPanel", "MIN °C"),
+         QT_TRANSLATE_NOOP("PassFiguresPanel", "Minimo del passaggio"),
+         QT_TRANSLATE_NOOP("PassFiguresPanel", "gradi Celsius")},
+        {QT_TRANSLATE_NOOP("PassFiguresPanel", "MAX °C"),
+         QT_TRANSLATE_NOOP("PassFiguresPanel", "Massimo del passaggio"),
+         QT_TRANSLATE_NOOP("PassFiguresPanel", "gradi Celsius")},
+        {QT_TRANSLATE_NOOP("PassFiguresPanel", "ESCURSIONE °C"),
+         QT_TRANSLATE_NOOP("PassFiguresPanel", "Escursione del passaggio"),
+         QT_TRANSLATE_NOOP("PassFiguresPanel", "gradi Celsius")},
+        {QT_TRANSLATE_NOOP("PassFiguresPanel", "σ °C"),
+         QT_TRANSLATE_NOOP("PassFiguresPanel", "Sigma del passaggio"),
+         QT_TRANSLATE_NOOP("PassFiguresPanel", "gradi Celsius")},
+        {QT_TRANSLATE_NOOP("PassFiguresPanel", "3σ °C"),
+         QT_TRANSLATE_NOOP("PassFiguresPanel", "Tre sigma del passaggio"),
+         QT_TRANSLATE_NOOP("PassFiguresPanel", "gradi Celsius")},
+        {QT_TRANSLATE_NOOP("PassFiguresPanel", "±%"),
+         QT_TRANSLATE_NOOP("PassFiguresPanel", "Non uniformità del passaggio"),
+         QT_TRANSLATE_NOOP("PassFiguresPanel", "percento")},
     };
     for (int i = 0; i < FigureCount; ++i) {
-        addFigure(Figure(i), QString::fromUtf8(captions[i].text));
-        m_spoken[i] = QString::fromUtf8(captions[i].spoken);
-        m_units[i] = QString::fromUtf8(captions[i].unit);
+        addFigure(Figure(i), QCoreApplication::translate("PassFiguresPanel", captions[i].text));
+        m_spoken[i] = QCoreApplication::translate("PassFiguresPanel", captions[i].spoken);
+        m_units[i] = QCoreApplication::translate("PassFiguresPanel", captions[i].unit);
     }
 
     // The four key figures large, two a row (the level, then where it is
@@ -131,9 +146,10 @@ void PassFiguresPanel::setValue(Figure figure, const QString &text)
     m_values[figure]->setText(text);
     // The value is in the name: a screen reader reads the number, not only
     // what it is.
-    QString spoken = text == QString::fromUtf16(kNoFigure)
-                         ? QStringLiteral("%1: nessun valore").arg(m_spoken[figure])
-                         : QStringLiteral("%1: %2 %3").arg(m_spoken[figure], text, m_units[figure]);
+    QString spoken =
+        text == QString::fromUtf16(kNoFigure)
+            ? QCoreApplication::translate("PassFiguresPanel", "%1: nessun valore").arg(m_spoken[figure])
+            : QStringLiteral("%1: %2 %3").arg(m_spoken[figure], text, m_units[figure]);
     if (m_channels[figure] && !m_channels[figure]->text().isEmpty())
         spoken += QStringLiteral(", ") + m_channels[figure]->text();
     m_values[figure]->setAccessibleName(spoken);
@@ -144,10 +160,11 @@ void PassFiguresPanel::setChannel(Figure figure, int channel)
     const QString text = channel > 0 ? QStringLiteral("TC %1").arg(channelNumber(channel)) : QString();
     m_channels[figure]->setText(text);
     m_channels[figure]->setAccessibleName(
-        text.isEmpty() ? QString()
-                       : (figure == Min ? QStringLiteral("Termocoppia del minimo: ")
-                                        : QStringLiteral("Termocoppia del massimo: ")) +
-                             text);
+        text.isEmpty()
+            ? QString()
+            : (figure == Min ? QCoreApplication::translate("PassFiguresPanel", "Termocoppia del minimo: ")
+                             : QCoreApplication::translate("PassFiguresPanel", "Termocoppia del massimo: ")) +
+                  text);
 }
 
 void PassFiguresPanel::setPeriod(qint64 periodMs)
@@ -157,11 +174,13 @@ void PassFiguresPanel::setPeriod(qint64 periodMs)
 
 void PassFiguresPanel::showPass(double t, const analysis::RowFigures &f)
 {
-    QString line = QStringLiteral("Ultimo passaggio %1 · %2")
-                       .arg(analysis::minutesSeconds(t), f.n == 1 ? QStringLiteral("1 TC valido")
-                                                                  : QStringLiteral("%1 TC validi").arg(f.n));
+    QString line =
+        QCoreApplication::translate("PassFiguresPanel", "Ultimo passaggio %1 · %2")
+            .arg(analysis::minutesSeconds(t),
+                 f.n == 1 ? QCoreApplication::translate("PassFiguresPanel", "1 TC valido")
+                          : QCoreApplication::translate("PassFiguresPanel", "%1 TC validi").arg(f.n));
     if (m_periodMs > 0)
-        line += QStringLiteral(" · ogni %1").arg(periodText(m_periodMs));
+        line += QCoreApplication::translate("PassFiguresPanel", " · ogni %1").arg(periodText(m_periodMs));
     setPassLine(line);
     if (!f.hasFigures()) {
         setChannel(Min, 0);
@@ -189,7 +208,7 @@ void PassFiguresPanel::setPassLine(const QString &line)
 
 void PassFiguresPanel::clear()
 {
-    setPassLine(QStringLiteral("In attesa della prima lettura."));
+    setPassLine(QCoreApplication::translate("PassFiguresPanel", "In attesa della prima lettura."));
     setChannel(Min, 0);
     setChannel(Max, 0);
     for (int i = 0; i < FigureCount; ++i)

@@ -7,6 +7,7 @@
 #include "uniformity/MapWindow.h"
 #include "uniformity/PassFiguresPanel.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -57,24 +58,28 @@ UniformityTab::UniformityTab(ProgramFolder folder, QWidget *parent) : QWidget(pa
     windowLayout->setContentsMargins(4, 4, 4, 4);
     windowLayout->addWidget(summary);
     windowLayout->addStretch(1);
-    m_windowNote = new QLabel(QStringLiteral("Nessuna finestra da giudicare finora."), windowPage);
+    m_windowNote = new QLabel(
+        QCoreApplication::translate("UniformityTab", "Nessuna finestra da giudicare finora."), windowPage);
     windowLayout->insertWidget(0, m_windowNote);
 
-    m_openMap = new QPushButton(QStringLiteral("MAPPA IN FINESTRA"), this);
-    m_openMap->setAccessibleDescription(
-        QStringLiteral("Apre la mappa in una finestra propria, ridimensionabile e a schermo intero"));
+    m_openMap = new QPushButton(QCoreApplication::translate("UniformityTab", "MAPPA IN FINESTRA"), this);
+    m_openMap->setAccessibleDescription(QCoreApplication::translate(
+        "UniformityTab", "Apre la mappa in una finestra propria, ridimensionabile e a schermo intero"));
     m_scale->addCommand(m_openMap);
     connect(m_openMap, &QPushButton::clicked, this, &UniformityTab::openMapWindow);
 
     m_details = new QTabWidget(this);
     m_details->setObjectName(QStringLiteral("uniformityDetails"));
     m_details->setDocumentMode(true); // no frame of its own: the table needs the width
-    m_details->addTab(m_channels, QStringLiteral("CANALI"));
-    m_details->addTab(m_recipe, QStringLiteral("RICETTA"));
-    m_details->addTab(windowPage, QStringLiteral("FINESTRA"));
-    m_details->setTabToolTip(0, QStringLiteral("Minimo, massimo e media di ogni termocoppia"));
-    m_details->setTabToolTip(1, QStringLiteral("Setpoint, banda, mantenimento e limiti"));
-    m_details->setTabToolTip(2, QStringLiteral("Uniformità della finestra di analisi finora"));
+    m_details->addTab(m_channels, QCoreApplication::translate("UniformityTab", "CANALI"));
+    m_details->addTab(m_recipe, QCoreApplication::translate("UniformityTab", "RICETTA"));
+    m_details->addTab(windowPage, QCoreApplication::translate("UniformityTab", "FINESTRA"));
+    m_details->setTabToolTip(
+        0, QCoreApplication::translate("UniformityTab", "Minimo, massimo e media di ogni termocoppia"));
+    m_details->setTabToolTip(
+        1, QCoreApplication::translate("UniformityTab", "Setpoint, banda, mantenimento e limiti"));
+    m_details->setTabToolTip(
+        2, QCoreApplication::translate("UniformityTab", "Uniformità della finestra di analisi finora"));
 
     auto *left = new QVBoxLayout;
     left->setSpacing(2);

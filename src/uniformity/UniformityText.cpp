@@ -1,5 +1,7 @@
 #include "uniformity/UniformityText.h"
 
+#include "core/Language.h"
+
 #include <QLocale>
 #include <cmath>
 
@@ -7,11 +9,11 @@ namespace calorvue {
 
 QString italianNumber(double value, int decimals)
 {
-    QLocale italian(QLocale::Italian, QLocale::Italy);
-    italian.setNumberOptions(QLocale::OmitGroupSeparator);
+    QLocale readers = readersLocale();
+    readers.setNumberOptions(QLocale::OmitGroupSeparator);
     // A value that rounds to zero is written without its sign.
     const double half = 0.5 * std::pow(10.0, -decimals);
-    return italian.toString(std::abs(value) < half ? 0.0 : value, 'f', decimals);
+    return readers.toString(std::abs(value) < half ? 0.0 : value, 'f', decimals);
 }
 
 QString italianNumber(const std::optional<double> &value, int decimals)
@@ -26,12 +28,12 @@ QString channelNumber(int channel)
 
 QString periodText(qint64 periodMs)
 {
-    QLocale italian(QLocale::Italian, QLocale::Italy);
-    italian.setNumberOptions(QLocale::OmitGroupSeparator);
+    QLocale readers = readersLocale();
+    readers.setNumberOptions(QLocale::OmitGroupSeparator);
     const double seconds = double(periodMs) / 1000.0;
     if (periodMs >= 60000 && periodMs % 60000 == 0)
         return QStringLiteral("%1 min").arg(periodMs / 60000);
-    return italian.toString(seconds, 'f', QLocale::FloatingPointShortest) + QStringLiteral(" s");
+    return readers.toString(seconds, 'f', QLocale::FloatingPointShortest) + QStringLiteral(" s");
 }
 
 } // namespace calorvue

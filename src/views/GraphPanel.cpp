@@ -10,6 +10,7 @@
 #include "views/graph/Graph.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
@@ -97,7 +98,7 @@ GraphPanel::GraphPanel(AppState &state, EventPump &pump, QWidget *parent)
         (i == 0 ? m_boxMax : m_boxMin) = box;
     }
 
-    m_refresh = new QPushButton(QStringLiteral("AGGIORNA"), this);
+    m_refresh = new QPushButton(QCoreApplication::translate("GraphPanel", "AGGIORNA"), this);
     m_refresh->setObjectName(QStringLiteral("cmdGrRefresh"));
     m_refresh->setFont(tahoma(8.25, true));
     m_refresh->setGeometry(twipsRect(8340, 4980, 1095, 555));

@@ -13,6 +13,7 @@
 #include "views/graph/Graph.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
@@ -41,10 +42,10 @@ ReadingPage::ReadingPage(AppState &state, EventPump &pump, QWidget *parent) : QW
     m_map = new MapPanel;
     m_single = new SinglePanel;
     m_graph = new GraphPanel(state, pump);
-    m_tabs->addTab(tabPage(m_table), QStringLiteral("TABELLA"));
-    m_tabs->addTab(tabPage(m_map), QStringLiteral("MAPPA"));
-    m_tabs->addTab(tabPage(m_single), QStringLiteral("SINGOLO"));
-    m_tabs->addTab(tabPage(m_graph), QStringLiteral("GRAFICO"));
+    m_tabs->addTab(tabPage(m_table), QCoreApplication::translate("ReadingPage", "TABELLA"));
+    m_tabs->addTab(tabPage(m_map), QCoreApplication::translate("ReadingPage", "MAPPA"));
+    m_tabs->addTab(tabPage(m_single), QCoreApplication::translate("ReadingPage", "SINGOLO"));
+    m_tabs->addTab(tabPage(m_graph), QCoreApplication::translate("ReadingPage", "GRAFICO"));
     // The page keeps the line up to date; the window puts it where it is seen
     // whatever the tab, without taking the tab bar's room.
     m_recordingLine = new RecordingLine(this);
@@ -275,7 +276,8 @@ void ReadingPage::linkChanged(bool lost)
     // The last values stay on show under a pale veil that says they are no
     // longer current; the tabs can still be changed.
     if (!m_staleVeil) {
-        m_staleVeil = new QLabel(QStringLiteral("Collegamento perso: valori non aggiornati"), m_tabs);
+        m_staleVeil = new QLabel(
+            QCoreApplication::translate("ReadingPage", "Collegamento perso: valori non aggiornati"), m_tabs);
         m_staleVeil->setObjectName(QStringLiteral("lblValoriNonAggiornati"));
         m_staleVeil->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         m_staleVeil->setMargin(12);

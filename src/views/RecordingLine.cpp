@@ -1,5 +1,8 @@
 #include "views/RecordingLine.h"
 
+#include "core/Language.h"
+
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace calorvue {
@@ -18,8 +21,9 @@ QString recordingLineText(const RecordingProgress &p)
         s >= 3600 ? QStringLiteral("%1:%2:%3").arg(s / 3600).arg(twoDigits(s / 60 % 60), twoDigits(s % 60))
                   : QStringLiteral("%1:%2").arg(twoDigits(s / 60), twoDigits(s % 60));
     const QString rows =
-        p.rows == 1 ? QStringLiteral("1 riga")
-                    : QLocale(QLocale::Italian, QLocale::Italy).toString(p.rows) + QStringLiteral(" righe");
+        p.rows == 1
+            ? QCoreApplication::translate("RecordingLine", "1 riga")
+            : QCoreApplication::translate("RecordingLine", "%1 righe").arg(readersLocale().toString(p.rows));
     return p.fileName + QStringLiteral(" \u00B7 ") + rows + QStringLiteral(" \u00B7 ") + time;
 }
 
@@ -35,8 +39,8 @@ RecordingLine::RecordingLine(QWidget *parent) : QLabel(parent)
     f.setBold(false);
     f.setPixelSize(11);
     setFont(f);
-    setAccessibleDescription(
-        QStringLiteral("Registrazione in corso: file, righe scritte e tempo registrato"));
+    setAccessibleDescription(QCoreApplication::translate(
+        "RecordingLine", "Registrazione in corso: file, righe scritte e tempo registrato"));
     hide();
 }
 

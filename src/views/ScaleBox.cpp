@@ -1,5 +1,6 @@
 #include "views/ScaleBox.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <cmath>
 
@@ -29,7 +30,7 @@ QString ScaleBox::plainNumberText(double value)
 
 QString ScaleBox::refusal() const
 {
-    return holdsNumber() ? QString() : QStringLiteral("Non \u00E8 un numero");
+    return holdsNumber() ? QString() : QCoreApplication::translate("ScaleBox", "Non \u00E8 un numero");
 }
 
 } // namespace calorvue

@@ -4,6 +4,7 @@
 #include "ui/Twips.h"
 #include "views/ViewFonts.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace calorvue {
@@ -43,7 +44,8 @@ SinglePanel::SinglePanel(QWidget *parent) : QWidget(parent)
     resize(twips(9540), twips(5820));
 
     Frame3D *temperature = groupFrame(this, "fra3DTCTemperatura", 240, 180, 9135, 3315);
-    makeTitle(temperature, QStringLiteral("TEMPERATURA   [°C]"))->setObjectName("lblTitleTCTemperatura");
+    makeTitle(temperature, QCoreApplication::translate("SinglePanel", "TEMPERATURA   [°C]"))
+        ->setObjectName("lblTitleTCTemperatura");
 
     m_digitsFont = arial(24, true);
     for (int i = 0; i < 2; ++i) {
@@ -61,10 +63,11 @@ SinglePanel::SinglePanel(QWidget *parent) : QWidget(parent)
     }
     m_temp[0]->setCaption(QStringLiteral("0.0 "));
     m_temp[1]->setCaption(QStringLiteral("+"));
-    m_temp[0]->setAccessibleDescription(QStringLiteral("TEMPERATURA [°C]"));
+    m_temp[0]->setAccessibleDescription(QCoreApplication::translate("SinglePanel", "TEMPERATURA [°C]"));
 
     Frame3D *keyboard = groupFrame(this, "fra3DTCKeyboard", 240, 3660, 9135, 1995);
-    makeTitle(keyboard, QStringLiteral("TERMOCOPPIA N°"))->setObjectName("lblTitleTCTermocoppia");
+    makeTitle(keyboard, QCoreApplication::translate("SinglePanel", "TERMOCOPPIA N°"))
+        ->setObjectName("lblTitleTCTermocoppia");
     for (int i = 0; i < 16; ++i) {
         auto *b = new Frame3D(keyboard);
         b->setObjectName(QStringLiteral("fra3DTCSingolaID(%1)").arg(i));
@@ -120,11 +123,11 @@ void SinglePanel::showDisplayAlarm()
     const ChannelAlarm a = m_selected ? m_alarms[m_selected] : ChannelAlarm::None;
     m_temp[0]->setForecolor(a == ChannelAlarm::None ? kDigitsColour : storedFromRgb(channelAlarmRgb(a)));
     m_temp[1]->setForecolor(m_temp[0]->forecolor());
-    m_temp[0]->setAccessibleDescription(a == ChannelAlarm::None
-                                            ? QStringLiteral("TEMPERATURA [°C]")
-                                            : QStringLiteral("TEMPERATURA [°C], TC%1 %2")
-                                                  .arg(m_selected, 2, 10, QLatin1Char('0'))
-                                                  .arg(channelAlarmText(a)));
+    m_temp[0]->setAccessibleDescription(
+        a == ChannelAlarm::None ? QCoreApplication::translate("SinglePanel", "TEMPERATURA [°C]")
+                                : QCoreApplication::translate("SinglePanel", "TEMPERATURA [°C], TC%1 %2")
+                                      .arg(m_selected, 2, 10, QLatin1Char('0'))
+                                      .arg(channelAlarmText(a)));
 }
 
 void SinglePanel::GUI_SingleButton_Disabled(int channel)

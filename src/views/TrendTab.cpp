@@ -2,6 +2,7 @@
 
 #include "trend/view/TrendWindow.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -20,19 +21,22 @@ TrendTab::TrendTab(QWidget *parent) : QWidget(parent)
     m_referenceNote->setObjectName(QStringLiteral("lblTrendReference"));
     m_referenceNote->setWordWrap(true);
     m_referenceNote->hide();
-    m_exportPng = new QPushButton(QStringLiteral("ESPORTA PNG"), this);
+    m_exportPng = new QPushButton(QCoreApplication::translate("TrendTab", "ESPORTA PNG"), this);
     m_exportPng->setObjectName(QStringLiteral("cmdTrendExportPng"));
-    m_exportPng->setAccessibleDescription(QStringLiteral("Salva il grafico come appare in un'immagine PNG"));
-    m_exportSvg = new QPushButton(QStringLiteral("ESPORTA SVG"), this);
+    m_exportPng->setAccessibleDescription(
+        QCoreApplication::translate("TrendTab", "Salva il grafico come appare in un'immagine PNG"));
+    m_exportSvg = new QPushButton(QCoreApplication::translate("TrendTab", "ESPORTA SVG"), this);
     m_exportSvg->setObjectName(QStringLiteral("cmdTrendExportSvg"));
-    m_exportSvg->setAccessibleDescription(QStringLiteral("Salva il grafico come appare in un disegno SVG"));
+    m_exportSvg->setAccessibleDescription(
+        QCoreApplication::translate("TrendTab", "Salva il grafico come appare in un disegno SVG"));
     m_exportNote = new QLabel(this);
     m_exportNote->setObjectName(QStringLiteral("lblTrendExport"));
     m_detach = new QPushButton(this);
     m_detach->setObjectName(QStringLiteral("cmdTrendWindow"));
-    m_detachedNote = new QLabel(QStringLiteral("ANDAMENTO \u00E8 aperto in una finestra a parte: "
-                                               "RIPORTA QUI lo rimette in questa scheda."),
-                                this);
+    m_detachedNote =
+        new QLabel(QCoreApplication::translate("TrendTab", "ANDAMENTO \u00E8 aperto in una finestra a parte: "
+                                                           "RIPORTA QUI lo rimette in questa scheda."),
+                   this);
     m_detachedNote->setObjectName(QStringLiteral("lblTrendDetached"));
     m_detachedNote->setAlignment(Qt::AlignCenter);
     m_detachedNote->setWordWrap(true);
@@ -55,12 +59,15 @@ TrendTab::TrendTab(QWidget *parent) : QWidget(parent)
     connect(m_detach, &QPushButton::clicked, this, [this] { setDetached(!isDetached()); });
 
     m_choosePath = [this](const QString &proposed, const QString &filter) {
-        return QFileDialog::getSaveFileName(this, QStringLiteral("Esporta il grafico"), proposed, filter);
+        return QFileDialog::getSaveFileName(
+            this, QCoreApplication::translate("TrendTab", "Esporta il grafico"), proposed, filter);
     };
-    connect(m_exportPng, &QPushButton::clicked, this,
-            [this] { exportAs(QStringLiteral("png"), QStringLiteral("Immagine PNG (*.png)")); });
-    connect(m_exportSvg, &QPushButton::clicked, this,
-            [this] { exportAs(QStringLiteral("svg"), QStringLiteral("Disegno SVG (*.svg)")); });
+    connect(m_exportPng, &QPushButton::clicked, this, [this] {
+        exportAs(QStringLiteral("png"), QCoreApplication::translate("TrendTab", "Immagine PNG (*.png)"));
+    });
+    connect(m_exportSvg, &QPushButton::clicked, this, [this] {
+        exportAs(QStringLiteral("svg"), QCoreApplication::translate("TrendTab", "Disegno SVG (*.svg)"));
+    });
 }
 
 void TrendTab::setDetached(bool detached)
@@ -68,7 +75,7 @@ void TrendTab::setDetached(bool detached)
     if (detached == isDetached())
         return;
     if (detached) {
-        m_window = new TrendWindow(QStringLiteral("ANDAMENTO"), window());
+        m_window = new TrendWindow(QCoreApplication::translate("TrendTab", "ANDAMENTO"), window());
         connect(m_window, &TrendWindow::closing, this, [this](QWidget *) { takeBack(); });
         m_layout->removeWidget(m_panel);
         m_window->setContent(m_panel);
@@ -97,11 +104,13 @@ void TrendTab::showDetached()
 {
     const bool detached = isDetached();
     m_detachedNote->setVisible(detached);
-    m_detach->setText(detached ? QStringLiteral("RIPORTA QUI") : QStringLiteral("FINESTRA"));
+    m_detach->setText(detached ? QCoreApplication::translate("TrendTab", "RIPORTA QUI")
+                               : QCoreApplication::translate("TrendTab", "FINESTRA"));
     m_detach->setAccessibleDescription(
         detached
-            ? QStringLiteral("Riporta il grafico in questa scheda")
-            : QStringLiteral("Apre il grafico in una finestra sua, ridimensionabile e a schermo intero"));
+            ? QCoreApplication::translate("TrendTab", "Riporta il grafico in questa scheda")
+            : QCoreApplication::translate(
+                  "TrendTab", "Apre il grafico in una finestra sua, ridimensionabile e a schermo intero"));
 }
 
 void TrendTab::setConfiguration(const CfgInfo &cfg)
@@ -155,7 +164,7 @@ void TrendTab::setExportPlace(const QString &folder, const QString &baseName, co
     m_exportFolder = folder;
     if (!baseName.isEmpty())
         m_exportBase = baseName;
-    m_panel->setExportTitle(title.isEmpty() ? QStringLiteral("Andamento") : title);
+    m_panel->setExportTitle(title.isEmpty() ? QCoreApplication::translate("TrendTab", "Andamento") : title);
 }
 
 bool TrendTab::exportTo(const QString &path, QString *error)
@@ -179,7 +188,8 @@ void TrendTab::exportAs(const QString &suffix, const QString &filter)
     const bool ok =
         suffix == QLatin1String("svg") ? m_panel->exportSvg(path, &error) : m_panel->exportPng(path, &error);
     if (ok) {
-        m_exportNote->setText(QStringLiteral("Salvato: %1").arg(QDir::toNativeSeparators(path)));
+        m_exportNote->setText(
+            QCoreApplication::translate("TrendTab", "Salvato: %1").arg(QDir::toNativeSeparators(path)));
     } else {
         m_exportNote->setText(error);
         emit exportFailed(error);

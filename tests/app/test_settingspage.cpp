@@ -1,7 +1,9 @@
 // The settings page: the period shown by the up-down, trimming, the port list.
+#include "app/LanguageSettingBox.h"
 #include "app/SettingsPage.h"
 #include "app/UpDownArrows.h"
 #include "files/DisplayScale.h"
+#include "files/LanguageSetting.h"
 #include "files/ProgramIni.h"
 
 #include <QClipboard>
@@ -29,6 +31,7 @@ private slots:
     void pastedControlCharactersAreNotStored_data();
     void pastedControlCharactersAreNotStored();
     void displaySizeOffersWhatFitsAndSavesOnConfirmation();
+    void languageIsSavedOnConfirmationAndSaidToApplyAtTheNextStart();
 };
 
 void SettingsPageTest::initShowsOneSecondAndSixteenPorts()
@@ -253,6 +256,58 @@ void SettingsPageTest::displaySizeOffersWhatFitsAndSavesOnConfirmation()
     QVERIFY(group->rect().contains(when->geometry()));
     QVERIFY(group->rect().contains(sizes->geometry()));
     QVERIFY(!sizes->accessibleName().isEmpty());
+}
+
+// "Lingua": the saved choice selected (automatic when none), a change said at
+// once to apply at the next start, written to calorvue.ini only when changed.
+void SettingsPageTest::languageIsSavedOnConfirmationAndSaidToApplyAtTheNextStart()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const ProgramFolder folder(dir.path());
+    QWidget area;
+    area.resize(669, 481);
+    auto *page = new SettingsPage(&area);
+    page->InitSettingsPage();
+    area.show();
+    LanguageSettingBox *box = page->languageBox();
+    QComboBox *choice = box->cboLingua();
+    QStringList offered;
+    for (int i = 0; i < choice->count(); ++i)
+        offered << choice->itemText(i);
+    QCOMPARE(offered, (QStringList{"Italiano", "English", "automatico"}));
+
+    box->load(folder);
+    QCOMPARE(box->choice(), LanguageChoice::Automatic);
+    QVERIFY(!box->lblLinguaAvvio()->isVisible());
+    QString error;
+    QVERIFY(box->save(folder, &error));
+    QVERIFY(!QFile::exists(programIniPath(folder))); // nothing changed, nothing written
+
+    choice->setCurrentIndex(choice->findText(QStringLiteral("English")));
+    QVERIFY(box->lblLinguaAvvio()->isVisible());
+    QVERIFY(box->lblLinguaAvvio()->text().contains(QStringLiteral("prossimo avvio")));
+    QVERIFY2(box->save(folder, &error), qPrintable(error));
+    QCOMPARE(readLanguageChoice(folder), LanguageChoice::English);
+    QVERIFY(!QFile::exists(folder.file(QStringLiteral("calorvue.par"))));
+
+    // Opened again: the saved choice, and nothing yet to say.
+    box->load(folder);
+    QCOMPARE(choice->currentText(), QStringLiteral("English"));
+    QVERIFY(!box->lblLinguaAvvio()->isVisible());
+    choice->setCurrentIndex(choice->findText(QStringLiteral("Italiano")));
+    QVERIFY(box->save(folder, &error));
+    QCOMPARE(readLanguageChoice(folder), LanguageChoice::Italian);
+
+    // The row, and its note when shown, lie inside the Schermo box of the page.
+    choice->setCurrentIndex(choice->findText(QStringLiteral("automatico")));
+    auto *group = page->findChild<QGroupBox *>(QStringLiteral("FrameSchermo"));
+    QVERIFY(group);
+    QVERIFY(page->rect().contains(group->geometry()));
+    QVERIFY(group->rect().contains(box->geometry()));
+    QVERIFY(box->rect().contains(box->lblLinguaAvvio()->geometry()));
+    QVERIFY(box->rect().contains(choice->geometry()));
+    QVERIFY(!choice->accessibleName().isEmpty());
 }
 
 QTEST_MAIN(SettingsPageTest)

@@ -5,10 +5,10 @@
 // slower, cooler reference: the window beside the comparison (confronta.png);
 // RAPPORTO with the report saved (replay-rapporto.png).
 #include "HeatingRun.h"
-#include "app/ItalianTexts.h"
 #include "app/MainWindowReplay.h"
 #include "app/MainWindowSession.h"
 #include "app/frmMain.h"
+#include "files/UseLanguage.h"
 #include "replay/view/ReplayBar.h"
 #include "replay/view/ReplaySession.h"
 #include "trend/view/TrendChart.h"
@@ -74,8 +74,9 @@ bool save(const QImage &image, const QDir &out, const QString &name)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    // In Italian, as the program itself starts.
-    calorvue::useItalian(app);
+    // In the language --lang names after the other arguments (Italian without), as the program speaks it.
+    calorvue::installLanguage(
+        app, calorvue::languageInArguments(app.arguments()).value_or(calorvue::Language::Italian));
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     QTemporaryDir dir;
     const ProgramFolder folder(dir.path());

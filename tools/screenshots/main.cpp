@@ -2,10 +2,10 @@
 // and saves what the operator sees: main.png, configurazione.png,
 // impostazioni.png, dettagli-prova.png (the run's details beside the
 // recording line) and about.png in the folder given as the argument.
-#include "app/ItalianTexts.h"
 #include "app/MainWindowSession.h"
 #include "app/frmAboutExp.h"
 #include "app/frmMain.h"
+#include "files/UseLanguage.h"
 #include "ui/KeyboardCommands.h"
 #include "views/RunDetailsPanel.h"
 
@@ -59,8 +59,9 @@ bool save(QWidget *w, const QString &path)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    // In Italian and with the keyboard's commands, as the program starts.
-    calorvue::useItalian(app);
+    // In the language --lang names after the other arguments (Italian without), as the program speaks it.
+    calorvue::installLanguage(
+        app, calorvue::languageInArguments(app.arguments()).value_or(calorvue::Language::Italian));
     calorvue::useKeyboardCommands(app);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     QDir().mkpath(out);

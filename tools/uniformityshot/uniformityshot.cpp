@@ -6,12 +6,12 @@
 // escursione limit the wafer fails (NON CONFORME, the window's figures on
 // show), and the map in a window of its own.
 #include "analysis/RecipeFile.h"
-#include "app/ItalianTexts.h"
 #include "app/MainWindowSession.h"
 #include "app/ReadingTabs.h"
 #include "app/frmMain.h"
 #include "core/Records.h"
 #include "core/SessionMessages.h"
+#include "files/UseLanguage.h"
 #include "recipe/RecipeEditor.h"
 #include "trend/view/TrendWindow.h"
 #include "ui/KeyboardCommands.h"
@@ -189,8 +189,9 @@ bool takeShot(const Shot &shot, const QString &outDir)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    // In Italian, as the program itself starts.
-    calorvue::useItalian(app);
+    // In the language --lang names after the other arguments (Italian without), as the program speaks it.
+    calorvue::installLanguage(
+        app, calorvue::languageInArguments(app.arguments()).value_or(calorvue::Language::Italian));
     calorvue::useKeyboardCommands(app);
     const QString outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(outDir);

@@ -4,6 +4,8 @@
 #include "core/AppVersion.h"
 #include "core/ProgramFolder.h"
 
+#include "files/UseLanguage.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <cstdio>
@@ -27,6 +29,14 @@ int main(int argc, char *argv[])
     // The window's name: the programs share the per-user data folder of an installation.
     QCoreApplication::setApplicationName(calorvue::AppTitle());
     QStringList args = QCoreApplication::arguments();
+    calorvue::useLanguage(*app,
+                          calorvue::folderInArguments(
+                              args, calorvue::defaultProgramFolder(QCoreApplication::applicationDirPath())));
+    if (const QString problem = calorvue::languageProblem(args); !problem.isEmpty()) {
+        std::fputs(("calorvue-archive: " + problem + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+        return 1;
+    }
+    args = calorvue::argumentsWithoutLanguage(args);
     args.removeFirst();
     // A password in --db's address leaves the process list (the arguments are taken).
     calorvue::archive::maskPasswordsInArguments(argc, argv);

@@ -5,6 +5,7 @@
 #include "replay/ReplayText.h"
 #include "trend/TrendAxes.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -32,26 +33,31 @@ QString alignmentText(const ReferenceAlignment &a, bool withRecipe)
 {
     if (a.on == ReferenceAlignment::On::Start)
         return withRecipe
-                   ? QStringLiteral("Allineate sull'inizio: la media non attraversa il bordo della banda in "
-                                    "entrambe le registrazioni.")
-                   : QStringLiteral("Allineate sull'inizio (nessuna ricetta).");
-    return QStringLiteral("Allineate dove la media attraversa %1 \u00B0C: a %2 nella registrazione, a %3 nel "
-                          "riferimento.")
+                   ? QCoreApplication::translate(
+                         "ComparePanel",
+                         "Allineate sull'inizio: la media non attraversa il bordo della banda in "
+                         "entrambe le registrazioni.")
+                   : QCoreApplication::translate("ComparePanel", "Allineate sull'inizio (nessuna ricetta).");
+    return QCoreApplication::translate(
+               "ComparePanel", "Allineate dove la media attraversa %1 °C: a %2 nella registrazione, a %3 nel "
+                               "riferimento.")
         .arg(temperatureText(a.levelC), replayElapsedText(a.recordingS), replayElapsedText(a.referenceS));
 }
 
 QString maxDifferenceText(const analysis::ReferenceComparison &diff)
 {
     if (!diff.maxAbsDiff || !diff.maxAbsDiffTc)
-        return QStringLiteral("Differenza massima: nessun canale con una media in entrambe.");
-    return QStringLiteral("Differenza massima: %1 \u00B0C su %2 (%3 \u00B0C)")
+        return QCoreApplication::translate("ComparePanel",
+                                           "Differenza massima: nessun canale con una media in entrambe.");
+    return QCoreApplication::translate("ComparePanel", "Differenza massima: %1 °C su %2 (%3 °C)")
         .arg(temperatureText(*diff.maxAbsDiff, kDecimals), tcName(*diff.maxAbsDiffTc),
              signedTemperatureText(diff.diffMeans[*diff.maxAbsDiffTc].value_or(0), kDecimals));
 }
 
 QString comparedWindowsText(const analysis::WindowInfo &recording, const analysis::WindowInfo &reference)
 {
-    return QStringLiteral("Finestra della registrazione: %1.\nFinestra del riferimento: %2.")
+    return QCoreApplication::translate("ComparePanel",
+                                       "Finestra della registrazione: %1.\nFinestra del riferimento: %2.")
         .arg(analysis::windowSpanText(recording), analysis::windowSpanText(reference));
 }
 
@@ -85,10 +91,12 @@ ComparePanel::ComparePanel(QWidget *parent) : QWidget(parent)
 
     m_table = new QTableWidget(kChannelCount, ColumnCount, this);
     m_table->setObjectName(QStringLiteral("tblCompare"));
-    m_table->setAccessibleName(QStringLiteral("Medie per canale: registrazione, riferimento e differenza"));
-    m_table->setHorizontalHeaderLabels({QStringLiteral("TC"), QStringLiteral("Registrazione [\u00B0C]"),
-                                        QStringLiteral("Riferimento [\u00B0C]"),
-                                        QStringLiteral("Differenza [\u00B0C]")});
+    m_table->setAccessibleName(QCoreApplication::translate(
+        "ComparePanel", "Medie per canale: registrazione, riferimento e differenza"));
+    m_table->setHorizontalHeaderLabels({QStringLiteral("TC"),
+                                        QCoreApplication::translate("ComparePanel", "Registrazione [°C]"),
+                                        QCoreApplication::translate("ComparePanel", "Riferimento [°C]"),
+                                        QCoreApplication::translate("ComparePanel", "Differenza [°C]")});
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
@@ -104,11 +112,12 @@ ComparePanel::ComparePanel(QWidget *parent) : QWidget(parent)
             m_table->setItem(r, c, item);
         }
 
-    m_mapCaption =
-        new QLabel(QStringLiteral("Mappa delle differenze (registrazione \u2212 riferimento), \u00B0C: "
+    m_mapCaption = new QLabel(QCoreApplication::translate(
+                                  "ComparePanel",
+                                  "Mappa delle differenze (registrazione \u2212 riferimento), °C: "
                                   "\u00ABpi\u00F9 caldo\u00BB \u00E8 il canale dove la registrazione supera "
                                   "di pi\u00F9 il riferimento"),
-                   this);
+                              this);
     m_mapCaption->setWordWrap(true);
     m_map = new HeatMapView(this);
     m_map->setObjectName(QStringLiteral("CompareMap"));
@@ -148,7 +157,8 @@ void ComparePanel::setConfiguration(const CfgInfo &cfg)
 void ComparePanel::clear()
 {
     setText(m_title,
-            QStringLiteral("Nessun riferimento: CONFRONTA apre la registrazione con cui confrontare."));
+            QCoreApplication::translate(
+                "ComparePanel", "Nessun riferimento: CONFRONTA apre la registrazione con cui confrontare."));
     setText(m_alignment, QString());
     setText(m_header, QString());
     setText(m_max, QString());
@@ -165,8 +175,8 @@ void ComparePanel::clear()
 void ComparePanel::showComparison(const RecordingComparison &c, const QString &recordingName,
                                   const QString &referenceName)
 {
-    setText(m_title,
-            QStringLiteral("Confronto di %1 con il riferimento %2").arg(recordingName, referenceName));
+    setText(m_title, QCoreApplication::translate("ComparePanel", "Confronto di %1 con il riferimento %2")
+                         .arg(recordingName, referenceName));
     setText(m_alignment, alignmentText(c.alignment, c.recording.transient.has_value()));
     setText(m_header, c.headerDifferences.join(QLatin1Char('\n')));
     setText(m_max, maxDifferenceText(c.diff));

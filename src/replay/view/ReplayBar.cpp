@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -46,7 +47,7 @@ QString ReplayBar::speedText(ReplaySpeed speed)
     case ReplaySpeed::Fastest:
         break;
     }
-    return QStringLiteral("MASSIMA");
+    return QCoreApplication::translate("ReplayBar", "MASSIMA");
 }
 
 ReplayBar::ReplayBar(QWidget *parent) : QWidget(parent)
@@ -57,17 +58,18 @@ ReplayBar::ReplayBar(QWidget *parent) : QWidget(parent)
     m_play->setMinimumWidth(110);
     m_slider = new QSlider(Qt::Horizontal, this);
     m_slider->setObjectName(QStringLiteral("sldReplayPosition"));
-    m_slider->setAccessibleName(QStringLiteral("Posizione nella registrazione"));
-    auto *speedCaption = new QLabel(QStringLiteral("VELOCIT\u00C0:"), this);
+    m_slider->setAccessibleName(QCoreApplication::translate("ReplayBar", "Posizione nella registrazione"));
+    auto *speedCaption = new QLabel(QCoreApplication::translate("ReplayBar", "VELOCIT\u00C0:"), this);
     m_speed = new QComboBox(this);
     m_speed->setObjectName(QStringLiteral("cboReplaySpeed"));
-    m_speed->setAccessibleName(QStringLiteral("Velocit\u00E0 di riproduzione"));
+    m_speed->setAccessibleName(QCoreApplication::translate("ReplayBar", "Velocit\u00E0 di riproduzione"));
     auto *listStyle = new DropDownListStyle; // the application's style, but for the list
     listStyle->setParent(m_speed);
     m_speed->setStyle(listStyle);
     for (ReplaySpeed s : kSpeeds)
         m_speed->addItem(speedText(s));
-    m_speed->setItemData(3, QStringLiteral("Il pi\u00F9 veloce possibile"), Qt::ToolTipRole);
+    m_speed->setItemData(3, QCoreApplication::translate("ReplayBar", "Il pi\u00F9 veloce possibile"),
+                         Qt::ToolTipRole);
     speedCaption->setBuddy(m_speed);
     m_time = new QLabel(this);
     m_time->setObjectName(QStringLiteral("lblReplayTime"));
@@ -77,9 +79,9 @@ ReplayBar::ReplayBar(QWidget *parent) : QWidget(parent)
 
     m_events = new QComboBox(this);
     m_events->setObjectName(QStringLiteral("cboReplayEvents"));
-    m_events->setAccessibleName(QStringLiteral("Eventi della registrazione"));
+    m_events->setAccessibleName(QCoreApplication::translate("ReplayBar", "Eventi della registrazione"));
     m_events->setAccessibleDescription(
-        QStringLiteral("Scegliere un evento porta la riproduzione alla sua riga"));
+        QCoreApplication::translate("ReplayBar", "Scegliere un evento porta la riproduzione alla sua riga"));
     // Narrow on the bar, so that the slider keeps its room; the list opens as
     // wide as its entries.
     m_events->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -146,7 +148,8 @@ void ReplayBar::setEvents(std::vector<TrendMark> events)
         m_events->addItem(line);
         m_events->setItemData(m_events->count() - 1, e.text, Qt::ToolTipRole);
     }
-    m_events->setPlaceholderText(QStringLiteral("EVENTI (%1)").arg(m_eventList.size()));
+    m_events->setPlaceholderText(
+        QCoreApplication::translate("ReplayBar", "EVENTI (%1)").arg(m_eventList.size()));
     m_events->view()->setMinimumWidth(
         std::min(kWidestEventList, m_events->view()->sizeHintForColumn(0) + 24));
     m_events->setCurrentIndex(-1);
@@ -174,22 +177,24 @@ void ReplayBar::showPosition()
     if (m_controller && m_controller->currentRow() >= 0) {
         QString time = m_controller->timeText();
         if (!m_controller->clockText().isEmpty())
-            time += QStringLiteral(" \u00B7 ore ") + m_controller->clockText();
+            time += QCoreApplication::translate("ReplayBar", " \u00B7 ore ") + m_controller->clockText();
         m_time->setText(time + QLatin1Char('\n') + m_controller->rowText());
         text = time + QStringLiteral(" \u00B7 ") + m_controller->rowText();
     } else {
         m_time->clear();
     }
-    m_time->setAccessibleName(text.isEmpty() ? QStringLiteral("Nessuna riga") : text);
+    m_time->setAccessibleName(text.isEmpty() ? QCoreApplication::translate("ReplayBar", "Nessuna riga")
+                                             : text);
     m_slider->setAccessibleDescription(text);
 }
 
 void ReplayBar::showPlaying(bool playing)
 {
-    m_play->setText(playing ? QStringLiteral("PAUSA") : QStringLiteral("RIPRODUCI"));
-    m_play->setAccessibleDescription(playing
-                                         ? QStringLiteral("Ferma la riproduzione sulla riga mostrata")
-                                         : QStringLiteral("Riproduce la registrazione dalla riga mostrata"));
+    m_play->setText(playing ? QCoreApplication::translate("ReplayBar", "PAUSA")
+                            : QCoreApplication::translate("ReplayBar", "RIPRODUCI"));
+    m_play->setAccessibleDescription(
+        playing ? QCoreApplication::translate("ReplayBar", "Ferma la riproduzione sulla riga mostrata")
+                : QCoreApplication::translate("ReplayBar", "Riproduce la registrazione dalla riga mostrata"));
 }
 
 void ReplayBar::keyPressEvent(QKeyEvent *event)

@@ -4,6 +4,7 @@
 #include "replay/view/RecordingTrend.h"
 #include "replay/view/ReplayBar.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace calorvue {
@@ -60,7 +61,7 @@ void ReplaySession::setComparePanel(ComparePanel *panel)
 bool ReplaySession::compareWith(const QString &path, QString *why)
 {
     if (!m_controller) {
-        *why = QStringLiteral("Nessuna registrazione aperta");
+        *why = QCoreApplication::translate("ReplaySession", "Nessuna registrazione aperta");
         return false;
     }
     auto reference = std::make_unique<RecordingSource>();
@@ -97,8 +98,9 @@ void ReplaySession::showReference()
     const QString recName = QFileInfo(m_source->path()).fileName();
     const QString refName = QFileInfo(m_reference->path()).fileName();
     const QString how = alignmentText(m_comparison.alignment, m_options.recipe.has_value());
-    emit referenceShown(trendSeriesOf(*m_reference), m_comparison.alignment.offsetMs(),
-                        QStringLiteral("Riferimento tratteggiato: %1. %2").arg(refName, how));
+    emit referenceShown(
+        trendSeriesOf(*m_reference), m_comparison.alignment.offsetMs(),
+        QCoreApplication::translate("ReplaySession", "Riferimento tratteggiato: %1. %2").arg(refName, how));
     if (m_compare)
         m_compare->showComparison(m_comparison, recName, refName);
 }

@@ -2,6 +2,7 @@
 
 #include "trend/TrendAxes.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -29,7 +30,7 @@ TrendChart::TrendChart(const TrendSeries &series, QWidget *parent) : QWidget(par
     // its columns whole, six of them in a comparison with a reference.
     setMinimumSize(200, 200);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(QStringLiteral("Grafico dell'andamento"));
+    setAccessibleName(QCoreApplication::translate("TrendChart", "Grafico dell'andamento"));
     refit();
 }
 
@@ -182,12 +183,12 @@ void TrendChart::placeCursorAt(QPointF pos)
 void TrendChart::describe()
 {
     const TrendViewport &v = m_scene.view;
-    QString text = QStringLiteral("Tempo da %1 a %2, temperatura da %3 a %4 °C")
+    QString text = QCoreApplication::translate("TrendChart", "Tempo da %1 a %2, temperatura da %3 a %4 °C")
                        .arg(elapsedText(qint64(std::llround(v.t0 * 1000))),
                             elapsedText(qint64(std::llround(v.t1 * 1000))), temperatureText(v.v0),
                             temperatureText(v.v1));
     if (m_scene.reference.drawable())
-        text += QStringLiteral("; riferimento tratteggiato, spostato di %1")
+        text += QCoreApplication::translate("TrendChart", "; riferimento tratteggiato, spostato di %1")
                     .arg(elapsedText(m_scene.reference.offsetMs));
     setAccessibleDescription(text);
 }

@@ -3,6 +3,7 @@
 #include "trend/TrendPalette.h"
 #include "trend/TrendRenderer.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 namespace calorvue {
@@ -13,7 +14,7 @@ TrendLineSample::TrendLineSample(int channel, QWidget *parent) : QWidget(parent)
     m_color = look.color;
     m_dashDot = look.dashDot;
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setAccessibleName(QStringLiteral("Linea del canale %1").arg(channel));
+    setAccessibleName(QCoreApplication::translate("TrendPalette", "Linea del canale %1").arg(channel));
     describe();
 }
 
@@ -43,8 +44,9 @@ void TrendLineSample::describe()
         }
     }
     setAccessibleDescription(
-        QStringLiteral("Linea %1, %2")
-            .arg(colour, m_dashDot ? QStringLiteral("tratto-punto") : QStringLiteral("continua")));
+        QCoreApplication::translate("TrendPalette", "Linea %1, %2")
+            .arg(colour, m_dashDot ? QCoreApplication::translate("TrendPalette", "tratto-punto")
+                                   : QCoreApplication::translate("TrendPalette", "continua")));
 }
 
 void TrendLineSample::paintEvent(QPaintEvent *)

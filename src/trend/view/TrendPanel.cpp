@@ -6,6 +6,7 @@
 #include "trend/view/TrendReadout.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -20,15 +21,17 @@ TrendPanel::TrendPanel(QWidget *parent) : QWidget(parent)
     m_chart->setObjectName(QStringLiteral("TrendChart"));
     m_readout = new TrendReadout(this);
 
-    m_fit = new QPushButton(QStringLiteral("ADATTA"), this);
+    m_fit = new QPushButton(QCoreApplication::translate("TrendPanel", "ADATTA"), this);
     m_fit->setObjectName(QStringLiteral("cmdTrendFit"));
-    m_fit->setAccessibleDescription(QStringLiteral("Torna alla scala automatica su tutti i dati mostrati"));
-    m_clearCursors = new QPushButton(QStringLiteral("TOGLI CURSORI"), this);
+    m_fit->setAccessibleDescription(
+        QCoreApplication::translate("TrendPanel", "Torna alla scala automatica su tutti i dati mostrati"));
+    m_clearCursors = new QPushButton(QCoreApplication::translate("TrendPanel", "TOGLI CURSORI"), this);
     m_clearCursors->setObjectName(QStringLiteral("cmdTrendClearCursors"));
     auto *hint =
-        new QLabel(QStringLiteral("Rotella: zoom (Maiusc: solo tempo, Ctrl: solo temperatura) · "
-                                  "trascinare: zoom sul riquadro · tasto destro o centrale: spostare · "
-                                  "clic: cursori A e B"),
+        new QLabel(QCoreApplication::translate(
+                       "TrendPanel", "Rotella: zoom (Maiusc: solo tempo, Ctrl: solo temperatura) · "
+                                     "trascinare: zoom sul riquadro · tasto destro o centrale: spostare · "
+                                     "clic: cursori A e B"),
                    this);
     hint->setWordWrap(true);
 

@@ -4,6 +4,7 @@
 #include "trend/view/TrendLineSample.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -12,11 +13,25 @@
 namespace calorvue {
 
 namespace {
-const char *const kColumnTitles[TrendReadout::ColumnCount] = {"CURSORE", "RIF.", "C − RIF.",
-                                                              "A",       "B",    "B − A"};
+const char *const kColumnTitles[TrendReadout::ColumnCount] = {QT_TRANSLATE_NOOP("TrendReadout", "CURSORE"),
+                                                              QT_TRANSLATE_NOOP("TrendReadout", "RIF."),
+                                                              QT_TRANSLATE_NOOP("TrendReadout", "C − RIF."),
+                                                              "A",
+                                                              "B",
+                                                              "B − A"};
 const char *const kColumnNames[TrendReadout::ColumnCount] = {
-    "cursore",   "riferimento al cursore", "differenza cursore − riferimento", "cursore A",
-    "cursore B", "differenza B − A"};
+    QT_TRANSLATE_NOOP("TrendReadout", "cursore"),
+    QT_TRANSLATE_NOOP("TrendReadout", "riferimento al cursore"),
+    QT_TRANSLATE_NOOP("TrendReadout", "differenza cursore − riferimento"),
+    QT_TRANSLATE_NOOP("TrendReadout", "cursore A"),
+    QT_TRANSLATE_NOOP("TrendReadout", "cursore B"),
+    QT_TRANSLATE_NOOP("TrendReadout", "differenza B − A")};
+
+// A column's title or name in the language in force ("A", "B" need none).
+QString columnText(const char *text)
+{
+    return QCoreApplication::translate("TrendReadout", text);
+}
 constexpr auto kNone = "—";
 // The widest figure a column may show: a time with tenths, or (the
 // reference's columns, which show no time) a temperature or difference.
@@ -48,17 +63,17 @@ TrendReadout::TrendReadout(QWidget *parent) : QWidget(parent)
     grid->setHorizontalSpacing(kSpacing);
     grid->setVerticalSpacing(2);
     for (int c = 0; c < ColumnCount; ++c) {
-        auto *title = new QLabel(QString::fromUtf8(kColumnTitles[c]), this);
+        auto *title = new QLabel(columnText(kColumnTitles[c]), this);
         title->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        title->setAccessibleName(QString::fromUtf8(kColumnTitles[c]));
-        title->setAccessibleDescription(QString::fromUtf8(kColumnNames[c]));
+        title->setAccessibleName(columnText(kColumnTitles[c]));
+        title->setAccessibleDescription(columnText(kColumnNames[c]));
         QFont bold = title->font();
         bold.setBold(true);
         title->setFont(bold);
         grid->addWidget(title, 0, c + 1);
         m_title[c] = title;
     }
-    auto *timeTitle = new QLabel(QStringLiteral("TEMPO"), this);
+    auto *timeTitle = new QLabel(QCoreApplication::translate("TrendReadout", "TEMPO"), this);
     QFont bold = timeTitle->font();
     bold.setBold(true);
     timeTitle->setFont(bold);
@@ -81,8 +96,9 @@ TrendReadout::TrendReadout(QWidget *parent) : QWidget(parent)
         auto *box = new QCheckBox(QStringLiteral("%1").arg(ch, 2, 10, QLatin1Char('0')), swatch);
         box->setObjectName(QStringLiteral("chkTrendLine(%1)").arg(ch));
         box->setChecked(true);
-        box->setAccessibleName(QStringLiteral("Canale %1").arg(ch));
-        box->setAccessibleDescription(QStringLiteral("Mostra il canale %1 nel grafico").arg(ch));
+        box->setAccessibleName(QCoreApplication::translate("TrendReadout", "Canale %1").arg(ch));
+        box->setAccessibleDescription(
+            QCoreApplication::translate("TrendReadout", "Mostra il canale %1 nel grafico").arg(ch));
         frame->addWidget(box);
         m_swatch[ch - 1] = swatch;
         m_box[ch - 1] = box;
@@ -166,8 +182,9 @@ void TrendReadout::updateVisibility()
 void TrendReadout::setFigure(QLabel *label, const QString &what, const QString &text, const QString &unit)
 {
     label->setText(text);
-    label->setAccessibleName(text == QString::fromUtf8(kNone) ? what + QStringLiteral(": nessun valore")
-                                                              : what + QStringLiteral(": ") + text + unit);
+    label->setAccessibleName(text == QString::fromUtf8(kNone)
+                                 ? what + QCoreApplication::translate("TrendReadout", ": nessun valore")
+                                 : what + QStringLiteral(": ") + text + unit);
 }
 
 void TrendReadout::show(const std::optional<TrendReading> &cursor, const std::optional<TrendReading> &a,
@@ -188,7 +205,8 @@ void TrendReadout::show(const std::optional<TrendReading> &cursor, const std::op
     for (int c = 0; c < ColumnCount; ++c) {
         if (!m_time[c])
             continue;
-        const QString what = QStringLiteral("Tempo, ") + QString::fromUtf8(kColumnNames[c]);
+        const QString what =
+            QCoreApplication::translate("TrendReadout", "Tempo, ") + columnText(kColumnNames[c]);
         QString text = none;
         if (readings[c] && *readings[c])
             text = elapsedText((*readings[c])->timeMs);
@@ -199,8 +217,9 @@ void TrendReadout::show(const std::optional<TrendReading> &cursor, const std::op
     for (int ch = 1; ch <= 16; ++ch) {
         const std::size_t k = std::size_t(ch - 1);
         for (int c = 0; c < ColumnCount; ++c) {
-            const QString what =
-                QStringLiteral("Canale %1, %2").arg(ch).arg(QString::fromUtf8(kColumnNames[c]));
+            const QString what = QCoreApplication::translate("TrendReadout", "Canale %1, %2")
+                                     .arg(ch)
+                                     .arg(columnText(kColumnNames[c]));
             QString text = none;
             if (readings[c] && *readings[c] && (*readings[c])->values[k])
                 text = temperatureText(*(*readings[c])->values[k]);

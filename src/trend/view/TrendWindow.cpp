@@ -1,6 +1,7 @@
 #include "trend/view/TrendWindow.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -17,10 +18,10 @@ TrendWindow::TrendWindow(const QString &title, QWidget *parent) : QWidget(parent
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_fullScreen = new QPushButton(this);
     m_fullScreen->setObjectName(QStringLiteral("cmdTrendFullScreen"));
-    m_back = new QPushButton(QStringLiteral("RIPORTA NELLA SCHEDA"), this);
+    m_back = new QPushButton(QCoreApplication::translate("TrendWindow", "RIPORTA NELLA SCHEDA"), this);
     m_back->setObjectName(QStringLiteral("cmdTrendBack"));
-    m_back->setAccessibleDescription(
-        QStringLiteral("Chiude questa finestra e riporta il grafico nella sua scheda"));
+    m_back->setAccessibleDescription(QCoreApplication::translate(
+        "TrendWindow", "Chiude questa finestra e riporta il grafico nella sua scheda"));
     auto *commands = new QHBoxLayout;
     commands->addStretch(1);
     commands->addWidget(m_fullScreen);
@@ -57,9 +58,11 @@ void TrendWindow::toggleFullScreen()
 void TrendWindow::showState()
 {
     const bool full = isFullScreen();
-    m_fullScreen->setText(full ? QStringLiteral("FINESTRA") : QStringLiteral("SCHERMO INTERO"));
-    m_fullScreen->setAccessibleDescription(full ? QStringLiteral("Torna alla finestra (Esc o F11)")
-                                                : QStringLiteral("Mostra il grafico a schermo intero (F11)"));
+    m_fullScreen->setText(full ? QCoreApplication::translate("TrendWindow", "FINESTRA")
+                               : QCoreApplication::translate("TrendWindow", "SCHERMO INTERO"));
+    m_fullScreen->setAccessibleDescription(
+        full ? QCoreApplication::translate("TrendWindow", "Torna alla finestra (Esc o F11)")
+             : QCoreApplication::translate("TrendWindow", "Mostra il grafico a schermo intero (F11)"));
 }
 
 void TrendWindow::changeEvent(QEvent *event)

@@ -1,0 +1,1588 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>ArchiveSettingBox</name>
+    <message>
+        <source>Archivio</source>
+        <translation>Archive</translation>
+    </message>
+    <message>
+        <source>Posizione:</source>
+        <translation>Location:</translation>
+    </message>
+    <message>
+        <source>Posizione dell'archivio</source>
+        <translation>Archive location</translation>
+    </message>
+    <message>
+        <source>sqlite:PERCORSO oppure postgresql://UTENTE@HOST:PORTA/DB; vuota: l'archivio della cartella del programma. La password va in ~/.pgpass, non qui</source>
+        <translation>sqlite:PATH or postgresql://USER@HOST:PORT/DB; empty: the program folder's archive. The password goes in ~/.pgpass, not here</translation>
+    </message>
+    <message>
+        <source>PROVA</source>
+        <translation>TEST</translation>
+    </message>
+    <message>
+        <source>Apre l'archivio indicato e dice quante prove contiene</source>
+        <translation>Opens the archive given and says how many runs it holds</translation>
+    </message>
+    <message>
+        <source>La password non si scrive qui: va nel file ~/.pgpass (HOST:PORTA:DB:UTENTE:PASSWORD, permessi 0600)</source>
+        <translation>The password is not typed here: it goes in the file ~/.pgpass (HOST:PORT:DB:USER:PASSWORD, permissions 0600)</translation>
+    </message>
+    <message>
+        <source>Prova in corso...</source>
+        <translation>Testing...</translation>
+    </message>
+    <message>
+        <source>Esito della prova</source>
+        <translation>Test result</translation>
+    </message>
+</context>
+<context>
+    <name>CfgPage</name>
+    <message>
+        <source>CONFIGURAZIONE</source>
+        <translation>CONFIGURATION</translation>
+    </message>
+    <message>
+        <source>Seleziona la configurazione CFG da usare</source>
+        <translation>Select the CFG configuration to use</translation>
+    </message>
+    <message>
+        <source>Configurazione</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Descrizione della configurazione selezionata</source>
+        <translation>Description of the selected configuration</translation>
+    </message>
+    <message>
+        <source>AGGIORNA   LISTA</source>
+        <translation>REFRESH   LIST</translation>
+    </message>
+    <message>
+        <source>NUOVA</source>
+        <translation>NEW</translation>
+    </message>
+    <message>
+        <source>MODIFICA</source>
+        <translation>EDIT</translation>
+    </message>
+    <message>
+        <source>DUPLICA</source>
+        <translation>DUPLICATE</translation>
+    </message>
+    <message>
+        <source>ELIMINA</source>
+        <translation>DELETE</translation>
+    </message>
+    <message>
+        <source>La configurazione %1 è in uso e non si elimina</source>
+        <translation>The configuration %1 is in use and cannot be deleted</translation>
+    </message>
+    <message>
+        <source>Eliminare la configurazione %1?</source>
+        <translation>Delete the configuration %1?</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelAlarm</name>
+    <message>
+        <source>in allarme</source>
+        <translation>in alarm</translation>
+    </message>
+    <message>
+        <source>in allarme, tacitato</source>
+        <translation>in alarm, acknowledged</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelStatsTable</name>
+    <message>
+        <source>Minimo, massimo e media di ogni termocoppia dall'inizio della sessione</source>
+        <translation>Minimum, maximum and mean of every thermocouple since the session started</translation>
+    </message>
+    <message>
+        <source>MEDIA</source>
+        <translation>MEAN</translation>
+    </message>
+</context>
+<context>
+    <name>ComparePanel</name>
+    <message>
+        <source>Allineate sull'inizio: la media non attraversa il bordo della banda in entrambe le registrazioni.</source>
+        <translation>Aligned on the start: the mean does not cross the band edge in both recordings.</translation>
+    </message>
+    <message>
+        <source>Allineate sull'inizio (nessuna ricetta).</source>
+        <translation>Aligned on the start (no recipe).</translation>
+    </message>
+    <message>
+        <source>Allineate dove la media attraversa %1 °C: a %2 nella registrazione, a %3 nel riferimento.</source>
+        <translation>Aligned where the mean crosses %1 °C: at %2 in the recording, at %3 in the reference.</translation>
+    </message>
+    <message>
+        <source>Differenza massima: nessun canale con una media in entrambe.</source>
+        <translation>Largest difference: no channel with a mean in both.</translation>
+    </message>
+    <message>
+        <source>Differenza massima: %1 °C su %2 (%3 °C)</source>
+        <translation>Largest difference: %1 °C on %2 (%3 °C)</translation>
+    </message>
+    <message>
+        <source>Finestra della registrazione: %1.
+Finestra del riferimento: %2.</source>
+        <translation>Recording window: %1.
+Reference window: %2.</translation>
+    </message>
+    <message>
+        <source>Medie per canale: registrazione, riferimento e differenza</source>
+        <translation>Means per channel: recording, reference and difference</translation>
+    </message>
+    <message>
+        <source>Registrazione [°C]</source>
+        <translation>Recording [°C]</translation>
+    </message>
+    <message>
+        <source>Riferimento [°C]</source>
+        <translation>Reference [°C]</translation>
+    </message>
+    <message>
+        <source>Differenza [°C]</source>
+        <translation>Difference [°C]</translation>
+    </message>
+    <message>
+        <source>Mappa delle differenze (registrazione − riferimento), °C: «più caldo» è il canale dove la registrazione supera di più il riferimento</source>
+        <translation>Map of the differences (recording − reference), °C: “hottest” is the channel where the recording exceeds the reference most</translation>
+    </message>
+    <message>
+        <source>Nessun riferimento: CONFRONTA apre la registrazione con cui confrontare.</source>
+        <translation>No reference: COMPARE opens the recording to compare with.</translation>
+    </message>
+    <message>
+        <source>Confronto di %1 con il riferimento %2</source>
+        <translation>Comparison of %1 with the reference %2</translation>
+    </message>
+</context>
+<context>
+    <name>GraphPanel</name>
+    <message>
+        <source>AGGIORNA</source>
+        <translation>REFRESH</translation>
+    </message>
+</context>
+<context>
+    <name>HeadlessRecorder</name>
+    <message>
+        <source>collegamento con lo strumento perso; nuovo tentativo ogni %1 s per al massimo %2 s</source>
+        <translation>link to the instrument lost; retrying every %1 s for up to %2 s</translation>
+    </message>
+    <message>
+        <source>collegamento con lo strumento ripristinato</source>
+        <translation>link to the instrument restored</translation>
+    </message>
+</context>
+<context>
+    <name>HeatMapText</name>
+    <message>
+        <source>Nessuna configurazione: senza le posizioni delle termocoppie la mappa termica non si può disegnare.</source>
+        <translation>No configuration: without the thermocouple positions the heat map cannot be drawn.</translation>
+    </message>
+    <message>
+        <source>In attesa della prima lettura.</source>
+        <translation>Waiting for the first reading.</translation>
+    </message>
+    <message>
+        <source>Servono almeno 3 termocoppie valide sulla mappa (ora %1): la mappa termica non si può disegnare.</source>
+        <translation>At least 3 valid thermocouples are needed on the map (now %1): the heat map cannot be drawn.</translation>
+    </message>
+    <message>
+        <source>Le termocoppie valide sono tutte allineate: la mappa termica non si può disegnare.</source>
+        <translation>The valid thermocouples all lie on one line: the heat map cannot be drawn.</translation>
+    </message>
+    <message>
+        <source>Mappa termica del wafer</source>
+        <translation>Wafer heat map</translation>
+    </message>
+    <message>
+        <source>TC %1 (tacitato)</source>
+        <translation>TC %1 (acknowledged)</translation>
+    </message>
+    <message>
+        <source>In allarme: %1.</source>
+        <translation>In alarm: %1.</translation>
+    </message>
+    <message>
+        <source>Scala automatica</source>
+        <translation>Automatic scale</translation>
+    </message>
+    <message>
+        <source>Scala fissa</source>
+        <translation>Fixed scale</translation>
+    </message>
+    <message>
+        <source>più caldo: TC %1, %2 °C</source>
+        <translation>hottest: TC %1, %2 °C</translation>
+    </message>
+    <message>
+        <source>più freddo: TC %1, %2 °C</source>
+        <translation>coldest: TC %1, %2 °C</translation>
+    </message>
+    <message>
+        <source>%1 da %2 a %3 °C. Più caldo: TC %4, %5 °C. Più freddo: TC %6, %7 °C. %8 termocoppie valide.</source>
+        <translation>%1 from %2 to %3 °C. Hottest: TC %4, %5 °C. Coldest: TC %6, %7 °C. %8 valid thermocouples.</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>Lingua per questa esecuzione: it o en (senza: quella delle impostazioni, o quella del sistema).</source>
+        <translation>Language for this run: it or en (without: the one chosen in the settings, else the system's).</translation>
+    </message>
+    <message>
+        <source>--lang: la lingua può essere it o en, non "%1"</source>
+        <translation>--lang: the language must be it or en, not "%1"</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Usa &lt;CARTELLA&gt; come cartella del programma (creata se manca).</source>
+        <translation>Use &lt;DIR&gt; as the program folder (created when missing).</translation>
+    </message>
+    <message>
+        <source>CARTELLA</source>
+        <translation>DIR</translation>
+    </message>
+    <message>
+        <source>Legge il wafer strumentato Termodisco, ne mostra le temperature e le registra.
+La cartella del programma contiene calorvue.par, nomachine.txt, dati/ e ports/:
+la cartella dell'eseguibile, o ~/.local/share/Calorvue per un programma installato.</source>
+        <translation>Reads the Termodisco instrumented wafer, shows its temperatures and records them.
+The program folder holds calorvue.par, nomachine.txt, dati/ and ports/: the
+executable's folder, or ~/.local/share/Calorvue for an installed program.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowSession</name>
+    <message>
+        <source>Dettagli</source>
+        <translation>Details</translation>
+    </message>
+</context>
+<context>
+    <name>MapScaleBox</name>
+    <message>
+        <source>«%1» non è un numero: scrivere per esempio %2.</source>
+        <translation>“%1” is not a number: type for example %2.</translation>
+    </message>
+    <message>
+        <source>La scala va da -270 a 1372 °C.</source>
+        <translation>The scale runs from -270 to 1372 °C.</translation>
+    </message>
+</context>
+<context>
+    <name>MapScaleControls</name>
+    <message>
+        <source>Scala dei colori automatica</source>
+        <translation>Automatic colour scale</translation>
+    </message>
+    <message>
+        <source>Colori dal minimo al massimo del passaggio, almeno 1 °C</source>
+        <translation>Colours from the pass's minimum to its maximum, at least 1 °C</translation>
+    </message>
+    <message>
+        <source>Minimo della scala dei colori in gradi Celsius</source>
+        <translation>Colour scale minimum in degrees Celsius</translation>
+    </message>
+    <message>
+        <source>Massimo della scala dei colori in gradi Celsius</source>
+        <translation>Colour scale maximum in degrees Celsius</translation>
+    </message>
+    <message>
+        <source>AGGIORNA</source>
+        <translation>APPLY</translation>
+    </message>
+    <message>
+        <source>Applica la scala dei colori scritta</source>
+        <translation>Applies the colour scale typed</translation>
+    </message>
+    <message>
+        <source>Scrivere il minimo della scala.</source>
+        <translation>Type the scale minimum.</translation>
+    </message>
+    <message>
+        <source>Scrivere il massimo della scala.</source>
+        <translation>Type the scale maximum.</translation>
+    </message>
+    <message>
+        <source>Il massimo della scala deve superare il minimo.</source>
+        <translation>The scale maximum must exceed the minimum.</translation>
+    </message>
+    <message>
+        <source>Errore nella scala dei colori</source>
+        <translation>Error in the colour scale</translation>
+    </message>
+    <message>
+        <source>Errore nella scala dei colori: </source>
+        <translation>Error in the colour scale: </translation>
+    </message>
+</context>
+<context>
+    <name>MapWindow</name>
+    <message>
+        <source>Calorvue - Mappa di uniformità</source>
+        <translation>Calorvue - Uniformity map</translation>
+    </message>
+    <message>
+        <source>CHIUDI</source>
+        <translation>CLOSE</translation>
+    </message>
+    <message>
+        <source>ESCI DA SCHERMO INTERO</source>
+        <translation>EXIT FULL SCREEN</translation>
+    </message>
+    <message>
+        <source>SCHERMO INTERO</source>
+        <translation>FULL SCREEN</translation>
+    </message>
+</context>
+<context>
+    <name>PassFiguresPanel</name>
+    <message>
+        <source>MEDIA °C</source>
+        <translation>MEAN °C</translation>
+    </message>
+    <message>
+        <source>Media del passaggio</source>
+        <translation>Pass mean</translation>
+    </message>
+    <message>
+        <source>gradi Celsius</source>
+        <translation>degrees Celsius</translation>
+    </message>
+    <message>
+        <source>MIN °C</source>
+        <translation>MIN °C</translation>
+    </message>
+    <message>
+        <source>Minimo del passaggio</source>
+        <translation>Pass minimum</translation>
+    </message>
+    <message>
+        <source>MAX °C</source>
+        <translation>MAX °C</translation>
+    </message>
+    <message>
+        <source>Massimo del passaggio</source>
+        <translation>Pass maximum</translation>
+    </message>
+    <message>
+        <source>ESCURSIONE °C</source>
+        <translation>RANGE °C</translation>
+    </message>
+    <message>
+        <source>Escursione del passaggio</source>
+        <translation>Pass range</translation>
+    </message>
+    <message>
+        <source>σ °C</source>
+        <translation>σ °C</translation>
+    </message>
+    <message>
+        <source>Sigma del passaggio</source>
+        <translation>Pass sigma</translation>
+    </message>
+    <message>
+        <source>3σ °C</source>
+        <translation>3σ °C</translation>
+    </message>
+    <message>
+        <source>Tre sigma del passaggio</source>
+        <translation>Pass three sigma</translation>
+    </message>
+    <message>
+        <source>±%</source>
+        <translation>±%</translation>
+    </message>
+    <message>
+        <source>Non uniformità del passaggio</source>
+        <translation>Pass non-uniformity</translation>
+    </message>
+    <message>
+        <source>percento</source>
+        <translation>percent</translation>
+    </message>
+    <message>
+        <source>%1: nessun valore</source>
+        <translation>%1: no value</translation>
+    </message>
+    <message>
+        <source>Termocoppia del minimo: </source>
+        <translation>Thermocouple of the minimum: </translation>
+    </message>
+    <message>
+        <source>Termocoppia del massimo: </source>
+        <translation>Thermocouple of the maximum: </translation>
+    </message>
+    <message>
+        <source>Ultimo passaggio %1 · %2</source>
+        <translation>Last pass %1 · %2</translation>
+    </message>
+    <message>
+        <source>1 TC valido</source>
+        <translation>1 valid TC</translation>
+    </message>
+    <message>
+        <source>%1 TC validi</source>
+        <translation>%1 valid TCs</translation>
+    </message>
+    <message>
+        <source> · ogni %1</source>
+        <translation> · every %1</translation>
+    </message>
+    <message>
+        <source>In attesa della prima lettura.</source>
+        <translation>Waiting for the first reading.</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingPage</name>
+    <message>
+        <source>TABELLA</source>
+        <translation>TABLE</translation>
+    </message>
+    <message>
+        <source>MAPPA</source>
+        <translation>MAP</translation>
+    </message>
+    <message>
+        <source>SINGOLO</source>
+        <translation>SINGLE</translation>
+    </message>
+    <message>
+        <source>GRAFICO</source>
+        <translation>GRAPH</translation>
+    </message>
+    <message>
+        <source>Collegamento perso: valori non aggiornati</source>
+        <translation>Link lost: values not updated</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingTabs</name>
+    <message>
+        <source>UNIFORMITÀ</source>
+        <translation>UNIFORMITY</translation>
+    </message>
+    <message>
+        <source>ANDAMENTO</source>
+        <translation>TREND</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeEditor</name>
+    <message>
+        <source>SETPOINT (°C)</source>
+        <translation>SETPOINT (°C)</translation>
+    </message>
+    <message>
+        <source>Setpoint in gradi Celsius</source>
+        <translation>Setpoint in degrees Celsius</translation>
+    </message>
+    <message>
+        <source>BANDA ± (°C)</source>
+        <translation>BAND ± (°C)</translation>
+    </message>
+    <message>
+        <source>Banda attorno al setpoint in gradi Celsius</source>
+        <translation>Band around the setpoint in degrees Celsius</translation>
+    </message>
+    <message>
+        <source>MANTENIMENTO (s)</source>
+        <translation>HOLD (s)</translation>
+    </message>
+    <message>
+        <source>Tempo di mantenimento in banda in secondi</source>
+        <translation>Hold time in band in seconds</translation>
+    </message>
+    <message>
+        <source>ESCURSIONE MAX (°C)</source>
+        <translation>MAX RANGE (°C)</translation>
+    </message>
+    <message>
+        <source>Escursione massima ammessa in gradi Celsius</source>
+        <translation>Maximum range allowed in degrees Celsius</translation>
+    </message>
+    <message>
+        <source>3σ MAX (°C)</source>
+        <translation>MAX 3σ (°C)</translation>
+    </message>
+    <message>
+        <source>Tre sigma massimo ammesso in gradi Celsius</source>
+        <translation>Maximum three sigma allowed in degrees Celsius</translation>
+    </message>
+    <message>
+        <source>SALVA RICETTA</source>
+        <translation>SAVE RECIPE</translation>
+    </message>
+    <message>
+        <source>Ricetta non salvata: %1</source>
+        <translation>Recipe not saved: %1</translation>
+    </message>
+    <message>
+        <source>Uniformità della finestra</source>
+        <translation>Window uniformity</translation>
+    </message>
+    <message>
+        <source>Uniformità della finestra: </source>
+        <translation>Window uniformity: </translation>
+    </message>
+    <message>
+        <source>Ricetta salvata (%1).</source>
+        <translation>Recipe saved (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeSettings</name>
+    <message>
+        <source>Scrivere un numero.</source>
+        <translation>Type a number.</translation>
+    </message>
+    <message>
+        <source>Il setpoint deve essere tra -270 e 1372 °C.</source>
+        <translation>The setpoint must be between -270 and 1372 °C.</translation>
+    </message>
+    <message>
+        <source>La banda deve essere maggiore di 0 °C.</source>
+        <translation>The band must be greater than 0 °C.</translation>
+    </message>
+    <message>
+        <source>Il tempo di mantenimento non può essere negativo.</source>
+        <translation>The hold time cannot be negative.</translation>
+    </message>
+    <message>
+        <source>L'escursione massima deve essere maggiore di 0 °C.</source>
+        <translation>The maximum range must be greater than 0 °C.</translation>
+    </message>
+    <message>
+        <source>Il 3σ massimo deve essere maggiore di 0 °C.</source>
+        <translation>The maximum 3σ must be greater than 0 °C.</translation>
+    </message>
+    <message>
+        <source>La banda vale solo con un setpoint: scrivere anche il setpoint.</source>
+        <translation>A band needs a setpoint: type the setpoint too.</translation>
+    </message>
+    <message>
+        <source>Il setpoint vale solo con una banda: scrivere anche la banda.</source>
+        <translation>A setpoint needs a band: type the band too.</translation>
+    </message>
+    <message>
+        <source>Il tempo di mantenimento vale solo con setpoint e banda: scriverli entrambi.</source>
+        <translation>A hold time needs a setpoint and a band: type both.</translation>
+    </message>
+    <message>
+        <source>«%1» non è un numero: scrivere per esempio %2.</source>
+        <translation>“%1” is not a number: type for example %2.</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeStatus</name>
+    <message>
+        <source>CONFORME</source>
+        <translation>PASS</translation>
+    </message>
+    <message>
+        <source>NON CONFORME</source>
+        <translation>FAIL</translation>
+    </message>
+    <message>
+        <source>escursione finestra</source>
+        <translation>window range</translation>
+    </message>
+    <message>
+        <source>3σ finestra</source>
+        <translation>window 3σ</translation>
+    </message>
+    <message>
+        <source>Finestra stabile</source>
+        <translation>Stable window</translation>
+    </message>
+    <message>
+        <source>Intera sessione</source>
+        <translation>Whole session</translation>
+    </message>
+    <message>
+        <source>%1 %2–%3 (letture: %4)</source>
+        <translation>%1 %2–%3 (readings: %4)</translation>
+    </message>
+    <message>
+        <source>media %1</source>
+        <translation>mean %1</translation>
+    </message>
+    <message>
+        <source>escursione max %1 (media %2)</source>
+        <translation>max range %1 (mean %2)</translation>
+    </message>
+    <message>
+        <source>σ max %1</source>
+        <translation>max σ %1</translation>
+    </message>
+    <message>
+        <source>3σ max %1</source>
+        <translation>max 3σ %1</translation>
+    </message>
+    <message>
+        <source>±% max %1 %</source>
+        <translation>max ±% %1 %</translation>
+    </message>
+    <message>
+        <source>TC più caldo %1, più freddo %2</source>
+        <translation>hottest TC %1, coldest %2</translation>
+    </message>
+    <message>
+        <source>RISCALDAMENTO</source>
+        <translation>HEATING</translation>
+    </message>
+    <message>
+        <source>SOTTO BANDA</source>
+        <translation>BELOW BAND</translation>
+    </message>
+    <message>
+        <source>SOPRA BANDA</source>
+        <translation>ABOVE BAND</translation>
+    </message>
+    <message>
+        <source>RAFFREDDAMENTO</source>
+        <translation>COOLING</translation>
+    </message>
+    <message>
+        <source>FUORI BANDA</source>
+        <translation>OUT OF BAND</translation>
+    </message>
+    <message>
+        <source>IN BANDA</source>
+        <translation>IN BAND</translation>
+    </message>
+    <message>
+        <source>STABILE</source>
+        <translation>STABLE</translation>
+    </message>
+    <message>
+        <source>da %1 (%2)</source>
+        <translation>since %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>RecordOptions</name>
+    <message>
+        <source>Uso: calorvue-record [--dir CARTELLA] [--port N|PERCORSO] [--period INDICE] [--config NOME]
+                     [--cycles N] [--seconds S] [--reconnect SECONDI] [--alarm REGOLA]...
+                     [--db URL] [--lang it|en] [--help] [--version]
+</source>
+        <translation>Usage: calorvue-record [--dir DIR] [--port N|PATH] [--period INDEX] [--config NAME]
+                       [--cycles N] [--seconds S] [--reconnect SECONDS] [--alarm RULE]...
+                       [--db URL] [--lang it|en] [--help] [--version]
+</translation>
+    </message>
+    <message>
+        <source>
+Legge lo strumento Termodisco e registra ogni ciclo in un nuovo file CSV in
+CARTELLA/dati/logfiles; stampa ogni riga della registrazione sull'uscita standard,
+il percorso della registrazione e ogni messaggio d'errore sull'errore standard.
+
+  --dir CARTELLA     cartella del programma, creata se manca (predefinita: quella
+                     dell'eseguibile, o ~/.local/share/Calorvue per un programma
+                     installato); impostazioni da CARTELLA/calorvue.par, offset da
+                     CARTELLA/dati/offset.tcr
+  --port N|PERCORSO  porta COM da 1 a 16 (CARTELLA/ports/COMn se c'è, altrimenti
+                     /dev/ttyS&lt;n-1&gt;), o il percorso di un dispositivo seriale
+  --period INDICE    indice del periodo di campionamento da 1 a 9 (0,5 s ... 10 min)
+  --config NOME      nome della configurazione (un file in CARTELLA/dati/configs,
+                     o "(nessuna)")
+  --cycles N         si ferma dopo N cicli registrati
+  --seconds S        si ferma dopo S secondi
+  --reconnect SECONDI  se il collegamento con lo strumento si perde, la registrazione
+                     resta aperta e il programma riprova ogni 2 s a riaprire la porta
+                     e a trovare lo strumento, per al massimo SECONDI secondi;
+                     senza, un collegamento perso termina la sessione
+  --alarm REGOLA     una regola d'allarme TIPO:CH:LIMITE[:ISTERESI[:RITARDO]] (TIPO high,
+                     low, deviation, ramp o range; CH da 1 a 16 o *), ripetibile; senza,
+                     le regole di CARTELLA/allarmi.par. Gli allarmi e la loro fine vanno
+                     sull'errore standard quando accadono e nel file degli eventi della
+                     registrazione (SY_..._eventi.csv accanto a essa)
+  --db URL           l'archivio in cui entra la registrazione finita (sqlite:PERCORSO o
+                     postgresql://UTENTE@HOST:PORTA/DB; predefinito: l'archivio delle
+                     impostazioni, altrimenti CARTELLA/dati/archivio.sqlite), giudicata
+                     con la ricetta di CARTELLA/ricetta.par
+  --lang it|en       lingua dei messaggi (predefinita: quella delle impostazioni,
+                     altrimenti quella del sistema)
+  --help             mostra questo testo; --version: mostra la versione
+
+Con periodi da 1 s in su la registrazione parte dalla seconda lettura (la prima
+viene subito, la seconda due periodi dopo), così TIME dice gli intervalli veri.
+TIME è il tempo in cui ogni lettura è stata fatta: dopo una pausa (programma
+fermato, PC sospeso, strumento lento, collegamento perso) salta i periodi senza
+lettura invece di riempirli.
+Le opzioni valgono al posto del file dei parametri senza salvarlo. SIGINT, SIGTERM
+e SIGHUP (terminale chiuso) chiudono la registrazione con il suo piè di pagina.
+Le righe che l'uscita standard non accetta subito (un lettore fermo) non vengono
+stampate, ma sono tutte nella registrazione.
+
+Uscita: 0 fatto, 1 uso errato, 2 cartella del programma, offset o configurazione
+rifiutati, 3 porta non aperta o strumento non trovato, 4 sessione terminata da un
+errore di comunicazione, 5 registrazione non riuscita.
+</source>
+        <translation>
+Reads the Termodisco instrument and records every cycle to a new CSV file in
+DIR/dati/logfiles; prints every row of the recording on standard output, and the
+recording's path and every error message on standard error.
+
+  --dir DIR          program folder, created when missing (default: the executable's
+                     folder, or ~/.local/share/Calorvue for an installed program);
+                     settings from DIR/calorvue.par, offsets from DIR/dati/offset.tcr
+  --port N|PATH      COM port 1 to 16 (DIR/ports/COMn if present, else /dev/ttyS&lt;n-1&gt;),
+                     or the path of a serial device
+  --period INDEX     sampling period index 1 to 9 (0.5 s ... 10 min)
+  --config NAME      configuration name (a file in DIR/dati/configs, or "(nessuna)")
+  --cycles N         stops after N recorded cycles
+  --seconds S        stops after S seconds
+  --reconnect SECONDS  when the link to the instrument is lost, the recording stays
+                     open and the program retries every 2 s to reopen the port and
+                     find the instrument, for up to SECONDS seconds; without it, a
+                     lost link ends the session
+  --alarm RULE       an alarm rule KIND:CH:LIMIT[:HYST[:DELAY]] (KIND high, low,
+                     deviation, ramp or range; CH 1 to 16 or *), repeatable; without it,
+                     the rules of DIR/allarmi.par. Alarms and their clearing go to
+                     standard error as they happen and to the recording's events file
+                     (SY_..._eventi.csv beside it)
+  --db URL           the archive the finished recording goes into (sqlite:PATH or
+                     postgresql://USER@HOST:PORT/DB; default: the archive in the
+                     settings, else DIR/dati/archivio.sqlite), judged against the
+                     recipe in DIR/ricetta.par
+  --lang it|en       language of the messages (default: the one in the settings,
+                     else the system's)
+  --help             shows this text; --version: shows the version
+
+With periods of 1 s and longer the recording starts at the second reading (the first
+comes at once, the second two periods later), so that TIME shows the true intervals.
+TIME is when each reading was taken: after a pause (program stopped, PC suspended,
+slow instrument, lost link) it skips the periods without a reading instead of
+filling them.
+The options apply instead of the parameter file without saving it. SIGINT, SIGTERM
+and SIGHUP (terminal closed) close the recording with its footer.
+Rows that standard output does not take at once (a stalled reader) are not printed,
+but they are all in the recording.
+
+Exit: 0 done, 1 wrong usage, 2 program folder, offsets or configuration refused,
+3 port not opened or instrument not found, 4 session ended by a communication
+error, 5 recording failed.
+</translation>
+    </message>
+    <message>
+        <source>opzione sconosciuta: %1</source>
+        <translation>unknown option: %1</translation>
+    </message>
+    <message>
+        <source>manca il valore di %1 (vedi --help)</source>
+        <translation>%1 needs a value (see --help)</translation>
+    </message>
+    <message>
+        <source>valore non valido per %1: %2 (vedi --help)</source>
+        <translation>invalid value for %1: %2 (see --help)</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingLine</name>
+    <message>
+        <source>1 riga</source>
+        <translation>1 row</translation>
+    </message>
+    <message>
+        <source>%1 righe</source>
+        <translation>%1 rows</translation>
+    </message>
+    <message>
+        <source>Registrazione in corso: file, righe scritte e tempo registrato</source>
+        <translation>Recording: file, rows written and time recorded</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingSource</name>
+    <message>
+        <source>Lettura interrotta: %1.</source>
+        <translation>Reading stopped: %1.</translation>
+    </message>
+    <message>
+        <source>Riga %1: %2.</source>
+        <translation>Row %1: %2.</translation>
+    </message>
+    <message>
+        <source> Un'altra riga danneggiata.</source>
+        <translation> One more damaged row.</translation>
+    </message>
+    <message>
+        <source> Altre %1 righe danneggiate.</source>
+        <translation> %1 more damaged rows.</translation>
+    </message>
+    <message>
+        <source> Le %1 righe lette si possono rivedere.</source>
+        <translation> The %1 rows read can be replayed.</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceCompare</name>
+    <message>
+        <source>non indicato</source>
+        <translation>not given</translation>
+    </message>
+    <message>
+        <source>Campionamento diverso: %1 nella registrazione, %2 nel riferimento</source>
+        <translation>Different sampling: %1 in the recording, %2 in the reference</translation>
+    </message>
+    <message>
+        <source>Configurazione diversa: «%1» nella registrazione, «%2» nel riferimento</source>
+        <translation>Different configuration: “%1” in the recording, “%2” in the reference</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayBar</name>
+    <message>
+        <source>MASSIMA</source>
+        <translation>MAX</translation>
+    </message>
+    <message>
+        <source>Posizione nella registrazione</source>
+        <translation>Position in the recording</translation>
+    </message>
+    <message>
+        <source>VELOCITÀ:</source>
+        <translation>SPEED:</translation>
+    </message>
+    <message>
+        <source>Velocità di riproduzione</source>
+        <translation>Replay speed</translation>
+    </message>
+    <message>
+        <source>Il più veloce possibile</source>
+        <translation>As fast as possible</translation>
+    </message>
+    <message>
+        <source>Eventi della registrazione</source>
+        <translation>Events of the recording</translation>
+    </message>
+    <message>
+        <source>Scegliere un evento porta la riproduzione alla sua riga</source>
+        <translation>Choosing an event takes the replay to its row</translation>
+    </message>
+    <message>
+        <source>EVENTI (%1)</source>
+        <translation>EVENTS (%1)</translation>
+    </message>
+    <message>
+        <source> · ore </source>
+        <translation> · at </translation>
+    </message>
+    <message>
+        <source>Nessuna riga</source>
+        <translation>No row</translation>
+    </message>
+    <message>
+        <source>PAUSA</source>
+        <translation>PAUSE</translation>
+    </message>
+    <message>
+        <source>RIPRODUCI</source>
+        <translation>PLAY</translation>
+    </message>
+    <message>
+        <source>Ferma la riproduzione sulla riga mostrata</source>
+        <translation>Stops the replay at the row shown</translation>
+    </message>
+    <message>
+        <source>Riproduce la registrazione dalla riga mostrata</source>
+        <translation>Replays the recording from the row shown</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayController</name>
+    <message>
+        <source>Riga %1 di %2</source>
+        <translation>Row %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReplaySession</name>
+    <message>
+        <source>Nessuna registrazione aperta</source>
+        <translation>No recording open</translation>
+    </message>
+    <message>
+        <source>Riferimento tratteggiato: %1. %2</source>
+        <translation>Reference dashed: %1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportOptions</name>
+    <message>
+        <source>Uso: calorvue-report [--setpoint S --band B [--hold H]] [--max-range R] [--max-3sigma X]
+                     [--from T] [--to T] [--ramp-window W] [--reference FILE.csv]
+                     [--config NOME] [--dir CARTELLA] [--per-row]
+                     [--pdf FILE.pdf] [--chart-png FILE.png] [--map-png FILE.png] [--quiet]
+                     [--calibrate T [--offsets FILE] [--write-offsets FILE]]
+                     [--alarm TIPO:CANALE:LIMITE[:ISTERESI[:RITARDO]]]... [--lang it|en]
+                     REGISTRAZIONE.csv
+Stampa le cifre di uniformità della registrazione come oggetto JSON; con --pdf,
+--chart-png e --map-png scrive anche il rapporto PDF e le immagini del grafico e della mappa.
+--alarm (ripetibile) valuta le regole di allarme sulla registrazione; gli eventi del file
+_eventi.csv accanto alla registrazione sono sempre riportati.
+--calibrate T calcola i nuovi offset da una stasi alla temperatura nota T (gli offset in
+vigore da --offsets o da dati/offset.tcr); --write-offsets li scrive nel formato di offset.tcr.
+Uscita: 0 rapporto fatto (conforme o senza criteri), 3 non conforme,
+        1 uso errato o file di uscita non scritto, 2 registrazione illeggibile.
+</source>
+        <translation>Usage: calorvue-report [--setpoint S --band B [--hold H]] [--max-range R] [--max-3sigma X]
+                       [--from T] [--to T] [--ramp-window W] [--reference FILE.csv]
+                       [--config NAME] [--dir DIR] [--per-row]
+                       [--pdf FILE.pdf] [--chart-png FILE.png] [--map-png FILE.png] [--quiet]
+                       [--calibrate T [--offsets FILE] [--write-offsets FILE]]
+                       [--alarm KIND:CHANNEL:LIMIT[:HYST[:DELAY]]]... [--lang it|en]
+                       RECORDING.csv
+Prints the recording's uniformity figures as a JSON object; with --pdf, --chart-png
+and --map-png it also writes the PDF report and the pictures of the chart and the map.
+--alarm (repeatable) evaluates alarm rules over the recording; the events of the
+_eventi.csv file beside the recording are always reported.
+--calibrate T computes new offsets from a soak at the known temperature T (the offsets
+in force from --offsets or dati/offset.tcr); --write-offsets writes them in offset.tcr's format.
+Exit: 0 report done (pass or no criteria), 3 fail,
+      1 wrong usage or output file not written, 2 recording unreadable.
+</translation>
+    </message>
+    <message>
+        <source>manca il valore di %1</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>valore non numerico per %1: %2</source>
+        <translation>not a number for %1: %2</translation>
+    </message>
+    <message>
+        <source>--ramp-window deve essere maggiore di 0</source>
+        <translation>--ramp-window must be greater than 0</translation>
+    </message>
+    <message>
+        <source>opzione sconosciuta: %1</source>
+        <translation>unknown option: %1</translation>
+    </message>
+    <message>
+        <source>manca la registrazione</source>
+        <translation>no recording given</translation>
+    </message>
+    <message>
+        <source>una sola registrazione, non %1</source>
+        <translation>one recording only, not %1</translation>
+    </message>
+    <message>
+        <source>--setpoint e --band vanno dati insieme</source>
+        <translation>--setpoint and --band go together</translation>
+    </message>
+    <message>
+        <source>--hold vale solo con --setpoint e --band</source>
+        <translation>--hold applies only with --setpoint and --band</translation>
+    </message>
+    <message>
+        <source>--band deve essere maggiore di 0</source>
+        <translation>--band must be greater than 0</translation>
+    </message>
+    <message>
+        <source>--hold non può essere negativo</source>
+        <translation>--hold cannot be negative</translation>
+    </message>
+    <message>
+        <source>i limiti --max-range e --max-3sigma non possono essere negativi</source>
+        <translation>the --max-range and --max-3sigma limits cannot be negative</translation>
+    </message>
+    <message>
+        <source>--from (%1) viene dopo --to (%2)</source>
+        <translation>--from (%1) comes after --to (%2)</translation>
+    </message>
+    <message>
+        <source>--offsets e --write-offsets valgono solo con --calibrate</source>
+        <translation>--offsets and --write-offsets apply only with --calibrate</translation>
+    </message>
+    <message>
+        <source>%1 e %2 indicano lo stesso file: %3</source>
+        <translation>%1 and %2 name the same file: %3</translation>
+    </message>
+</context>
+<context>
+    <name>ScaleBox</name>
+    <message>
+        <source>Non è un numero</source>
+        <translation>Not a number</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPage</name>
+    <message>
+        <source>IMPOSTAZIONI</source>
+        <translation>SETTINGS</translation>
+    </message>
+    <message>
+        <source>LOG File</source>
+        <translation>LOG File</translation>
+    </message>
+    <message>
+        <source>Operatore:</source>
+        <translation>Operator:</translation>
+    </message>
+    <message>
+        <source>Apparecchiatura:</source>
+        <translation>Equipment:</translation>
+    </message>
+    <message>
+        <source>Operatore</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Apparecchiatura</source>
+        <translation>Equipment</translation>
+    </message>
+    <message>
+        <source>Campionamento</source>
+        <translation>Sampling</translation>
+    </message>
+    <message>
+        <source>Tempo:</source>
+        <translation>Period:</translation>
+    </message>
+    <message>
+        <source>Tempo di campionamento</source>
+        <translation>Sampling period</translation>
+    </message>
+    <message>
+        <source>Comunicazione Seriale / Bluetooth</source>
+        <translation>Serial / Bluetooth Communication</translation>
+    </message>
+    <message>
+        <source>Porta:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Schermo</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Dimensione:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>Dimensione della finestra</source>
+        <translation>Window size</translation>
+    </message>
+    <message>
+        <source>Si applica al prossimo avvio del programma</source>
+        <translation>Applies at the next start of the program</translation>
+    </message>
+    <message>
+        <source>si applica al prossimo avvio</source>
+        <translation>applies at the next start</translation>
+    </message>
+    <message>
+        <source>Riconnessione automatica</source>
+        <translation>Reconnect automatically</translation>
+    </message>
+    <message>
+        <source>Se il collegamento con lo strumento si perde, la lettura e la registrazione restano aperte e la porta viene riaperta ogni 2 secondi</source>
+        <translation>If the link to the instrument is lost, reading and recording stay open and the port is reopened every 2 seconds</translation>
+    </message>
+    <message>
+        <source>Per quanto tempo riprovare prima di terminare la lettura</source>
+        <translation>How long to keep retrying before the reading ends</translation>
+    </message>
+    <message>
+        <source>Secondi di riconnessione</source>
+        <translation>Reconnection seconds</translation>
+    </message>
+</context>
+<context>
+    <name>SinglePanel</name>
+    <message>
+        <source>TEMPERATURA   [°C]</source>
+        <translation>TEMPERATURE   [°C]</translation>
+    </message>
+    <message>
+        <source>TEMPERATURA [°C]</source>
+        <translation>TEMPERATURE [°C]</translation>
+    </message>
+    <message>
+        <source>TERMOCOPPIA N°</source>
+        <translation>THERMOCOUPLE No.</translation>
+    </message>
+    <message>
+        <source>TEMPERATURA [°C], TC%1 %2</source>
+        <translation>TEMPERATURE [°C], TC%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>StatusBanner</name>
+    <message>
+        <source>Stato della ricetta</source>
+        <translation>Recipe status</translation>
+    </message>
+    <message>
+        <source>nessuna ricetta</source>
+        <translation>no recipe</translation>
+    </message>
+</context>
+<context>
+    <name>StatusInfoBar</name>
+    <message>
+        <source> CONFIGURAZIONE:</source>
+        <translation> CONFIGURATION:</translation>
+    </message>
+    <message>
+        <source> TEMPO DI CAMP.:</source>
+        <translation> SAMPLING:</translation>
+    </message>
+    <message>
+        <source> COMM. PORT:</source>
+        <translation> COMM. PORT:</translation>
+    </message>
+    <message>
+        <source>Configurazione</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Configurazione in uso</source>
+        <translation>Configuration in use</translation>
+    </message>
+    <message>
+        <source>Tempo di campionamento</source>
+        <translation>Sampling period</translation>
+    </message>
+    <message>
+        <source>Periodo in uso</source>
+        <translation>Period in use</translation>
+    </message>
+    <message>
+        <source>Porta di comunicazione</source>
+        <translation>Communication port</translation>
+    </message>
+    <message>
+        <source>Porta in uso</source>
+        <translation>Port in use</translation>
+    </message>
+</context>
+<context>
+    <name>TrendChart</name>
+    <message>
+        <source>Grafico dell'andamento</source>
+        <translation>Trend chart</translation>
+    </message>
+    <message>
+        <source>Tempo da %1 a %2, temperatura da %3 a %4 °C</source>
+        <translation>Time from %1 to %2, temperature from %3 to %4 °C</translation>
+    </message>
+    <message>
+        <source>; riferimento tratteggiato, spostato di %1</source>
+        <translation>; reference dashed, shifted by %1</translation>
+    </message>
+</context>
+<context>
+    <name>TrendExport</name>
+    <message>
+        <source>Impossibile scrivere il file %1: %2</source>
+        <translation>Cannot write the file %1: %2</translation>
+    </message>
+    <message>
+        <source>immagine non codificata</source>
+        <translation>image not encoded</translation>
+    </message>
+</context>
+<context>
+    <name>TrendFigure</name>
+    <message>
+        <source>banda della ricetta</source>
+        <translation>recipe band</translation>
+    </message>
+    <message>
+        <source>finestra di analisi</source>
+        <translation>analysis window</translation>
+    </message>
+    <message>
+        <source>riferimento (tratteggio)</source>
+        <translation>reference (dashed)</translation>
+    </message>
+</context>
+<context>
+    <name>TrendPalette</name>
+    <message>
+        <source>arancione</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>azzurro</source>
+        <translation>sky blue</translation>
+    </message>
+    <message>
+        <source>verde acqua</source>
+        <translation>bluish green</translation>
+    </message>
+    <message>
+        <source>giallo</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>blu</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>vermiglio</source>
+        <translation>vermilion</translation>
+    </message>
+    <message>
+        <source>rosa porpora</source>
+        <translation>reddish purple</translation>
+    </message>
+    <message>
+        <source>grigio chiaro</source>
+        <translation>light grey</translation>
+    </message>
+    <message>
+        <source>tratto-punto</source>
+        <translation>dash-dot</translation>
+    </message>
+    <message>
+        <source>continua</source>
+        <translation>solid</translation>
+    </message>
+    <message>
+        <source>Linea del canale %1</source>
+        <translation>Line of channel %1</translation>
+    </message>
+    <message>
+        <source>Linea %1, %2</source>
+        <translation>Line %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>TrendPanel</name>
+    <message>
+        <source>ADATTA</source>
+        <translation>FIT</translation>
+    </message>
+    <message>
+        <source>Torna alla scala automatica su tutti i dati mostrati</source>
+        <translation>Back to the automatic scale over all the data shown</translation>
+    </message>
+    <message>
+        <source>TOGLI CURSORI</source>
+        <translation>CLEAR CURSORS</translation>
+    </message>
+    <message>
+        <source>Rotella: zoom (Maiusc: solo tempo, Ctrl: solo temperatura) · trascinare: zoom sul riquadro · tasto destro o centrale: spostare · clic: cursori A e B</source>
+        <translation>Wheel: zoom (Shift: time only, Ctrl: temperature only) · drag: zoom to the box · right or middle button: pan · click: cursors A and B</translation>
+    </message>
+</context>
+<context>
+    <name>TrendReadout</name>
+    <message>
+        <source>CURSORE</source>
+        <translation>CURSOR</translation>
+    </message>
+    <message>
+        <source>RIF.</source>
+        <translation>REF.</translation>
+    </message>
+    <message>
+        <source>C − RIF.</source>
+        <translation>C − REF.</translation>
+    </message>
+    <message>
+        <source>cursore</source>
+        <translation>cursor</translation>
+    </message>
+    <message>
+        <source>riferimento al cursore</source>
+        <translation>reference at the cursor</translation>
+    </message>
+    <message>
+        <source>differenza cursore − riferimento</source>
+        <translation>difference cursor − reference</translation>
+    </message>
+    <message>
+        <source>cursore A</source>
+        <translation>cursor A</translation>
+    </message>
+    <message>
+        <source>cursore B</source>
+        <translation>cursor B</translation>
+    </message>
+    <message>
+        <source>differenza B − A</source>
+        <translation>difference B − A</translation>
+    </message>
+    <message>
+        <source>TEMPO</source>
+        <translation>TIME</translation>
+    </message>
+    <message>
+        <source>Canale %1</source>
+        <translation>Channel %1</translation>
+    </message>
+    <message>
+        <source>Mostra il canale %1 nel grafico</source>
+        <translation>Shows channel %1 on the chart</translation>
+    </message>
+    <message>
+        <source>: nessun valore</source>
+        <translation>: no value</translation>
+    </message>
+    <message>
+        <source>Tempo, </source>
+        <translation>Time, </translation>
+    </message>
+    <message>
+        <source>Canale %1, %2</source>
+        <translation>Channel %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>TrendTab</name>
+    <message>
+        <source>ESPORTA PNG</source>
+        <translation>EXPORT PNG</translation>
+    </message>
+    <message>
+        <source>Salva il grafico come appare in un'immagine PNG</source>
+        <translation>Saves the chart as shown to a PNG image</translation>
+    </message>
+    <message>
+        <source>ESPORTA SVG</source>
+        <translation>EXPORT SVG</translation>
+    </message>
+    <message>
+        <source>Salva il grafico come appare in un disegno SVG</source>
+        <translation>Saves the chart as shown to an SVG drawing</translation>
+    </message>
+    <message>
+        <source>ANDAMENTO è aperto in una finestra a parte: RIPORTA QUI lo rimette in questa scheda.</source>
+        <translation>TREND is open in a window of its own: DOCK HERE puts it back in this tab.</translation>
+    </message>
+    <message>
+        <source>Esporta il grafico</source>
+        <translation>Export the chart</translation>
+    </message>
+    <message>
+        <source>Immagine PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Disegno SVG (*.svg)</source>
+        <translation>SVG drawing (*.svg)</translation>
+    </message>
+    <message>
+        <source>ANDAMENTO</source>
+        <translation>TREND</translation>
+    </message>
+    <message>
+        <source>RIPORTA QUI</source>
+        <translation>DOCK HERE</translation>
+    </message>
+    <message>
+        <source>FINESTRA</source>
+        <translation>WINDOW</translation>
+    </message>
+    <message>
+        <source>Riporta il grafico in questa scheda</source>
+        <translation>Puts the chart back in this tab</translation>
+    </message>
+    <message>
+        <source>Apre il grafico in una finestra sua, ridimensionabile e a schermo intero</source>
+        <translation>Opens the chart in a window of its own, resizable and full screen</translation>
+    </message>
+    <message>
+        <source>Andamento</source>
+        <translation>Trend</translation>
+    </message>
+    <message>
+        <source>Salvato: %1</source>
+        <translation>Saved: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TrendWindow</name>
+    <message>
+        <source>RIPORTA NELLA SCHEDA</source>
+        <translation>BACK TO THE TAB</translation>
+    </message>
+    <message>
+        <source>Chiude questa finestra e riporta il grafico nella sua scheda</source>
+        <translation>Closes this window and puts the chart back in its tab</translation>
+    </message>
+    <message>
+        <source>FINESTRA</source>
+        <translation>WINDOW</translation>
+    </message>
+    <message>
+        <source>SCHERMO INTERO</source>
+        <translation>FULL SCREEN</translation>
+    </message>
+    <message>
+        <source>Torna alla finestra (Esc o F11)</source>
+        <translation>Back to the window (Esc or F11)</translation>
+    </message>
+    <message>
+        <source>Mostra il grafico a schermo intero (F11)</source>
+        <translation>Shows the chart full screen (F11)</translation>
+    </message>
+</context>
+<context>
+    <name>UniformityTab</name>
+    <message>
+        <source>Nessuna finestra da giudicare finora.</source>
+        <translation>No window to judge so far.</translation>
+    </message>
+    <message>
+        <source>MAPPA IN FINESTRA</source>
+        <translation>MAP IN WINDOW</translation>
+    </message>
+    <message>
+        <source>Apre la mappa in una finestra propria, ridimensionabile e a schermo intero</source>
+        <translation>Opens the map in a window of its own, resizable and full screen</translation>
+    </message>
+    <message>
+        <source>CANALI</source>
+        <translation>CHANNELS</translation>
+    </message>
+    <message>
+        <source>RICETTA</source>
+        <translation>RECIPE</translation>
+    </message>
+    <message>
+        <source>FINESTRA</source>
+        <translation>WINDOW</translation>
+    </message>
+    <message>
+        <source>Minimo, massimo e media di ogni termocoppia</source>
+        <translation>Minimum, maximum and mean of every thermocouple</translation>
+    </message>
+    <message>
+        <source>Setpoint, banda, mantenimento e limiti</source>
+        <translation>Setpoint, band, hold and limits</translation>
+    </message>
+    <message>
+        <source>Uniformità della finestra di analisi finora</source>
+        <translation>Uniformity of the analysis window so far</translation>
+    </message>
+</context>
+<context>
+    <name>calorvue::LanguageSettingBox</name>
+    <message>
+        <source>Lingua:</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>automatico</source>
+        <translation>automatic</translation>
+    </message>
+    <message>
+        <source>Lingua</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Automatico segue la lingua del sistema; si applica al prossimo avvio del programma</source>
+        <translation>Automatic follows the system's language; applies at the next start of the program</translation>
+    </message>
+    <message>
+        <source>si applica al prossimo avvio</source>
+        <translation>applies at the next start</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>Informazioni su </source>
+        <translation>About </translation>
+    </message>
+    <message>
+        <source>LEGGI TC</source>
+        <translation>READ TC</translation>
+    </message>
+    <message>
+        <source>Barra dei messaggi</source>
+        <translation>Message bar</translation>
+    </message>
+    <message>
+        <source>CONFIGURAZIONE</source>
+        <translation>CONFIGURATION</translation>
+    </message>
+    <message>
+        <source>IMPOSTAZIONI</source>
+        <translation>SETTINGS</translation>
+    </message>
+    <message>
+        <source>LEGGI   TC</source>
+        <translation>READ   TC</translation>
+    </message>
+    <message>
+        <source>APRI REGISTRAZIONE</source>
+        <translation>OPEN RECORDING</translation>
+    </message>
+    <message>
+        <source>ESCI</source>
+        <translation>EXIT</translation>
+    </message>
+    <message>
+        <source>CONFERMA</source>
+        <translation>CONFIRM</translation>
+    </message>
+    <message>
+        <source>ANNULLA</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <source>AVVIA REGISTRAZIONE</source>
+        <translation>START RECORDING</translation>
+    </message>
+    <message>
+        <source>FERMA REGISTRAZIONE</source>
+        <translation>STOP RECORDING</translation>
+    </message>
+    <message>
+        <source>CONFRONTA</source>
+        <translation>COMPARE</translation>
+    </message>
+    <message>
+        <source>RAPPORTO</source>
+        <translation>REPORT</translation>
+    </message>
+    <message>
+        <source>CALIBRAZIONE</source>
+        <translation>CALIBRATION</translation>
+    </message>
+    <message>
+        <source>FINE LETTURA</source>
+        <translation>END READING</translation>
+    </message>
+    <message>
+        <source>Apre una registrazione di riferimento da confrontare con quella in riproduzione</source>
+        <translation>Opens a reference recording to compare with the one being replayed</translation>
+    </message>
+    <message>
+        <source>Salva il rapporto della registrazione in riproduzione in PDF e JSON</source>
+        <translation>Saves the report of the recording being replayed as PDF and JSON</translation>
+    </message>
+    <message>
+        <source>Calcola i nuovi offset dalla registrazione di una stasi a temperatura nota</source>
+        <translation>Computes new offsets from the recording of a soak at a known temperature</translation>
+    </message>
+</context>
+</TS>
