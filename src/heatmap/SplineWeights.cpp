@@ -40,7 +40,8 @@ SplineWeights::SplineWeights(const WaferFrame &frame, const std::vector<QPointF>
         const Eigen::Index len = std::min(kBlock, count - start);
         for (Eigen::Index c = 0; c < len; ++c) {
             const qint32 offset = m_pixels[std::size_t(start + c)];
-            const QPointF p = frame.toWafer(offset % w + 0.5, double(offset / w) + 0.5);
+            const qint32 row = offset / w; // the pixel's whole row
+            const QPointF p = frame.toWafer(offset % w + 0.5, row + 0.5);
             tpsColumn(nodes, p.x(), p.y(), columns.col(c).data());
         }
         m_weights.middleCols(start, len) = (top * columns.leftCols(len)).cast<float>();
