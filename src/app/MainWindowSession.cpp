@@ -47,15 +47,12 @@ MainWindowSession::MainWindowSession(frmMain &window) : QObject(&window), m_wind
     m_detailsButton = new QToolButton(header);
     m_detailsButton->setObjectName(QStringLiteral("cmdDettagliProva"));
     m_detailsButton->setText(QCoreApplication::translate("MainWindowSession", "Dettagli"));
-    // Wide enough for its caption in the header's font, whatever the language.
-    const int buttonWidth =
-        qMax(64, m_detailsButton->fontMetrics().horizontalAdvance(m_detailsButton->text()) + 12);
     m_detailsButton->setCheckable(true);
     m_detailsButton->setAccessibleName(QStringLiteral("Dettagli della prova"));
     m_detailsButton->setAccessibleDescription(
         QStringLiteral("Wafer, stazione, lotto e commento che entrano nell'archivio con la registrazione"));
     // At the header's left end: the recording line keeps all the room right
-    // of the caption. As wide as its word in the header's font.
+    // of the caption. As wide as its word in the header's font, whatever the language.
     const int buttonWidth =
         std::max(64, m_detailsButton->fontMetrics().horizontalAdvance(m_detailsButton->text()) + 16);
     m_detailsButton->setGeometry(6, 3, buttonWidth, header->height() - 6);
