@@ -45,7 +45,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 
 using namespace calorvue;
@@ -98,6 +100,24 @@ struct WindowRig
                                 .split(QStringLiteral("\r\n"));
         lines.removeLast(); // after the last CR LF
         return lines;
+    }
+};
+
+// Runs each step after the pass of its number has ended (outside the sink's
+// call, as a click would come).
+struct PassSteps final : ReadingSink
+{
+    QObject *context;
+    std::map<int, std::function<void()>> steps;
+    int passes = 0;
+
+    explicit PassSteps(QObject *c) : context(c) {}
+    void at(int pass, std::function<void()> step) { steps[pass] = std::move(step); }
+    void passEnded(const PassRecord &) override
+    {
+        const auto it = steps.find(++passes);
+        if (it != steps.end())
+            QTimer::singleShot(0, context, it->second);
     }
 };
 
@@ -213,8 +233,12 @@ private slots:
         QStringList barDuringSession;
         QString tableText, mapText;
         bool stopEnabledWhileRecording = false, fineEnabledWhileRecording = true;
-        // Everything during the session runs nested in the cycle's waits.
-        QTimer::singleShot(1200, rig.window.get(), [&] {
+        // Everything during the session runs nested in the cycle's waits, driven
+        // by the passes read (a loaded machine reads late, never out of order):
+        // recording from the third pass, the map looked at after two recorded
+        // passes, the recording stopped after four, the reading after five.
+        PassSteps steps(rig.window.get());
+        steps.at(2, [&] {
             barDuringSession << rig.bar();
             tableText = page->picPanelTabella()->flexTabellaLeggiTC(0)->item(1, 1)->text();
             rig.window->cmdStartRec()->click();
@@ -223,12 +247,13 @@ private slots:
             fineEnabledWhileRecording = rig.window->cmdFineLettura()->isEnabled();
             page->tabLeggiTC()->setCurrentIndex(TabMappa);
         });
-        QTimer::singleShot(3400, rig.window.get(), [&] {
+        steps.at(4, [&] {
             mapText = page->picPanelMappa()->lblTCMappa(0)->text();
             page->tabLeggiTC()->setCurrentIndex(TabGrafico);
         });
-        QTimer::singleShot(4300, rig.window.get(), [&] { rig.window->cmdStopRec()->click(); });
-        QTimer::singleShot(4800, rig.window.get(), [&] { rig.window->cmdFineLettura()->click(); });
+        steps.at(6, [&] { rig.window->cmdStopRec()->click(); });
+        steps.at(7, [&] { rig.window->cmdFineLettura()->click(); });
+        rig.session->session().cycle().addSink(&steps);
         rig.window->cmdLetturaTC()->click();
         QTRY_VERIFY_WITH_TIMEOUT(rig.idle(), 15000);
 
@@ -264,10 +289,16 @@ private slots:
         QCOMPARE(lines[7], columns);
         const QRegularExpression row(QStringLiteral("^\\+([0-9.]+),,((\\+\\d{4}\\.\\d,){12})(OFF,){4}$"));
         const int rows = int(lines.size()) - 8 - 2;
+        double lastTime = -1;
         for (int i = 0; i < rows; ++i) {
             const auto m = row.match(lines[8 + i]);
             QVERIFY2(m.hasMatch(), qPrintable(lines[8 + i]));
-            QCOMPARE(m.captured(1).toDouble(), 0.5 * i); // the nominal times of the cycles
+            // The times of the cycles' slots: from 0, in steps of the period (a
+            // pass that started late on a loaded machine shows the gap).
+            const double t = m.captured(1).toDouble();
+            QVERIFY2(i == 0 ? t == 0 : t > lastTime, qPrintable(lines[8 + i]));
+            QCOMPARE(std::fmod(t, 0.5), 0.0);
+            lastTime = t;
         }
         QCOMPARE(lines[lines.size() - 2], QString());
         QVERIFY(lines.last().startsWith(QStringLiteral("ORA FINE,[")));
