@@ -933,11 +933,13 @@ error, 5 recording failed.
                      [--pdf FILE.pdf] [--chart-png FILE.png] [--map-png FILE.png] [--quiet]
                      [--calibrate T [--offsets FILE] [--write-offsets FILE]]
                      [--alarm TIPO:CANALE:LIMITE[:ISTERESI[:RITARDO]]]... [--lang it|en]
+                     [--wafer W] [--station S] [--lot L] [--comment C]
                      REGISTRAZIONE.csv
 Stampa le cifre di uniformità della registrazione come oggetto JSON; con --pdf,
 --chart-png e --map-png scrive anche il rapporto PDF e le immagini del grafico e della mappa.
 --alarm (ripetibile) valuta le regole di allarme sulla registrazione; gli eventi del file
 _eventi.csv accanto alla registrazione sono sempre riportati.
+--wafer, --station, --lot e --comment (i dettagli della prova) vanno nell'intestazione del PDF.
 --calibrate T calcola i nuovi offset da una stasi alla temperatura nota T (gli offset in
 vigore da --offsets o da dati/offset.tcr); --write-offsets li scrive nel formato di offset.tcr.
 Uscita: 0 rapporto fatto (conforme o senza criteri), 3 non conforme,
@@ -949,11 +951,13 @@ Uscita: 0 rapporto fatto (conforme o senza criteri), 3 non conforme,
                        [--pdf FILE.pdf] [--chart-png FILE.png] [--map-png FILE.png] [--quiet]
                        [--calibrate T [--offsets FILE] [--write-offsets FILE]]
                        [--alarm KIND:CHANNEL:LIMIT[:HYST[:DELAY]]]... [--lang it|en]
+                       [--wafer W] [--station S] [--lot L] [--comment C]
                        RECORDING.csv
 Prints the recording's uniformity figures as a JSON object; with --pdf, --chart-png
 and --map-png it also writes the PDF report and the pictures of the chart and the map.
 --alarm (repeatable) evaluates alarm rules over the recording; the events of the
 _eventi.csv file beside the recording are always reported.
+--wafer, --station, --lot and --comment (the run's details) go into the PDF's header.
 --calibrate T computes new offsets from a soak at the known temperature T (the offsets
 in force from --offsets or dati/offset.tcr); --write-offsets writes them in offset.tcr's format.
 Exit: 0 report done (pass or no criteria), 3 fail,

@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QImageReader>
 #include <QTemporaryDir>
+#include <utility>
 
 using namespace calorvue::test;
 
@@ -116,11 +117,16 @@ private slots:
             QCOMPARE(p.exitCode(), 0);
             QCOMPARE(p.readAllStandardOutput(), QByteArray("Calorvue 1.0.0\n"));
         }
-        QProcess help;
-        help.start(bin("calorvue"), {"--help"});
-        QVERIFY(help.waitForFinished(20000));
-        const QByteArray text = help.readAllStandardOutput();
-        QVERIFY2(text.contains("--dir <DIR>") && text.contains("--version"), text.constData());
+        // The help in the program's language: Italian unless English is asked for.
+        for (const auto &[args, dirOption] :
+             {std::pair{QStringList{"--help"}, QByteArray("--dir <CARTELLA>")},
+              std::pair{QStringList{"--lang", "en", "--help"}, QByteArray("--dir <DIR>")}}) {
+            QProcess help;
+            help.start(bin("calorvue"), args);
+            QVERIFY(help.waitForFinished(20000));
+            const QByteArray text = help.readAllStandardOutput();
+            QVERIFY2(text.contains(dirOption) && text.contains("--version"), text.constData());
+        }
     }
 
     // The installed recorder keeps its files in ~/.local/share/Calorvue and

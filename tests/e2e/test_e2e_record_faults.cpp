@@ -20,6 +20,10 @@ using namespace calorvue::test;
 
 namespace {
 
+// A full disk as the programs say it: the system's cause in their language
+// (Italian by default, from Qt's own translations).
+const QString kNoSpaceText = QStringLiteral("Spazio esaurito sul dispositivo");
+
 const QRegularExpression kRowLine(QStringLiteral("^\\+[0-9.]+,,(\\+\\d{4}\\.\\d,){16}$"));
 
 QStringList fileLines(const QString &path)
@@ -208,7 +212,8 @@ private slots:
         const QString err = QString::fromUtf8(p.readAllStandardError());
         const QString path = recordingPath(err);
         QVERIFY(err.contains(QStringLiteral("Errore durante la registrazione dei dati!")));
-        QVERIFY2(err.contains(QStringLiteral("Causa: No space left on device")), qPrintable(err));
+        // The system's cause in the program's language (Qt's own Italian).
+        QVERIFY2(err.contains(QStringLiteral("Causa: ") + kNoSpaceText), qPrintable(err));
         QVERIFY2(err.contains(QStringLiteral("File: ") + path), qPrintable(err));
         const QStringList lines = fileLines(path);
         QVERIFY(lines.size() > 10);
@@ -237,7 +242,7 @@ private slots:
         QVERIFY(p.waitForFinished(20000));
         QCOMPARE(p.exitCode(), 5);
         const QString err = QString::fromUtf8(p.readAllStandardError());
-        QVERIFY2(err.contains(QStringLiteral("No space left on device")), qPrintable(err));
+        QVERIFY2(err.contains(kNoSpaceText), qPrintable(err));
         QVERIFY2(err.contains(QStringLiteral("rimosso")), qPrintable(err));
         QCOMPARE(QDir(dir().path(QStringLiteral("dati/logfiles"))).entryList({"SY_*"}, QDir::Files),
                  QStringList());

@@ -576,9 +576,10 @@ private slots:
         QFile messages(err);
         QVERIFY(messages.open(QIODevice::ReadOnly));
         const QString said = QString::fromLocal8Bit(messages.readAll());
-        QVERIFY2(said.contains(QStringLiteral("--pdf")) && said.contains(QStringLiteral("--chart-png")) &&
-                     said.contains(QStringLiteral("No space left on device")),
-                 qPrintable(said));
+        QVERIFY2(
+            said.contains(QStringLiteral("--pdf")) && said.contains(QStringLiteral("--chart-png")) &&
+                said.contains(QStringLiteral("Spazio esaurito sul dispositivo")), // in Italian, as Qt says it
+            qPrintable(said));
     }
 
     void outputsThatCannotBeWritten_data()
