@@ -12,19 +12,19 @@
         <translation>Location:</translation>
     </message>
     <message>
-        <source>Posizione dell'archivio</source>
+        <source>Posizione dell&apos;archivio</source>
         <translation>Archive location</translation>
     </message>
     <message>
-        <source>sqlite:PERCORSO oppure postgresql://UTENTE@HOST:PORTA/DB; vuota: l'archivio della cartella del programma. La password va in ~/.pgpass, non qui</source>
-        <translation>sqlite:PATH or postgresql://USER@HOST:PORT/DB; empty: the program folder's archive. The password goes in ~/.pgpass, not here</translation>
+        <source>sqlite:PERCORSO oppure postgresql://UTENTE@HOST:PORTA/DB; vuota: l&apos;archivio della cartella del programma. La password va in ~/.pgpass, non qui</source>
+        <translation>sqlite:PATH or postgresql://USER@HOST:PORT/DB; empty: the program folder&apos;s archive. The password goes in ~/.pgpass, not here</translation>
     </message>
     <message>
         <source>PROVA</source>
         <translation>TEST</translation>
     </message>
     <message>
-        <source>Apre l'archivio indicato e dice quante prove contiene</source>
+        <source>Apre l&apos;archivio indicato e dice quante prove contiene</source>
         <translation>Opens the archive given and says how many runs it holds</translation>
     </message>
     <message>
@@ -38,6 +38,28 @@
     <message>
         <source>Esito della prova</source>
         <translation>Test result</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationPage</name>
+    <message>
+        <source>archivio </source>
+        <translation>archive </translation>
+    </message>
+</context>
+<context>
+    <name>CfgEditor</name>
+    <message>
+        <source>NUOVA CONFIGURAZIONE</source>
+        <translation>NEW CONFIGURATION</translation>
+    </message>
+    <message>
+        <source>MODIFICA CONFIGURAZIONE</source>
+        <translation>EDIT CONFIGURATION</translation>
+    </message>
+    <message>
+        <source>DUPLICA CONFIGURAZIONE</source>
+        <translation>DUPLICATE CONFIGURATION</translation>
     </message>
 </context>
 <context>
@@ -86,6 +108,14 @@
         <source>Eliminare la configurazione %1?</source>
         <translation>Delete the configuration %1?</translation>
     </message>
+    <message>
+        <source>&quot;(nessuna)&quot; non si modifica: usare NUOVA</source>
+        <translation>&quot;(nessuna)&quot; cannot be edited: use NEW</translation>
+    </message>
+    <message>
+        <source>&quot;(nessuna)&quot; non si duplica: usare NUOVA</source>
+        <translation>&quot;(nessuna)&quot; cannot be duplicated: use NEW</translation>
+    </message>
 </context>
 <context>
     <name>ChannelAlarm</name>
@@ -101,7 +131,7 @@
 <context>
     <name>ChannelStatsTable</name>
     <message>
-        <source>Minimo, massimo e media di ogni termocoppia dall'inizio della sessione</source>
+        <source>Minimo, massimo e media di ogni termocoppia dall&apos;inizio della sessione</source>
         <translation>Minimum, maximum and mean of every thermocouple since the session started</translation>
     </message>
     <message>
@@ -112,11 +142,11 @@
 <context>
     <name>ComparePanel</name>
     <message>
-        <source>Allineate sull'inizio: la media non attraversa il bordo della banda in entrambe le registrazioni.</source>
+        <source>Allineate sull&apos;inizio: la media non attraversa il bordo della banda in entrambe le registrazioni.</source>
         <translation>Aligned on the start: the mean does not cross the band edge in both recordings.</translation>
     </message>
     <message>
-        <source>Allineate sull'inizio (nessuna ricetta).</source>
+        <source>Allineate sull&apos;inizio (nessuna ricetta).</source>
         <translation>Aligned on the start (no recipe).</translation>
     </message>
     <message>
@@ -164,6 +194,31 @@ Reference window: %2.</translation>
     <message>
         <source>Confronto di %1 con il riferimento %2</source>
         <translation>Comparison of %1 with the reference %2</translation>
+    </message>
+</context>
+<context>
+    <name>FirstStart</name>
+    <message>
+        <source>Il file degli offset (dati/offset.tcr) non esiste: senza, LEGGI TC non parte.<byte value="xd"/>
+Scriverne uno con tutti gli offset a zero?<byte value="xd"/>
+Le letture non saranno corrette finché non si fa una calibrazione (CALIBRAZIONE, da una stasi a temperatura nota).</source>
+        <translation>The offset file (dati/offset.tcr) does not exist: without it, READ TC cannot start.<byte value="xd"/>
+Write one with every offset at zero?<byte value="xd"/>
+Readings will not be corrected until a calibration is done (CALIBRATION, from a soak at a known temperature).</translation>
+    </message>
+    <message>
+        <source>Non c&apos;è ancora nessuna configurazione delle termocoppie.<byte value="xd"/>
+Crearne una ora con l&apos;editor delle configurazioni?</source>
+        <translation>There is no thermocouple configuration yet.<byte value="xd"/>
+Create one now with the configuration editor?</translation>
+    </message>
+    <message>
+        <source>Offset a zero scritti in dati/offset.tcr: letture non corrette fino a una calibrazione</source>
+        <translation>Zero offsets written to dati/offset.tcr: readings uncorrected until a calibration</translation>
+    </message>
+    <message>
+        <source>Offset non scritti: </source>
+        <translation>Offsets not written: </translation>
     </message>
 </context>
 <context>
@@ -236,14 +291,29 @@ Reference window: %2.</translation>
     </message>
 </context>
 <context>
+    <name>InstanceGuard</name>
+    <message>
+        <source>Una istanza di questo programma è già in esecuzione<byte value="xd"/>
+Impossibile eseguire più istanze di questo programma<byte value="xd"/>
+</source>
+        <translation>An instance of this program is already running<byte value="xd"/>
+Cannot run more than one instance of this program<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>- Ver. </source>
+        <translation>- Ver. </translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>Lingua per questa esecuzione: it o en (senza: quella delle impostazioni, o quella del sistema).</source>
-        <translation>Language for this run: it or en (without: the one chosen in the settings, else the system's).</translation>
+        <translation>Language for this run: it or en (without: the one chosen in the settings, else the system&apos;s).</translation>
     </message>
     <message>
-        <source>--lang: la lingua può essere it o en, non "%1"</source>
-        <translation>--lang: the language must be it or en, not "%1"</translation>
+        <source>--lang: la lingua può essere it o en, non &quot;%1&quot;</source>
+        <translation>--lang: the language must be it or en, not &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -259,10 +329,10 @@ Reference window: %2.</translation>
     <message>
         <source>Legge il wafer strumentato Termodisco, ne mostra le temperature e le registra.
 La cartella del programma contiene calorvue.par, nomachine.txt, dati/ e ports/:
-la cartella dell'eseguibile, o ~/.local/share/Calorvue per un programma installato.</source>
+la cartella dell&apos;eseguibile, o ~/.local/share/Calorvue per un programma installato.</source>
         <translation>Reads the Termodisco instrumented wafer, shows its temperatures and records them.
 The program folder holds calorvue.par, nomachine.txt, dati/ and ports/: the
-executable's folder, or ~/.local/share/Calorvue for an installed program.</translation>
+executable&apos;s folder, or ~/.local/share/Calorvue for an installed program.</translation>
     </message>
 </context>
 <context>
@@ -270,6 +340,22 @@ executable's folder, or ~/.local/share/Calorvue for an installed program.</trans
     <message>
         <source>Dettagli</source>
         <translation>Details</translation>
+    </message>
+    <message>
+        <source>Dettagli della prova</source>
+        <translation>Run details</translation>
+    </message>
+    <message>
+        <source>Wafer, stazione, lotto e commento che entrano nell&apos;archivio con la registrazione</source>
+        <translation>Wafer, station, lot and comment that go into the archive with the recording</translation>
+    </message>
+    <message>
+        <source>Andamento — </source>
+        <translation>Trend — </translation>
+    </message>
+    <message>
+        <source> perso</source>
+        <translation> lost</translation>
     </message>
 </context>
 <context>
@@ -291,7 +377,7 @@ executable's folder, or ~/.local/share/Calorvue for an installed program.</trans
     </message>
     <message>
         <source>Colori dal minimo al massimo del passaggio, almeno 1 °C</source>
-        <translation>Colours from the pass's minimum to its maximum, at least 1 °C</translation>
+        <translation>Colours from the pass&apos;s minimum to its maximum, at least 1 °C</translation>
     </message>
     <message>
         <source>Minimo della scala dei colori in gradi Celsius</source>
@@ -564,7 +650,7 @@ executable's folder, or ~/.local/share/Calorvue for an installed program.</trans
         <translation>The hold time cannot be negative.</translation>
     </message>
     <message>
-        <source>L'escursione massima deve essere maggiore di 0 °C.</source>
+        <source>L&apos;escursione massima deve essere maggiore di 0 °C.</source>
         <translation>The maximum range must be greater than 0 °C.</translation>
     </message>
     <message>
@@ -690,31 +776,31 @@ executable's folder, or ~/.local/share/Calorvue for an installed program.</trans
     <message>
         <source>
 Legge lo strumento Termodisco e registra ogni ciclo in un nuovo file CSV in
-CARTELLA/dati/logfiles; stampa ogni riga della registrazione sull'uscita standard,
-il percorso della registrazione e ogni messaggio d'errore sull'errore standard.
+CARTELLA/dati/logfiles; stampa ogni riga della registrazione sull&apos;uscita standard,
+il percorso della registrazione e ogni messaggio d&apos;errore sull&apos;errore standard.
 
   --dir CARTELLA     cartella del programma, creata se manca (predefinita: quella
-                     dell'eseguibile, o ~/.local/share/Calorvue per un programma
+                     dell&apos;eseguibile, o ~/.local/share/Calorvue per un programma
                      installato); impostazioni da CARTELLA/calorvue.par, offset da
                      CARTELLA/dati/offset.tcr
-  --port N|PERCORSO  porta COM da 1 a 16 (CARTELLA/ports/COMn se c'è, altrimenti
+  --port N|PERCORSO  porta COM da 1 a 16 (CARTELLA/ports/COMn se c&apos;è, altrimenti
                      /dev/ttyS&lt;n-1&gt;), o il percorso di un dispositivo seriale
   --period INDICE    indice del periodo di campionamento da 1 a 9 (0,5 s ... 10 min)
   --config NOME      nome della configurazione (un file in CARTELLA/dati/configs,
-                     o "(nessuna)")
+                     o &quot;(nessuna)&quot;)
   --cycles N         si ferma dopo N cicli registrati
   --seconds S        si ferma dopo S secondi
   --reconnect SECONDI  se il collegamento con lo strumento si perde, la registrazione
                      resta aperta e il programma riprova ogni 2 s a riaprire la porta
                      e a trovare lo strumento, per al massimo SECONDI secondi;
                      senza, un collegamento perso termina la sessione
-  --alarm REGOLA     una regola d'allarme TIPO:CH:LIMITE[:ISTERESI[:RITARDO]] (TIPO high,
+  --alarm REGOLA     una regola d&apos;allarme TIPO:CH:LIMITE[:ISTERESI[:RITARDO]] (TIPO high,
                      low, deviation, ramp o range; CH da 1 a 16 o *), ripetibile; senza,
                      le regole di CARTELLA/allarmi.par. Gli allarmi e la loro fine vanno
-                     sull'errore standard quando accadono e nel file degli eventi della
+                     sull&apos;errore standard quando accadono e nel file degli eventi della
                      registrazione (SY_..._eventi.csv accanto a essa)
-  --db URL           l'archivio in cui entra la registrazione finita (sqlite:PERCORSO o
-                     postgresql://UTENTE@HOST:PORTA/DB; predefinito: l'archivio delle
+  --db URL           l&apos;archivio in cui entra la registrazione finita (sqlite:PERCORSO o
+                     postgresql://UTENTE@HOST:PORTA/DB; predefinito: l&apos;archivio delle
                      impostazioni, altrimenti CARTELLA/dati/archivio.sqlite), giudicata
                      con la ricetta di CARTELLA/ricetta.par
   --lang it|en       lingua dei messaggi (predefinita: quella delle impostazioni,
@@ -728,7 +814,7 @@ fermato, PC sospeso, strumento lento, collegamento perso) salta i periodi senza
 lettura invece di riempirli.
 Le opzioni valgono al posto del file dei parametri senza salvarlo. SIGINT, SIGTERM
 e SIGHUP (terminale chiuso) chiudono la registrazione con il suo piè di pagina.
-Le righe che l'uscita standard non accetta subito (un lettore fermo) non vengono
+Le righe che l&apos;uscita standard non accetta subito (un lettore fermo) non vengono
 stampate, ma sono tutte nella registrazione.
 
 Uscita: 0 fatto, 1 uso errato, 2 cartella del programma, offset o configurazione
@@ -738,15 +824,15 @@ errore di comunicazione, 5 registrazione non riuscita.
         <translation>
 Reads the Termodisco instrument and records every cycle to a new CSV file in
 DIR/dati/logfiles; prints every row of the recording on standard output, and the
-recording's path and every error message on standard error.
+recording&apos;s path and every error message on standard error.
 
-  --dir DIR          program folder, created when missing (default: the executable's
+  --dir DIR          program folder, created when missing (default: the executable&apos;s
                      folder, or ~/.local/share/Calorvue for an installed program);
                      settings from DIR/calorvue.par, offsets from DIR/dati/offset.tcr
   --port N|PATH      COM port 1 to 16 (DIR/ports/COMn if present, else /dev/ttyS&lt;n-1&gt;),
                      or the path of a serial device
   --period INDEX     sampling period index 1 to 9 (0.5 s ... 10 min)
-  --config NAME      configuration name (a file in DIR/dati/configs, or "(nessuna)")
+  --config NAME      configuration name (a file in DIR/dati/configs, or &quot;(nessuna)&quot;)
   --cycles N         stops after N recorded cycles
   --seconds S        stops after S seconds
   --reconnect SECONDS  when the link to the instrument is lost, the recording stays
@@ -756,14 +842,14 @@ recording's path and every error message on standard error.
   --alarm RULE       an alarm rule KIND:CH:LIMIT[:HYST[:DELAY]] (KIND high, low,
                      deviation, ramp or range; CH 1 to 16 or *), repeatable; without it,
                      the rules of DIR/allarmi.par. Alarms and their clearing go to
-                     standard error as they happen and to the recording's events file
+                     standard error as they happen and to the recording&apos;s events file
                      (SY_..._eventi.csv beside it)
   --db URL           the archive the finished recording goes into (sqlite:PATH or
                      postgresql://USER@HOST:PORT/DB; default: the archive in the
                      settings, else DIR/dati/archivio.sqlite), judged against the
                      recipe in DIR/ricetta.par
   --lang it|en       language of the messages (default: the one in the settings,
-                     else the system's)
+                     else the system&apos;s)
   --help             shows this text; --version: shows the version
 
 With periods of 1 s and longer the recording starts at the second reading (the first
@@ -795,6 +881,13 @@ error, 5 recording failed.
     </message>
 </context>
 <context>
+    <name>RecordingFileDialog</name>
+    <message>
+        <source>Registrazioni (*.csv *.txt);;Tutti i file (*)</source>
+        <translation>Recordings (*.csv *.txt);;All files (*)</translation>
+    </message>
+</context>
+<context>
     <name>RecordingLine</name>
     <message>
         <source>1 riga</source>
@@ -820,7 +913,7 @@ error, 5 recording failed.
         <translation>Row %1: %2.</translation>
     </message>
     <message>
-        <source> Un'altra riga danneggiata.</source>
+        <source> Un&apos;altra riga danneggiata.</source>
         <translation> One more damaged row.</translation>
     </message>
     <message>
@@ -914,6 +1007,13 @@ error, 5 recording failed.
     </message>
 </context>
 <context>
+    <name>ReplayReport</name>
+    <message>
+        <source>: è un file da leggere, non viene sovrascritto</source>
+        <translation>: is a file being read, it is not overwritten</translation>
+    </message>
+</context>
+<context>
     <name>ReplaySession</name>
     <message>
         <source>Nessuna registrazione aperta</source>
@@ -939,7 +1039,7 @@ Stampa le cifre di uniformità della registrazione come oggetto JSON; con --pdf,
 --chart-png e --map-png scrive anche il rapporto PDF e le immagini del grafico e della mappa.
 --alarm (ripetibile) valuta le regole di allarme sulla registrazione; gli eventi del file
 _eventi.csv accanto alla registrazione sono sempre riportati.
---wafer, --station, --lot e --comment (i dettagli della prova) vanno nell'intestazione del PDF.
+--wafer, --station, --lot e --comment (i dettagli della prova) vanno nell&apos;intestazione del PDF.
 --calibrate T calcola i nuovi offset da una stasi alla temperatura nota T (gli offset in
 vigore da --offsets o da dati/offset.tcr); --write-offsets li scrive nel formato di offset.tcr.
 Uscita: 0 rapporto fatto (conforme o senza criteri), 3 non conforme,
@@ -953,13 +1053,13 @@ Uscita: 0 rapporto fatto (conforme o senza criteri), 3 non conforme,
                        [--alarm KIND:CHANNEL:LIMIT[:HYST[:DELAY]]]... [--lang it|en]
                        [--wafer W] [--station S] [--lot L] [--comment C]
                        RECORDING.csv
-Prints the recording's uniformity figures as a JSON object; with --pdf, --chart-png
+Prints the recording&apos;s uniformity figures as a JSON object; with --pdf, --chart-png
 and --map-png it also writes the PDF report and the pictures of the chart and the map.
 --alarm (repeatable) evaluates alarm rules over the recording; the events of the
 _eventi.csv file beside the recording are always reported.
---wafer, --station, --lot and --comment (the run's details) go into the PDF's header.
+--wafer, --station, --lot and --comment (the run&apos;s details) go into the PDF&apos;s header.
 --calibrate T computes new offsets from a soak at the known temperature T (the offsets
-in force from --offsets or dati/offset.tcr); --write-offsets writes them in offset.tcr's format.
+in force from --offsets or dati/offset.tcr); --write-offsets writes them in offset.tcr&apos;s format.
 Exit: 0 report done (pass or no criteria), 3 fail,
       1 wrong usage or output file not written, 2 recording unreadable.
 </translation>
@@ -1026,6 +1126,24 @@ Exit: 0 report done (pass or no criteria), 3 fail,
     <message>
         <source>Non è un numero</source>
         <translation>Not a number</translation>
+    </message>
+</context>
+<context>
+    <name>SessionEvents</name>
+    <message>
+        <source>Eventi non scritti in %1: %2. La registrazione continua.</source>
+        <translation>Events not written to %1: %2. Recording continues.</translation>
+    </message>
+</context>
+<context>
+    <name>SessionStarter</name>
+    <message>
+        <source>Registrazione in corso</source>
+        <translation>Recording in progress</translation>
+    </message>
+    <message>
+        <source>Impossibile impedire la sospensione del PC durante la registrazione: </source>
+        <translation>Cannot keep the PC from sleeping during the recording: </translation>
     </message>
 </context>
 <context>
@@ -1135,6 +1253,25 @@ Exit: 0 report done (pass or no criteria), 3 fail,
     </message>
 </context>
 <context>
+    <name>SleepInhibitor</name>
+    <message>
+        <source>nessuna risposta dal gestore degli accessi</source>
+        <translation>no answer from the login manager</translation>
+    </message>
+    <message>
+        <source>il gestore degli accessi non ha dato un descrittore valido</source>
+        <translation>the login manager gave no valid descriptor</translation>
+    </message>
+    <message>
+        <source>SetThreadExecutionState non riuscita</source>
+        <translation>SetThreadExecutionState failed</translation>
+    </message>
+    <message>
+        <source>non disponibile su questo sistema</source>
+        <translation>not available on this system</translation>
+    </message>
+</context>
+<context>
     <name>StatusBanner</name>
     <message>
         <source>Stato della ricetta</source>
@@ -1187,7 +1324,7 @@ Exit: 0 report done (pass or no criteria), 3 fail,
 <context>
     <name>TrendChart</name>
     <message>
-        <source>Grafico dell'andamento</source>
+        <source>Grafico dell&apos;andamento</source>
         <translation>Trend chart</translation>
     </message>
     <message>
@@ -1365,7 +1502,7 @@ Exit: 0 report done (pass or no criteria), 3 fail,
         <translation>EXPORT PNG</translation>
     </message>
     <message>
-        <source>Salva il grafico come appare in un'immagine PNG</source>
+        <source>Salva il grafico come appare in un&apos;immagine PNG</source>
         <translation>Saves the chart as shown to a PNG image</translation>
     </message>
     <message>
@@ -1488,6 +1625,322 @@ Exit: 0 report done (pass or no criteria), 3 fail,
     </message>
 </context>
 <context>
+    <name>calorvue::AlarmRulesDialog</name>
+    <message>
+        <source>ALLARMI</source>
+        <translation>ALARMS</translation>
+    </message>
+    <message>
+        <source>Regola: TIPO:CANALE:LIMITE[:ISTERESI[:RITARDO s]]
+TIPO high, low, deviation, ramp (°C/min) o range (solo *); CANALE 1..16 o * (ogni canale).</source>
+        <translation>Rule: TYPE:CHANNEL:LIMIT[:HYSTERESIS[:DELAY s]]
+TYPE high, low, deviation, ramp (°C/min) or range (* only); CHANNEL 1..16 or * (every channel).</translation>
+    </message>
+    <message>
+        <source>Regole di allarme</source>
+        <translation>Alarm rules</translation>
+    </message>
+    <message>
+        <source>Regola</source>
+        <translation>Rule</translation>
+    </message>
+    <message>
+        <source>AGGIUNGI</source>
+        <translation>ADD</translation>
+    </message>
+    <message>
+        <source>MODIFICA</source>
+        <translation>EDIT</translation>
+    </message>
+    <message>
+        <source>RIMUOVI</source>
+        <translation>REMOVE</translation>
+    </message>
+    <message>
+        <source>CHIUDI</source>
+        <translation>CLOSE</translation>
+    </message>
+    <message>
+        <source>Regole di allarme non salvate in %1: %2</source>
+        <translation>Alarm rules not saved to %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>calorvue::AlarmStrip</name>
+    <message>
+        <source>ALLARMI</source>
+        <translation>ALARMS</translation>
+    </message>
+    <message>
+        <source>TACITA</source>
+        <translation>ACK</translation>
+    </message>
+    <message>
+        <source>Tacita gli allarmi (Ctrl+T)</source>
+        <translation>Acknowledge the alarms (Ctrl+T)</translation>
+    </message>
+    <message>
+        <source>Tacita gli allarmi attivi; scorciatoia Ctrl+T</source>
+        <translation>Acknowledges the active alarms; shortcut Ctrl+T</translation>
+    </message>
+    <message>
+        <source>Fetta</source>
+        <translation>Wafer</translation>
+    </message>
+    <message>
+        <source> (tacitato)</source>
+        <translation> (acknowledged)</translation>
+    </message>
+    <message>
+        <source>   e altri %1</source>
+        <translation>   and %1 more</translation>
+    </message>
+</context>
+<context>
+    <name>calorvue::CalibrationPage</name>
+    <message>
+        <source> - CALIBRAZIONE</source>
+        <translation> - CALIBRATION</translation>
+    </message>
+    <message>
+        <source>CALIBRAZIONE</source>
+        <translation>CALIBRATION</translation>
+    </message>
+    <message>
+        <source>Stasi registrata: </source>
+        <translation>Recorded soak: </translation>
+    </message>
+    <message>
+        <source>Temperatura di riferimento (°C):</source>
+        <translation>Reference temperature (°C):</translation>
+    </message>
+    <message>
+        <source>Temperatura di riferimento in gradi</source>
+        <translation>Reference temperature in degrees</translation>
+    </message>
+    <message>
+        <source>Parte stabile (ricetta)</source>
+        <translation>Stable part (recipe)</translation>
+    </message>
+    <message>
+        <source>Cursori di ANDAMENTO</source>
+        <translation>TREND cursors</translation>
+    </message>
+    <message>
+        <source>Tutta la registrazione</source>
+        <translation>Whole recording</translation>
+    </message>
+    <message>
+        <source>La ricetta di UNIFORMITÀ</source>
+        <translation>The UNIFORMITY recipe</translation>
+    </message>
+    <message>
+        <source>Riferimento ±1 °C</source>
+        <translation>Reference ±1 °C</translation>
+    </message>
+    <message>
+        <source>Mettere i cursori A e B su ANDAMENTO</source>
+        <translation>Set cursors A and B on TREND</translation>
+    </message>
+    <message>
+        <source>ALTRO FILE...</source>
+        <translation>OTHER FILE...</translation>
+    </message>
+    <message>
+        <source>Sceglie il file degli offset in vigore durante la stasi</source>
+        <translation>Chooses the offset file in force during the soak</translation>
+    </message>
+    <message>
+        <source>Offset in vigore durante la stasi</source>
+        <translation>Offsets in force during the soak</translation>
+    </message>
+    <message>
+        <source>Offset in vigore</source>
+        <translation>Offset in force</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Mean</translation>
+    </message>
+    <message>
+        <source>Escursione</source>
+        <translation>Span</translation>
+    </message>
+    <message>
+        <source>Correzione</source>
+        <translation>Correction</translation>
+    </message>
+    <message>
+        <source>Nuovo offset</source>
+        <translation>New offset</translation>
+    </message>
+    <message>
+        <source>Offset per canale</source>
+        <translation>Offsets per channel</translation>
+    </message>
+    <message>
+        <source>APPLICA</source>
+        <translation>APPLY</translation>
+    </message>
+    <message>
+        <source>Scrive i nuovi offset in dati/offset.tcr, tenendo il file precedente</source>
+        <translation>Writes the new offsets to dati/offset.tcr, keeping the previous file</translation>
+    </message>
+    <message>
+        <source>CHIUDI</source>
+        <translation>CLOSE</translation>
+    </message>
+    <message>
+        <source>Calibrazione non tenuta nell&apos;archivio (gli offset sono scritti): </source>
+        <translation>Calibration not kept in the archive (the offsets are written): </translation>
+    </message>
+    <message>
+        <source>Finestra: </source>
+        <translation>Window: </translation>
+    </message>
+    <message>
+        <source>Offset in vigore durante la stasi: quelli che l&apos;archivio ha tenuto con la prova</source>
+        <translation>Offsets in force during the soak: those the archive kept with the run</translation>
+    </message>
+    <message>
+        <source>Offset in vigore durante la stasi: </source>
+        <translation>Offsets in force during the soak: </translation>
+    </message>
+    <message>
+        <source>: scegliere il file con ALTRO FILE...</source>
+        <translation>: choose the file with OTHER FILE...</translation>
+    </message>
+    <message>
+        <source>Offset in vigore non noti</source>
+        <translation>Offsets in force not known</translation>
+    </message>
+    <message>
+        <source>Scrivere la temperatura di riferimento (da -270 a 1372 °C)</source>
+        <translation>Enter the reference temperature (-270 to 1372 °C)</translation>
+    </message>
+    <message>
+        <source>e altri %1 (vedere la tabella)</source>
+        <translation>and %1 more (see the table)</translation>
+    </message>
+    <message>
+        <source>Controlli superati: stasi stabile (ogni canale entro 1 °C nella finestra), nuovi offset entro -99,9..99,9.</source>
+        <translation>Checks passed: stable soak (every channel within 1 °C in the window), new offsets within -99.9..99.9.</translation>
+    </message>
+    <message>
+        <source>Non si può applicare:
+• </source>
+        <translation>Cannot apply:
+• </translation>
+    </message>
+    <message>
+        <source> (invariato)</source>
+        <translation> (unchanged)</translation>
+    </message>
+    <message>
+        <source>Scrivere i nuovi offset in %1? Il file attuale resta accanto, con la data e l&apos;ora nel nome. La prossima LEGGI TC userà i nuovi offset.</source>
+        <translation>Write the new offsets to %1? The current file is kept beside it, with the date and time in its name. The next READ TC will use the new offsets.</translation>
+    </message>
+    <message>
+        <source>Offset non scritti: </source>
+        <translation>Offsets not written: </translation>
+    </message>
+    <message>
+        <source>Nuovi offset scritti in %1.</source>
+        <translation>New offsets written to %1.</translation>
+    </message>
+    <message>
+        <source> Il file precedente è %1.</source>
+        <translation> The previous file is %1.</translation>
+    </message>
+</context>
+<context>
+    <name>calorvue::CfgEditor</name>
+    <message>
+        <source>Il file è danneggiato; qui c&apos;è quel che si è potuto leggere. </source>
+        <translation>The file is damaged; this is what could be read. </translation>
+    </message>
+    <message>
+        <source>Scegliere un canale (TC) e fare clic sulla sua posizione sulla fetta. Un canale OFF (senza posizione) non viene letto.</source>
+        <translation>Choose a channel (TC) and click its position on the wafer. A channel set OFF (no position) is not read.</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Nome della configurazione</source>
+        <translation>Configuration name</translation>
+    </message>
+    <message>
+        <source> copia</source>
+        <translation> copy</translation>
+    </message>
+    <message>
+        <source>Tipo TC:</source>
+        <translation>TC type:</translation>
+    </message>
+    <message>
+        <source>Tipo di termocoppia</source>
+        <translation>Thermocouple type</translation>
+    </message>
+    <message>
+        <source>Numero TC:</source>
+        <translation>TC count:</translation>
+    </message>
+    <message>
+        <source>Numero di termocoppie in uso</source>
+        <translation>Number of thermocouples in use</translation>
+    </message>
+    <message>
+        <source>Posizione di TC%1</source>
+        <translation>Position of TC%1</translation>
+    </message>
+    <message>
+        <source>OFF (togli dalla mappa)</source>
+        <translation>OFF (remove from map)</translation>
+    </message>
+    <message>
+        <source>Mappa termica di prova: ogni canale in uso vale il suo numero, per vedere dove cade sulla fetta.</source>
+        <translation>Test heat map: each channel in use reads its own number, to show where it lies on the wafer.</translation>
+    </message>
+    <message>
+        <source>SALVA</source>
+        <translation>SAVE</translation>
+    </message>
+    <message>
+        <source>ANNULLA</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <source>Nessun canale in uso ha una posizione sulla fetta</source>
+        <translation>No channel in use has a position on the wafer</translation>
+    </message>
+    <message>
+        <source>La posizione %1 è già di TC%2</source>
+        <translation>Position %1 already belongs to TC%2</translation>
+    </message>
+    <message>
+        <source>oltre il numero di TC: non letto</source>
+        <translation>beyond the TC count: not read</translation>
+    </message>
+    <message>
+        <source>in uso</source>
+        <translation>in use</translation>
+    </message>
+    <message>
+        <source>OFF: senza posizione, non letto</source>
+        <translation>OFF: no position, not read</translation>
+    </message>
+    <message>
+        <source>Il file della configurazione %1 è danneggiato. Sostituirlo con la configurazione mostrata?</source>
+        <translation>The file of configuration %1 is damaged. Replace it with the configuration shown?</translation>
+    </message>
+    <message>
+        <source>Configurazione non salvata: </source>
+        <translation>Configuration not saved: </translation>
+    </message>
+</context>
+<context>
     <name>calorvue::LanguageSettingBox</name>
     <message>
         <source>Lingua:</source>
@@ -1503,11 +1956,200 @@ Exit: 0 report done (pass or no criteria), 3 fail,
     </message>
     <message>
         <source>Automatico segue la lingua del sistema; si applica al prossimo avvio del programma</source>
-        <translation>Automatic follows the system's language; applies at the next start of the program</translation>
+        <translation>Automatic follows the system&apos;s language; applies at the next start of the program</translation>
     </message>
     <message>
         <source>si applica al prossimo avvio</source>
         <translation>applies at the next start</translation>
+    </message>
+</context>
+<context>
+    <name>calorvue::MainWindowAlarms</name>
+    <message>
+        <source>NOTA</source>
+        <translation>NOTE</translation>
+    </message>
+    <message>
+        <source>Scrive una nota nel file degli eventi della registrazione e la segna sull&apos;andamento</source>
+        <translation>Writes a note to the recording&apos;s events file and marks it on the trend</translation>
+    </message>
+    <message>
+        <source>ALLARMI</source>
+        <translation>ALARMS</translation>
+    </message>
+    <message>
+        <source>Regole di allarme: aggiunge, modifica, rimuove</source>
+        <translation>Alarm rules: add, edit, remove</translation>
+    </message>
+    <message>
+        <source>Regole di allarme salvate: %1</source>
+        <translation>Alarm rules saved: %1</translation>
+    </message>
+    <message>
+        <source>TACITATO %1 %2</source>
+        <translation>ACKNOWLEDGED %1 %2</translation>
+    </message>
+    <message>
+        <source>fetta</source>
+        <translation>wafer</translation>
+    </message>
+    <message>
+        <source>NOTA: </source>
+        <translation>NOTE: </translation>
+    </message>
+    <message>
+        <source>Nota segnata sull&apos;andamento (non registrata: riproduzione)</source>
+        <translation>Note marked on the trend (not recorded: replay)</translation>
+    </message>
+    <message>
+        <source>Nota scritta nel file degli eventi</source>
+        <translation>Note written to the events file</translation>
+    </message>
+    <message>
+        <source>Nota segnata sull&apos;andamento (nessuna registrazione in corso)</source>
+        <translation>Note marked on the trend (no recording in progress)</translation>
+    </message>
+    <message>
+        <source>ALLARME %1 %2</source>
+        <translation>ALARM %1 %2</translation>
+    </message>
+    <message>
+        <source>RIENTRO %1 %2</source>
+        <translation>CLEARED %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>calorvue::MainWindowCalibration</name>
+    <message>
+        <source>CALIBRAZIONE</source>
+        <translation>CALIBRATION</translation>
+    </message>
+    <message>
+        <source>Sceglie la registrazione di una stasi a temperatura nota e ne calcola i nuovi offset</source>
+        <translation>Chooses the recording of a soak at a known temperature and computes its new offsets</translation>
+    </message>
+    <message>
+        <source>CALIBRAZIONE: registrazione della stasi</source>
+        <translation>CALIBRATION: recording of the soak</translation>
+    </message>
+</context>
+<context>
+    <name>calorvue::MainWindowReplay</name>
+    <message>
+        <source>CONFRONTA</source>
+        <translation>COMPARE</translation>
+    </message>
+    <message>
+        <source>Apri registrazione</source>
+        <translation>Open recording</translation>
+    </message>
+    <message>
+        <source>Il file %1 non è una registrazione: %2.</source>
+        <translation>The file %1 is not a recording: %2.</translation>
+    </message>
+    <message>
+        <source>Andamento — </source>
+        <translation>Trend — </translation>
+    </message>
+    <message>
+        <source>Riproduzione di </source>
+        <translation>Replaying </translation>
+    </message>
+    <message>
+        <source>Confronta con una registrazione</source>
+        <translation>Compare with a recording</translation>
+    </message>
+    <message>
+        <source>Salva rapporto</source>
+        <translation>Save report</translation>
+    </message>
+    <message>
+        <source>Rapporto: </source>
+        <translation>Report: </translation>
+    </message>
+    <message>
+        <source>: è un file da leggere, non viene sovrascritto</source>
+        <translation>: is a file being read, it is not overwritten</translation>
+    </message>
+    <message>
+        <source>Il file %1 esiste già.
+Sostituirlo?</source>
+        <translation>The file %1 already exists.
+Replace it?</translation>
+    </message>
+    <message>
+        <source>I file %1 e %2 esistono già.
+Sostituirli?</source>
+        <translation>The files %1 and %2 already exist.
+Replace them?</translation>
+    </message>
+    <message>
+        <source>Creazione del rapporto...</source>
+        <translation>Creating the report...</translation>
+    </message>
+    <message>
+        <source>nessun criterio</source>
+        <translation>no criteria</translation>
+    </message>
+    <message>
+        <source>CONFORME</source>
+        <translation>PASS</translation>
+    </message>
+    <message>
+        <source>NON CONFORME</source>
+        <translation>FAIL</translation>
+    </message>
+    <message>
+        <source>Rapporto salvato: %1 · %2</source>
+        <translation>Report saved: %1 · %2</translation>
+    </message>
+</context>
+<context>
+    <name>calorvue::NoteBox</name>
+    <message>
+        <source>NOTA</source>
+        <translation>NOTE</translation>
+    </message>
+    <message>
+        <source>Invio salva la nota, Maiusc+Invio va a capo, Esc annulla.</source>
+        <translation>Enter saves the note, Shift+Enter starts a new line, Esc cancels.</translation>
+    </message>
+    <message>
+        <source>Testo della nota</source>
+        <translation>Note text</translation>
+    </message>
+</context>
+<context>
+    <name>calorvue::UpDownArrows</name>
+    <message>
+        <source>Aumenta</source>
+        <translation>Increase</translation>
+    </message>
+    <message>
+        <source>Diminuisci</source>
+        <translation>Decrease</translation>
+    </message>
+</context>
+<context>
+    <name>calorvue::WaferPlacePicker</name>
+    <message>
+        <source>Posizioni sulla fetta</source>
+        <translation>Positions on the wafer</translation>
+    </message>
+    <message>
+        <source>TC%1 posizione %2</source>
+        <translation>TC%1 position %2</translation>
+    </message>
+    <message>
+        <source>Fetta con 40 posizioni; clic su una posizione per metterci TC%1. </source>
+        <translation>Wafer with 40 positions; click a position to put TC%1 there. </translation>
+    </message>
+</context>
+<context>
+    <name>calorvue::frmAboutExp</name>
+    <message>
+        <source>Informazioni su </source>
+        <translation>About </translation>
     </message>
 </context>
 <context>
@@ -1587,6 +2229,22 @@ Exit: 0 report done (pass or no criteria), 3 fail,
     <message>
         <source>Calcola i nuovi offset dalla registrazione di una stasi a temperatura nota</source>
         <translation>Computes new offsets from the recording of a soak at a known temperature</translation>
+    </message>
+    <message>
+        <source> - Ver. </source>
+        <translation> - Ver. </translation>
+    </message>
+    <message>
+        <source>Impossibile salvare </source>
+        <translation>Cannot save </translation>
+    </message>
+    <message>
+        <source>Dimensione della finestra non salvata: </source>
+        <translation>Window size not saved: </translation>
+    </message>
+    <message>
+        <source>Sei sicuro di voler uscire?</source>
+        <translation>Are you sure you want to exit?</translation>
     </message>
 </context>
 </TS>

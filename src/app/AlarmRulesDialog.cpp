@@ -15,23 +15,23 @@ AlarmRulesDialog::AlarmRulesDialog(const ProgramFolder &folder, std::vector<anal
     : QDialog(parent), m_folder(folder), m_rules(std::move(rules)), m_refuse(std::move(refuse))
 {
     setObjectName(QStringLiteral("frmAllarmi"));
-    setWindowTitle(QStringLiteral("ALLARMI"));
+    setWindowTitle(tr("ALLARMI"));
     auto *grid = new QGridLayout(this);
-    auto *help = new QLabel(QStringLiteral("Regola: TIPO:CANALE:LIMITE[:ISTERESI[:RITARDO s]]\n"
-                                           "TIPO high, low, deviation, ramp (\u00B0C/min) o range (solo *); "
-                                           "CANALE 1..16 o * (ogni canale)."),
+    auto *help = new QLabel(tr("Regola: TIPO:CANALE:LIMITE[:ISTERESI[:RITARDO s]]\n"
+                               "TIPO high, low, deviation, ramp (°C/min) o range (solo *); "
+                               "CANALE 1..16 o * (ogni canale)."),
                             this);
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("lstRegole"));
-    m_list->setAccessibleName(QStringLiteral("Regole di allarme"));
+    m_list->setAccessibleName(tr("Regole di allarme"));
     m_box = new QLineEdit(this);
     m_box->setObjectName(QStringLiteral("txtRegola"));
-    m_box->setAccessibleName(QStringLiteral("Regola"));
+    m_box->setAccessibleName(tr("Regola"));
     m_box->setPlaceholderText(QStringLiteral("high:*:250"));
-    m_add = new QPushButton(QStringLiteral("AGGIUNGI"), this);
-    m_change = new QPushButton(QStringLiteral("MODIFICA"), this);
-    m_remove = new QPushButton(QStringLiteral("RIMUOVI"), this);
-    auto *close = new QPushButton(QStringLiteral("CHIUDI"), this);
+    m_add = new QPushButton(tr("AGGIUNGI"), this);
+    m_change = new QPushButton(tr("MODIFICA"), this);
+    m_remove = new QPushButton(tr("RIMUOVI"), this);
+    auto *close = new QPushButton(tr("CHIUDI"), this);
     for (QPushButton *b : {m_add, m_change, m_remove, close})
         b->setAutoDefault(false);
     grid->addWidget(help, 0, 0, 1, 4);
@@ -93,7 +93,7 @@ void AlarmRulesDialog::commit(std::vector<analysis::AlarmRule> rules)
 {
     QString error;
     if (!analysis::saveAlarmRules(m_folder, rules, &error)) {
-        m_refuse(QStringLiteral("Regole di allarme non salvate in %1: %2")
+        m_refuse(tr("Regole di allarme non salvate in %1: %2")
                      .arg(QLatin1String(analysis::kAlarmRulesFileName), error));
         return;
     }

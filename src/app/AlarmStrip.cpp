@@ -1,7 +1,10 @@
 #include "app/AlarmStrip.h"
 
+#include "core/Language.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -19,7 +22,7 @@ AlarmStrip::AlarmStrip(QWidget *parent) : QWidget(parent)
     setAutoFillBackground(true);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 2, 4, 2);
-    auto *caption = new QLabel(QStringLiteral("ALLARMI"), this);
+    auto *caption = new QLabel(tr("ALLARMI"), this);
     QFont bold = font();
     bold.setBold(true);
     caption->setFont(bold);
@@ -27,11 +30,11 @@ AlarmStrip::AlarmStrip(QWidget *parent) : QWidget(parent)
     m_text->setObjectName(QStringLiteral("lblAllarmi"));
     m_text->setFont(bold);
     m_text->setTextFormat(Qt::PlainText);
-    m_tacita = new QPushButton(QStringLiteral("TACITA"), this);
+    m_tacita = new QPushButton(tr("TACITA"), this);
     m_tacita->setObjectName(QStringLiteral("cmdTacita"));
     m_tacita->setFont(bold);
-    m_tacita->setToolTip(QStringLiteral("Tacita gli allarmi (Ctrl+T)"));
-    m_tacita->setAccessibleDescription(QStringLiteral("Tacita gli allarmi attivi; scorciatoia Ctrl+T"));
+    m_tacita->setToolTip(tr("Tacita gli allarmi (Ctrl+T)"));
+    m_tacita->setAccessibleDescription(tr("Tacita gli allarmi attivi; scorciatoia Ctrl+T"));
     layout->addWidget(caption);
     layout->addWidget(m_text, 1);
     layout->addWidget(m_tacita);
@@ -49,15 +52,16 @@ AlarmStrip::AlarmStrip(QWidget *parent) : QWidget(parent)
 QString AlarmStrip::alarmText(const analysis::ActiveAlarm &a, const std::vector<analysis::AlarmRule> &rules)
 {
     const analysis::AlarmRule &r = rules[std::size_t(a.rule)];
-    const QString who =
-        a.tc ? QStringLiteral("TC%1").arg(*a.tc, 2, 10, QLatin1Char('0')) : QStringLiteral("Fetta");
+    const QString who = a.tc ? QStringLiteral("TC%1").arg(*a.tc, 2, 10, QLatin1Char('0')) : tr("Fetta");
     QString words = analysis::alarmRuleWords(r);
     // The channel is said once, in front.
     words.replace(QStringLiteral(" TC%1").arg(r.channel, 2, 10, QLatin1Char('0')), QString());
-    const QString value = QString::number(a.value, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
+    QLocale readers = readersLocale();
+    readers.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QString value = readers.toString(a.value, 'f', 1);
     return QStringLiteral("%1: %2 \u2014 %3%4")
         .arg(who, words, value,
-             a.state == analysis::AlarmState::Acknowledged ? QStringLiteral(" (tacitato)") : QString());
+             a.state == analysis::AlarmState::Acknowledged ? tr(" (tacitato)") : QString());
 }
 
 void AlarmStrip::showAlarms(const std::vector<analysis::ActiveAlarm> &alarms,
@@ -76,11 +80,11 @@ void AlarmStrip::showAlarms(const std::vector<analysis::ActiveAlarm> &alarms,
     }
     // The first alarms in the strip, all of them in its tooltip and accessible text.
     const QString shown = texts.size() > 2 ? texts.mid(0, 2).join(QStringLiteral("   ")) +
-                                                 QStringLiteral("   e altri %1").arg(texts.size() - 2)
+                                                 tr("   e altri %1").arg(texts.size() - 2)
                                            : texts.join(QStringLiteral("   "));
     m_text->setText(shown);
     m_text->setToolTip(texts.join(QLatin1Char('\n')));
-    setAccessibleName(QStringLiteral("ALLARMI"));
+    setAccessibleName(tr("ALLARMI"));
     setAccessibleDescription(texts.join(QStringLiteral("; ")));
     m_text->setAccessibleName(texts.join(QStringLiteral("; ")));
     QPalette pal = palette();

@@ -5,12 +5,14 @@
 #include "archive/ArchiveLocation.h"
 #include "archive/RunOffsets.h"
 #include "core/AppVersion.h"
+#include "core/Language.h"
 #include "files/OffsetFileWriter.h"
 #include "files/OffsetsInForce.h"
 #include "report/ReportData.h"
 #include "ui/WindowHelpers.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
@@ -19,6 +21,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -33,16 +36,20 @@ const QString kTahoma = QStringLiteral("Tahoma");
 // The band round the reference that makes the stable part without a recipe.
 constexpr double kStableBand = 1.0;
 
-QString comma(double v, int decimals)
+// A figure as people read it in the program's language (decimal comma in
+// Italian), without thousands separators: the offsets file keeps its own format.
+QString figure(double v, int decimals)
 {
-    return QString::number(v, 'f', decimals).replace(QLatin1Char('.'), QLatin1Char(','));
+    QLocale readers = readersLocale();
+    readers.setNumberOptions(QLocale::OmitGroupSeparator);
+    return readers.toString(v, 'f', decimals);
 }
 
 QString optText(const analysis::OptDouble &v, int decimals, bool sign = false)
 {
     if (!v)
         return QStringLiteral("\u2014");
-    return (sign && *v > 0 ? QStringLiteral("+") : QString()) + comma(*v, decimals);
+    return (sign && *v > 0 ? QStringLiteral("+") : QString()) + figure(*v, decimals);
 }
 
 // The reference temperature as typed ("150", "150,5"): a number within the
@@ -64,42 +71,40 @@ CalibrationPage::CalibrationPage(const ProgramFolder &folder, const QString &rec
     : QDialog(parent), m_folder(folder), m_recording(recording), m_choices(choices)
 {
     setObjectName(QStringLiteral("frmCalibrazione"));
-    setWindowTitle(AppTitle() + QStringLiteral(" - CALIBRAZIONE"));
+    setWindowTitle(AppTitle() + tr(" - CALIBRAZIONE"));
     setFixedSize(780, 560);
-    addPageHeader(this, QStringLiteral("fra3DCalibrazione"), QStringLiteral("CALIBRAZIONE"), 11700, 0xE7BCA0);
+    addPageHeader(this, QStringLiteral("fra3DCalibrazione"), tr("CALIBRAZIONE"), 11700, 0xE7BCA0);
 
     m_file = new QLabel(this);
     m_file->setGeometry(8, 44, 764, 20);
     m_file->setFont(uiFont(kTahoma, 9.75, true));
     m_file->setTextFormat(Qt::PlainText);
-    m_file->setText(QStringLiteral("Stasi registrata: ") + QFileInfo(recording).fileName());
+    m_file->setText(tr("Stasi registrata: ") + QFileInfo(recording).fileName());
 
-    auto *refLabel = new QLabel(QStringLiteral("Temperatura di riferimento (\u00B0C):"), this);
+    auto *refLabel = new QLabel(tr("Temperatura di riferimento (°C):"), this);
     refLabel->setGeometry(8, 70, 230, 24);
     refLabel->setFont(uiFont(kTahoma, 9.75, true));
     m_reference = new QLineEdit(this);
     m_reference->setObjectName(QStringLiteral("txtRiferimento"));
     m_reference->setGeometry(240, 70, 90, 24);
-    m_reference->setAccessibleName(QStringLiteral("Temperatura di riferimento in gradi"));
+    m_reference->setAccessibleName(tr("Temperatura di riferimento in gradi"));
     refLabel->setBuddy(m_reference);
 
     auto *group = new QButtonGroup(this);
-    m_stable = new QRadioButton(QStringLiteral("Parte stabile (ricetta)"), this);
+    m_stable = new QRadioButton(tr("Parte stabile (ricetta)"), this);
     m_stable->setGeometry(8, 100, 190, 22);
-    m_cursors = new QRadioButton(QStringLiteral("Cursori di ANDAMENTO"), this);
+    m_cursors = new QRadioButton(tr("Cursori di ANDAMENTO"), this);
     m_cursors->setGeometry(200, 100, 180, 22);
-    m_whole = new QRadioButton(QStringLiteral("Tutta la registrazione"), this);
+    m_whole = new QRadioButton(tr("Tutta la registrazione"), this);
     m_whole->setGeometry(384, 100, 180, 22);
     for (QRadioButton *b : {m_stable, m_cursors, m_whole})
         group->addButton(b);
     // Without a recipe in UNIFORMITÀ the stable part is where every channel
     // stays within 1 °C of the reference, by the same rule.
-    m_stable->setToolTip(choices.recipe ? QStringLiteral("La ricetta di UNIFORMIT\u00C0")
-                                        : QStringLiteral("Riferimento \u00B11 \u00B0C"));
+    m_stable->setToolTip(choices.recipe ? tr("La ricetta di UNIFORMITÀ") : tr("Riferimento ±1 °C"));
     m_stable->setAccessibleDescription(m_stable->toolTip());
     m_cursors->setEnabled(choices.cursorFrom && choices.cursorTo);
-    m_cursors->setToolTip(m_cursors->isEnabled() ? QString()
-                                                 : QStringLiteral("Mettere i cursori A e B su ANDAMENTO"));
+    m_cursors->setToolTip(m_cursors->isEnabled() ? QString() : tr("Mettere i cursori A e B su ANDAMENTO"));
     (m_cursors->isEnabled() ? m_cursors : m_stable)->setChecked(true);
 
     m_window = new QLabel(this);
@@ -109,15 +114,14 @@ CalibrationPage::CalibrationPage(const ProgramFolder &folder, const QString &rec
     m_offsetsNote->setGeometry(8, 146, 640, 34);
     m_offsetsNote->setWordWrap(true);
     m_offsetsNote->setTextFormat(Qt::PlainText);
-    auto *other = new QPushButton(QStringLiteral("ALTRO FILE..."), this);
+    auto *other = new QPushButton(tr("ALTRO FILE..."), this);
     other->setObjectName(QStringLiteral("cmdAltroFileOffset"));
     other->setGeometry(652, 150, 120, 26);
     other->setAutoDefault(false);
-    other->setAccessibleDescription(
-        QStringLiteral("Sceglie il file degli offset in vigore durante la stasi"));
+    other->setAccessibleDescription(tr("Sceglie il file degli offset in vigore durante la stasi"));
     connect(other, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getOpenFileName(
-            this, QStringLiteral("Offset in vigore durante la stasi"), m_folder.dati());
+        const QString path =
+            QFileDialog::getOpenFileName(this, tr("Offset in vigore durante la stasi"), m_folder.dati());
         if (!path.isEmpty())
             useOffsetFile(path);
     });
@@ -125,9 +129,8 @@ CalibrationPage::CalibrationPage(const ProgramFolder &folder, const QString &rec
     m_table = new QTableWidget(kChannelCount, 6, this);
     m_table->setObjectName(QStringLiteral("grdCalibrazione"));
     m_table->setGeometry(8, 184, 520, 316);
-    m_table->setHorizontalHeaderLabels({QStringLiteral("TC"), QStringLiteral("Offset in vigore"),
-                                        QStringLiteral("Media"), QStringLiteral("Escursione"),
-                                        QStringLiteral("Correzione"), QStringLiteral("Nuovo offset")});
+    m_table->setHorizontalHeaderLabels({QStringLiteral("TC"), tr("Offset in vigore"), tr("Media"),
+                                        tr("Escursione"), tr("Correzione"), tr("Nuovo offset")});
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -135,7 +138,7 @@ CalibrationPage::CalibrationPage(const ProgramFolder &folder, const QString &rec
     // "0,50 (invariato)" whole, not cut short.
     m_table->horizontalHeader()->setSectionResizeMode(5, QHeaderView::ResizeToContents);
     m_table->verticalHeader()->setDefaultSectionSize(18);
-    m_table->setAccessibleName(QStringLiteral("Offset per canale"));
+    m_table->setAccessibleName(tr("Offset per canale"));
 
     m_checks = new QLabel(this);
     m_checks->setObjectName(QStringLiteral("lblControlli"));
@@ -145,13 +148,11 @@ CalibrationPage::CalibrationPage(const ProgramFolder &folder, const QString &rec
     m_checks->setTextFormat(Qt::PlainText);
     m_checks->setFont(uiFont(kTahoma, 9.75, true));
 
-    m_apply =
-        addFramedButton(this, QStringLiteral("cmdApplica"), QStringLiteral("APPLICA"), 7200, 7680, 0xE7BCA0);
-    m_apply->setAccessibleDescription(
-        QStringLiteral("Scrive i nuovi offset in dati/offset.tcr, tenendo il file "
-                       "precedente"));
+    m_apply = addFramedButton(this, QStringLiteral("cmdApplica"), tr("APPLICA"), 7200, 7680, 0xE7BCA0);
+    m_apply->setAccessibleDescription(tr("Scrive i nuovi offset in dati/offset.tcr, tenendo il file "
+                                         "precedente"));
     QPushButton *close =
-        addFramedButton(this, QStringLiteral("cmdChiudi"), QStringLiteral("CHIUDI"), 9420, 7680, 0xE7BCA0);
+        addFramedButton(this, QStringLiteral("cmdChiudi"), tr("CHIUDI"), 9420, 7680, 0xE7BCA0);
     connect(m_apply, &QPushButton::clicked, this, &CalibrationPage::apply);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -169,7 +170,8 @@ std::unique_ptr<archive::Archive> openArchive(const ProgramFolder &folder, bool 
     const QString url = archive::settingsArchiveUrl(folder);
     const std::optional<archive::ArchiveLocation> location = archive::parseArchiveUrl(url, why);
     if (!location) {
-        *why = QStringLiteral("archivio ") + archive::withoutPassword(url) + QStringLiteral(": ") + *why;
+        *why = QCoreApplication::translate("CalibrationPage", "archivio ") + archive::withoutPassword(url) +
+               QStringLiteral(": ") + *why;
         return nullptr;
     }
     // Looking a run up never makes an archive that is not there yet.
@@ -214,8 +216,7 @@ void CalibrationPage::keepInArchive(const ChannelTable<double> &written)
     const std::unique_ptr<archive::Archive> a = openArchive(m_folder, true, &why);
     if (a && archive::recordCalibration(*a, record, &why))
         return;
-    const QString note =
-        QStringLiteral("Calibrazione non tenuta nell'archivio (gli offset sono scritti): ") + why;
+    const QString note = tr("Calibrazione non tenuta nell'archivio (gli offset sono scritti): ") + why;
     m_checks->setText(m_checks->text() + QLatin1Char('\n') + note);
     emit archiveFailed(note);
 }
@@ -245,29 +246,28 @@ void CalibrationPage::recompute()
     if (!report::analyseRecordingFile(m_recording, options, report::KeepRows{}, &data, &why)) {
         problems << why;
     } else {
-        m_window->setText(QStringLiteral("Finestra: ") + analysis::windowSpanText(data.result.window));
+        m_window->setText(tr("Finestra: ") + analysis::windowSpanText(data.result.window));
         const QString offsetPath =
             m_offsetFile.isEmpty() ? m_folder.file(QStringLiteral("dati/offset.tcr")) : m_offsetFile;
         OffsetsRead read;
         if (usesArchivedOffsets()) {
             read.offsets = m_runOffsets;
-            m_offsetsNote->setText(QStringLiteral("Offset in vigore durante la stasi: quelli che l'archivio "
-                                                  "ha tenuto con la prova"));
+            m_offsetsNote->setText(tr("Offset in vigore durante la stasi: quelli che l'archivio "
+                                      "ha tenuto con la prova"));
         } else {
             read = m_offsetFile.isEmpty()
                        ? offsetsInForceAt(offsetPath, analysis::recordingStartTime(data.header))
                        : readOffsetFileAt(offsetPath);
-            m_offsetsNote->setText(read.offsets
-                                       ? QStringLiteral("Offset in vigore durante la stasi: ") + offsetPath
-                                       : read.why + QStringLiteral(": scegliere il file con ALTRO FILE..."));
+            m_offsetsNote->setText(read.offsets ? tr("Offset in vigore durante la stasi: ") + offsetPath
+                                                : read.why + tr(": scegliere il file con ALTRO FILE..."));
         }
         // Why the archive could not say which offsets the run had, when it could not.
         m_offsetsNote->setToolTip(usesArchivedOffsets() ? QString() : m_archiveNote);
         m_offsetsNote->setAccessibleDescription(m_offsetsNote->toolTip());
         if (!read.offsets)
-            problems << QStringLiteral("Offset in vigore non noti");
+            problems << tr("Offset in vigore non noti");
         if (!t)
-            problems << QStringLiteral("Scrivere la temperatura di riferimento (da -270 a 1372 \u00B0C)");
+            problems << tr("Scrivere la temperatura di riferimento (da -270 a 1372 °C)");
         if (read.offsets && t)
             m_calibration = analysis::calibrate(data.result, *t, *read.offsets);
     }
@@ -280,16 +280,15 @@ void CalibrationPage::recompute()
     if (problems.size() > kShown) {
         const qsizetype more = problems.size() - kShown;
         problems.resize(kShown);
-        problems << QStringLiteral("e altri %1 (vedere la tabella)").arg(more);
+        problems << tr("e altri %1 (vedere la tabella)").arg(more);
     }
     m_checks->setStyleSheet(problems.isEmpty() ? QStringLiteral("color: #006000;")
                                                : QStringLiteral("color: #A00000;"));
     m_checks->setText(problems.isEmpty()
-                          ? QStringLiteral("Controlli superati: stasi stabile (ogni canale entro "
-                                           "1 \u00B0C nella finestra), nuovi offset entro "
-                                           "-99,9..99,9.")
-                          : QStringLiteral("Non si pu\u00F2 applicare:\n\u2022 ") +
-                                problems.join(QStringLiteral("\n\u2022 ")));
+                          ? tr("Controlli superati: stasi stabile (ogni canale entro "
+                               "1 °C nella finestra), nuovi offset entro "
+                               "-99,9..99,9.")
+                          : tr("Non si può applicare:\n• ") + problems.join(QStringLiteral("\n\u2022 ")));
     m_apply->setEnabled(m_calibration && m_calibration->canWrite());
 }
 
@@ -300,10 +299,10 @@ void CalibrationPage::showTable()
         QStringList cells{QStringLiteral("TC%1").arg(c, 2, 10, QLatin1Char('0'))};
         if (m_calibration) {
             const analysis::Calibration &cal = *m_calibration;
-            cells << comma(cal.offsetsInForce[c], 2) << optText(cal.means[c], 3) << optText(cal.spans[c], 1)
+            cells << figure(cal.offsetsInForce[c], 2) << optText(cal.means[c], 3) << optText(cal.spans[c], 1)
                   << optText(cal.corrections[c], 3, true)
-                  << (cal.offsets[c] ? comma(*cal.offsets[c], 2)
-                                     : comma(cal.offsetsInForce[c], 2) + QStringLiteral(" (invariato)"));
+                  << (cal.offsets[c] ? figure(*cal.offsets[c], 2)
+                                     : figure(cal.offsetsInForce[c], 2) + tr(" (invariato)"));
         }
         while (cells.size() < 6)
             cells << QString();
@@ -329,23 +328,21 @@ bool CalibrationPage::apply()
     if (!m_calibration || !m_calibration->canWrite())
         return false;
     const QString path = m_folder.file(QStringLiteral("dati/offset.tcr"));
-    if (!confirm(QStringLiteral("Scrivere i nuovi offset in %1? Il file attuale resta accanto, con la data "
-                                "e l'ora nel nome. La prossima LEGGI TC user\u00E0 i nuovi offset.")
+    if (!confirm(tr("Scrivere i nuovi offset in %1? Il file attuale resta accanto, con la data "
+                    "e l'ora nel nome. La prossima LEGGI TC userà i nuovi offset.")
                      .arg(path)))
         return false;
     QString backup, why;
     const ChannelTable<double> written = m_calibration->offsetsToWrite();
     if (!saveOffsetFile(path, written, QDateTime::currentDateTime(), &backup, &why)) {
         m_checks->setStyleSheet(QStringLiteral("color: #A00000;"));
-        m_checks->setText(QStringLiteral("Offset non scritti: ") + why);
+        m_checks->setText(tr("Offset non scritti: ") + why);
         return false;
     }
     m_checks->setStyleSheet(QStringLiteral("color: #006000;"));
     m_checks->setText(
-        QStringLiteral("Nuovi offset scritti in %1.").arg(path) +
-        (backup.isEmpty()
-             ? QString()
-             : QStringLiteral(" Il file precedente \u00E8 %1.").arg(QFileInfo(backup).fileName())));
+        tr("Nuovi offset scritti in %1.").arg(path) +
+        (backup.isEmpty() ? QString() : tr(" Il file precedente è %1.").arg(QFileInfo(backup).fileName())));
     m_apply->setEnabled(false);
     keepInArchive(written);
     return true;

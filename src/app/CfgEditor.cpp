@@ -11,6 +11,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -28,13 +29,13 @@ QString modeCaption(CfgEditor::Mode mode)
 {
     switch (mode) {
     case CfgEditor::Mode::New:
-        return QStringLiteral("NUOVA CONFIGURAZIONE");
+        return QCoreApplication::translate("CfgEditor", "NUOVA CONFIGURAZIONE");
     case CfgEditor::Mode::Edit:
-        return QStringLiteral("MODIFICA CONFIGURAZIONE");
+        return QCoreApplication::translate("CfgEditor", "MODIFICA CONFIGURAZIONE");
     case CfgEditor::Mode::Duplicate:
         break;
     }
-    return QStringLiteral("DUPLICA CONFIGURAZIONE");
+    return QCoreApplication::translate("CfgEditor", "DUPLICA CONFIGURAZIONE");
 }
 
 QLabel *formLabel(const QString &text, QWidget *parent, const QRect &at)
@@ -64,26 +65,24 @@ CfgEditor::CfgEditor(const ProgramFolder &folder, Mode mode, const CfgInfo &star
     m_note->setFont(uiFont(kTahoma, 8.25));
     m_note->setTextFormat(Qt::PlainText);
     if (m_damaged) {
-        m_note->setText(
-            QStringLiteral("Il file \u00E8 danneggiato; qui c'\u00E8 quel che si \u00E8 potuto leggere. ") +
-            readProblems.join(QStringLiteral("; ")));
+        m_note->setText(tr("Il file è danneggiato; qui c'è quel che si è potuto leggere. ") +
+                        readProblems.join(QStringLiteral("; ")));
         m_note->setStyleSheet(QStringLiteral("color: #A00000;"));
     } else {
-        m_note->setText(
-            QStringLiteral("Scegliere un canale (TC) e fare clic sulla sua posizione sulla fetta. "
+        m_note->setText(tr("Scegliere un canale (TC) e fare clic sulla sua posizione sulla fetta. "
                            "Un canale OFF (senza posizione) non viene letto."));
     }
 
-    formLabel(QStringLiteral("Nome:"), this, QRect(8, 84, 90, 24));
+    formLabel(tr("Nome:"), this, QRect(8, 84, 90, 24));
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("txtNomeCfg"));
     m_name->setGeometry(100, 84, 190, 24);
     m_name->setFont(uiFont(kTahoma, 9.75));
-    m_name->setAccessibleName(QStringLiteral("Nome della configurazione"));
-    m_name->setText(mode == Mode::Duplicate ? start.Name + QStringLiteral(" copia") : start.Name);
+    m_name->setAccessibleName(tr("Nome della configurazione"));
+    m_name->setText(mode == Mode::Duplicate ? start.Name + tr(" copia") : start.Name);
     m_name->setReadOnly(mode == Mode::Edit);
 
-    formLabel(QStringLiteral("Tipo TC:"), this, QRect(8, 114, 90, 24));
+    formLabel(tr("Tipo TC:"), this, QRect(8, 114, 90, 24));
     m_type = new QComboBox(this);
     m_type->setObjectName(QStringLiteral("cboTipoTC"));
     m_type->setGeometry(100, 114, 110, 24);
@@ -91,15 +90,15 @@ CfgEditor::CfgEditor(const ProgramFolder &folder, Mode mode, const CfgInfo &star
     m_type->addItems({QStringLiteral("K"), QStringLiteral("J"), QStringLiteral("T"), QStringLiteral("N"),
                       QStringLiteral("E"), QStringLiteral("R"), QStringLiteral("S"), QStringLiteral("B")});
     m_type->setCurrentText(start.TcType);
-    m_type->setAccessibleName(QStringLiteral("Tipo di termocoppia"));
+    m_type->setAccessibleName(tr("Tipo di termocoppia"));
 
-    formLabel(QStringLiteral("Numero TC:"), this, QRect(8, 144, 90, 24));
+    formLabel(tr("Numero TC:"), this, QRect(8, 144, 90, 24));
     m_count = new QSpinBox(this);
     m_count->setObjectName(QStringLiteral("spnNumeroTC"));
     m_count->setGeometry(100, 144, 70, 24);
     m_count->setRange(1, kChannelCount);
     m_count->setValue(start.TcCount >= 1 && start.TcCount <= kChannelCount ? start.TcCount : kChannelCount);
-    m_count->setAccessibleName(QStringLiteral("Numero di termocoppie in uso"));
+    m_count->setAccessibleName(tr("Numero di termocoppie in uso"));
 
     // Sixteen channels in two columns: the channel to place, and its place (OFF: none).
     auto *group = new QButtonGroup(this);
@@ -117,14 +116,14 @@ CfgEditor::CfgEditor(const ProgramFolder &folder, Mode mode, const CfgInfo &star
         box->setRange(0, 40);
         box->setSpecialValueText(QStringLiteral("OFF"));
         box->setValue(m_places[n] >= 0 && m_places[n] <= 40 ? m_places[n] : 0);
-        box->setAccessibleName(QStringLiteral("Posizione di TC%1").arg(n));
+        box->setAccessibleName(tr("Posizione di TC%1").arg(n));
         connect(box, &QSpinBox::valueChanged, this, [this, n](int pos) { placeTyped(n, pos); });
         m_channelButtons[std::size_t(n - 1)] = button;
         m_placeBoxes[std::size_t(n - 1)] = box;
     }
     connect(group, &QButtonGroup::idClicked, this, &CfgEditor::selectChannel);
 
-    m_off = new QPushButton(QStringLiteral("OFF (togli dalla mappa)"), this);
+    m_off = new QPushButton(tr("OFF (togli dalla mappa)"), this);
     m_off->setObjectName(QStringLiteral("cmdOff"));
     m_off->setGeometry(8, 424, 200, 28);
     m_off->setAutoDefault(false);
@@ -140,8 +139,8 @@ CfgEditor::CfgEditor(const ProgramFolder &folder, Mode mode, const CfgInfo &star
     HeatMapNumbers numbers;
     numbers.decimals = 0;
     m_preview->setNumbers(numbers);
-    auto *previewNote = new QLabel(QStringLiteral("Mappa termica di prova: ogni canale in uso vale il suo "
-                                                  "numero, per vedere dove cade sulla fetta."),
+    auto *previewNote = new QLabel(tr("Mappa termica di prova: ogni canale in uso vale il suo "
+                                      "numero, per vedere dove cade sulla fetta."),
                                    this);
     previewNote->setGeometry(584, 320, 190, 60);
     previewNote->setWordWrap(true);
@@ -155,10 +154,9 @@ CfgEditor::CfgEditor(const ProgramFolder &folder, Mode mode, const CfgInfo &star
     m_problem->setStyleSheet(QStringLiteral("color: #A00000;"));
     m_problem->setTextFormat(Qt::PlainText);
 
-    m_save =
-        addFramedButton(this, QStringLiteral("cmdSalvaCfg"), QStringLiteral("SALVA"), 7200, 7080, 0xB3C697);
-    QPushButton *cancel = addFramedButton(this, QStringLiteral("cmdAnnullaCfg"), QStringLiteral("ANNULLA"),
-                                          9420, 7080, 0xB3C697);
+    m_save = addFramedButton(this, QStringLiteral("cmdSalvaCfg"), tr("SALVA"), 7200, 7080, 0xB3C697);
+    QPushButton *cancel =
+        addFramedButton(this, QStringLiteral("cmdAnnullaCfg"), tr("ANNULLA"), 9420, 7080, 0xB3C697);
     connect(m_save, &QPushButton::clicked, this, &CfgEditor::save);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -192,7 +190,7 @@ QString CfgEditor::problem() const
     for (int n = 1; n <= kChannelCount; ++n)
         anyInUse = anyInUse || cfg.InUse[n];
     if (!anyInUse)
-        return QStringLiteral("Nessun canale in uso ha una posizione sulla fetta");
+        return tr("Nessun canale in uso ha una posizione sulla fetta");
     return QString();
 }
 
@@ -227,7 +225,7 @@ void CfgEditor::placeTyped(int channel, int pos)
             QSpinBox *box = placeBox(channel);
             const QSignalBlocker block(box);
             box->setValue(m_places[channel]);
-            m_problem->setText(QStringLiteral("La posizione %1 \u00E8 gi\u00E0 di TC%2").arg(pos).arg(n));
+            m_problem->setText(tr("La posizione %1 è già di TC%2").arg(pos).arg(n));
             return;
         }
     m_places[channel] = qint16(pos);
@@ -243,9 +241,9 @@ void CfgEditor::refresh()
         QPalette pal = button->palette();
         pal.setColor(QPalette::WindowText, counted ? Qt::black : QColor(0x80, 0x80, 0x80));
         button->setPalette(pal);
-        button->setAccessibleDescription(!counted       ? QStringLiteral("oltre il numero di TC: non letto")
-                                         : cfg.InUse[n] ? QStringLiteral("in uso")
-                                                        : QStringLiteral("OFF: senza posizione, non letto"));
+        button->setAccessibleDescription(!counted       ? tr("oltre il numero di TC: non letto")
+                                         : cfg.InUse[n] ? tr("in uso")
+                                                        : tr("OFF: senza posizione, non letto"));
     }
     m_picker->setPlaces(m_places, m_selected);
     m_preview->setConfiguration(cfg);
@@ -277,13 +275,13 @@ bool CfgEditor::save()
     }
     const CfgInfo cfg = configuration();
     if (m_mode == Mode::Edit && m_damaged &&
-        !confirm(QStringLiteral("Il file della configurazione %1 \u00E8 danneggiato. Sostituirlo con la "
-                                "configurazione mostrata?")
+        !confirm(tr("Il file della configurazione %1 è danneggiato. Sostituirlo con la "
+                    "configurazione mostrata?")
                      .arg(cfg.Name)))
         return false;
     QString why;
     if (!saveCfgFile(m_folder, cfg, &why)) {
-        m_problem->setText(QStringLiteral("Configurazione non salvata: ") + why);
+        m_problem->setText(tr("Configurazione non salvata: ") + why);
         return false;
     }
     accept();

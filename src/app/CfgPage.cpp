@@ -133,8 +133,8 @@ void CfgPage::editCfg()
     if (name == kNoCfgName && !m_lastRefused.isEmpty())
         name = m_lastRefused;
     if (name == kNoCfgName) {
-        m_reporter.GUI_ShowMsgBoxError(
-            refusalText(QStringLiteral("\"(nessuna)\" non si modifica: usare NUOVA")));
+        m_reporter.GUI_ShowMsgBoxError(refusalText(
+            QCoreApplication::translate("CfgPage", "\"(nessuna)\" non si modifica: usare NUOVA")));
         return;
     }
     // A damaged file opens too, showing what could be read and what is wrong.
@@ -151,7 +151,7 @@ void CfgPage::duplicateCfg()
     const QString name = m_list->currentText();
     if (name == kNoCfgName) {
         m_reporter.GUI_ShowMsgBoxError(
-            refusalText(QStringLiteral("\"(nessuna)\" non si duplica: usare NUOVA")));
+            refusalText(QCoreApplication::translate("CfgPage", "\"(nessuna)\" non si duplica: usare NUOVA")));
         return;
     }
     const CfgForEditing read = readCfgForEditing(m_folder, name);

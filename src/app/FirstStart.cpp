@@ -7,6 +7,7 @@
 #include "files/OffsetFileWriter.h"
 #include "files/ProgramIni.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -23,16 +24,18 @@ FirstStart::FirstStart(frmMain &window, Asker ask) : m_window(window), m_ask(std
 
 QString FirstStart::offsetsQuestion()
 {
-    return QStringLiteral("Il file degli offset (dati/offset.tcr) non esiste: senza, LEGGI TC non parte.\r\n"
-                          "Scriverne uno con tutti gli offset a zero?\r\n"
-                          "Le letture non saranno corrette finch\u00E9 non si fa una calibrazione "
-                          "(CALIBRAZIONE, da una stasi a temperatura nota).");
+    return QCoreApplication::translate(
+        "FirstStart", "Il file degli offset (dati/offset.tcr) non esiste: senza, LEGGI TC non parte.\r\n"
+                      "Scriverne uno con tutti gli offset a zero?\r\n"
+                      "Le letture non saranno corrette finché non si fa una calibrazione "
+                      "(CALIBRAZIONE, da una stasi a temperatura nota).");
 }
 
 QString FirstStart::configurationQuestion()
 {
-    return QStringLiteral("Non c'\u00E8 ancora nessuna configurazione delle termocoppie.\r\n"
-                          "Crearne una ora con l'editor delle configurazioni?");
+    return QCoreApplication::translate("FirstStart",
+                                       "Non c'è ancora nessuna configurazione delle termocoppie.\r\n"
+                                       "Crearne una ora con l'editor delle configurazioni?");
 }
 
 bool FirstStart::ask(const QString &question)
@@ -78,10 +81,11 @@ void FirstStart::writeZeroOffsets()
     const QString path = m_window.folder().file(QStringLiteral("dati/offset.tcr"));
     if (saveOffsetFile(path, zeros, QDateTime::currentDateTime(), &backup, &why))
         m_window.GUI_ShowMessage_Normal(
-            QStringLiteral("Offset a zero scritti in dati/offset.tcr: letture non "
-                           "corrette fino a una calibrazione"));
+            QCoreApplication::translate("FirstStart", "Offset a zero scritti in dati/offset.tcr: letture non "
+                                                      "corrette fino a una calibrazione"));
     else
-        m_window.GUI_ShowMessage_Error(QStringLiteral("Offset non scritti: ") + why);
+        m_window.GUI_ShowMessage_Error(QCoreApplication::translate("FirstStart", "Offset non scritti: ") +
+                                       why);
 }
 
 } // namespace calorvue

@@ -2,6 +2,7 @@
 
 #include "core/AppVersion.h"
 
+#include <QCoreApplication>
 #include <QLockFile>
 
 namespace calorvue {
@@ -29,14 +30,15 @@ bool InstanceGuard::acquire()
 
 QString instanceRefusalText()
 {
-    return QStringLiteral("Una istanza di questo programma \u00E8 gi\u00E0 in esecuzione\r\n"
-                          "Impossibile eseguire pi\u00F9 istanze di questo programma\r\n");
+    return QCoreApplication::translate("InstanceGuard",
+                                       "Una istanza di questo programma è già in esecuzione\r\n"
+                                       "Impossibile eseguire più istanze di questo programma\r\n");
 }
 
 // No blank before the dash here, unlike the window caption.
 QString instanceRefusalTitle()
 {
-    return AppTitle() + QStringLiteral("- Ver. ") + AppVersionText(true);
+    return AppTitle() + QCoreApplication::translate("InstanceGuard", "- Ver. ") + AppVersionText(true);
 }
 
 } // namespace calorvue

@@ -51,9 +51,9 @@ MainWindowAlarms::MainWindowAlarms(frmMain &window, SessionEvents &events, Readi
     connect(m_strip, &AlarmStrip::acknowledgeRequested, this, &MainWindowAlarms::acknowledge);
 
     m_nota = addFramedButton(window.commandPanel(frmMain::PanelReading), QStringLiteral("cmdNota"),
-                             QStringLiteral("NOTA"), 60, kNotaTop, 0xA4C0DB);
-    m_nota->setAccessibleDescription(QStringLiteral(
-        "Scrive una nota nel file degli eventi della registrazione e la segna sull'andamento"));
+                             tr("NOTA"), 60, kNotaTop, 0xA4C0DB);
+    m_nota->setAccessibleDescription(
+        tr("Scrive una nota nel file degli eventi della registrazione e la segna sull'andamento"));
     // The box is opened, not run: a box run in a loop of its own would hold
     // up the session's passes (and leave a gap in the recording) while the
     // operator types.
@@ -70,8 +70,8 @@ MainWindowAlarms::MainWindowAlarms(frmMain &window, SessionEvents &events, Readi
         box->open();
     });
     m_allarmi = addFramedButton(window.commandPanel(frmMain::PanelMain), QStringLiteral("cmdAllarmi"),
-                                QStringLiteral("ALLARMI"), 60, kAllarmiTop, 0xE89090);
-    m_allarmi->setAccessibleDescription(QStringLiteral("Regole di allarme: aggiunge, modifica, rimuove"));
+                                tr("ALLARMI"), 60, kAllarmiTop, 0xE89090);
+    m_allarmi->setAccessibleDescription(tr("Regole di allarme: aggiunge, modifica, rimuove"));
     connect(m_allarmi, &QPushButton::clicked, this, &MainWindowAlarms::editRules);
 
     const analysis::AlarmRulesLoad load = analysis::loadAlarmRules(window.folder());
@@ -102,7 +102,7 @@ void MainWindowAlarms::editRules()
         [this](const QString &why) { m_window.GUI_ShowMessage_Error(why); }, &m_window);
     connect(&box, &AlarmRulesDialog::rulesChanged, this, [this](const auto &rules) {
         setRules(rules);
-        m_window.GUI_ShowMessage_Normal(QStringLiteral("Regole di allarme salvate: %1").arg(rules.size()));
+        m_window.GUI_ShowMessage_Normal(tr("Regole di allarme salvate: %1").arg(rules.size()));
     });
     box.exec();
 }
@@ -120,11 +120,11 @@ void MainWindowAlarms::acknowledge()
     const auto acked = m_events.acknowledge();
     for (const auto &a : acked) {
         const auto &r = m_events.alarms().rules()[std::size_t(a.rule)];
-        m_live.marks.push_back(mark(m_lastT, TrendMark::Kind::Other,
-                                    QStringLiteral("TACITATO %1 %2")
-                                        .arg(a.tc ? QStringLiteral("TC%1").arg(*a.tc, 2, 10, QLatin1Char('0'))
-                                                  : QStringLiteral("fetta"),
-                                             r.text)));
+        m_live.marks.push_back(
+            mark(m_lastT, TrendMark::Kind::Other,
+                 tr("TACITATO %1 %2")
+                     .arg(a.tc ? QStringLiteral("TC%1").arg(*a.tc, 2, 10, QLatin1Char('0')) : tr("fetta"),
+                          r.text)));
     }
     refreshStrip();
     markChannels();
@@ -136,22 +136,20 @@ void MainWindowAlarms::addNote(const QString &text)
     if (text.isEmpty())
         return;
     if (m_replay.active()) {
-        m_replayMarks.marks.push_back(
-            mark(chartTime(), TrendMark::Kind::Note, QStringLiteral("NOTA: ") + text));
+        m_replayMarks.marks.push_back(mark(chartTime(), TrendMark::Kind::Note, tr("NOTA: ") + text));
         m_replay.trendTab()->panel()->chart()->setMarks(m_replayMarks);
         std::vector<TrendMark> listed = m_replay.bar()->events();
         listed.push_back(m_replayMarks.marks.back());
         m_replay.bar()->setEvents(std::move(listed));
-        m_window.GUI_ShowMessage_Normal(
-            QStringLiteral("Nota segnata sull'andamento (non registrata: riproduzione)"));
+        m_window.GUI_ShowMessage_Normal(tr("Nota segnata sull'andamento (non registrata: riproduzione)"));
         return;
     }
     const bool written = m_events.note(text);
-    m_live.marks.push_back(mark(m_lastT, TrendMark::Kind::Note, QStringLiteral("NOTA: ") + text));
+    m_live.marks.push_back(mark(m_lastT, TrendMark::Kind::Note, tr("NOTA: ") + text));
     showLiveMarks();
-    m_window.GUI_ShowMessage_Normal(
-        written ? QStringLiteral("Nota scritta nel file degli eventi")
-                : QStringLiteral("Nota segnata sull'andamento (nessuna registrazione in corso)"));
+    m_window.GUI_ShowMessage_Normal(written
+                                        ? tr("Nota scritta nel file degli eventi")
+                                        : tr("Nota segnata sull'andamento (nessuna registrazione in corso)"));
 }
 
 void MainWindowAlarms::sessionStarted(qint32)
@@ -179,17 +177,14 @@ void MainWindowAlarms::alarmsChanged(const std::vector<analysis::AlarmChange> &c
     bool began = false;
     const auto &rules = m_events.alarms().rules();
     for (const analysis::AlarmChange &c : changes) {
-        const QString who =
-            c.tc ? QStringLiteral("TC%1").arg(*c.tc, 2, 10, QLatin1Char('0')) : QStringLiteral("fetta");
+        const QString who = c.tc ? QStringLiteral("TC%1").arg(*c.tc, 2, 10, QLatin1Char('0')) : tr("fetta");
         const QString rule = rules[std::size_t(c.rule)].text;
         if (c.kind == analysis::AlarmChange::Kind::Begin) {
             began = true;
-            m_live.marks.push_back(
-                mark(c.t, TrendMark::Kind::Alarm, QStringLiteral("ALLARME %1 %2").arg(who, rule)));
+            m_live.marks.push_back(mark(c.t, TrendMark::Kind::Alarm, tr("ALLARME %1 %2").arg(who, rule)));
             m_live.shades.push_back({c.t, std::nullopt});
         } else {
-            m_live.marks.push_back(
-                mark(c.t, TrendMark::Kind::Other, QStringLiteral("RIENTRO %1 %2").arg(who, rule)));
+            m_live.marks.push_back(mark(c.t, TrendMark::Kind::Other, tr("RIENTRO %1 %2").arg(who, rule)));
         }
     }
     // The shades follow the engine's spans (an open one runs to the last pass).

@@ -22,16 +22,16 @@ MainWindowCalibration::MainWindowCalibration(frmMain &window, MainWindowReplay &
 {
     // Below ARCHIVIO, where the reading panel has its own CALIBRAZIONE.
     m_open = addFramedButton(window.commandPanel(frmMain::PanelMain), QStringLiteral("cmdCalibrazioneStasi"),
-                             QStringLiteral("CALIBRAZIONE"), 60, 4140, 0xE7BCA0);
-    m_open->setAccessibleDescription(QStringLiteral(
-        "Sceglie la registrazione di una stasi a temperatura nota e ne calcola i nuovi offset"));
+                             tr("CALIBRAZIONE"), 60, 4140, 0xE7BCA0);
+    m_open->setAccessibleDescription(
+        tr("Sceglie la registrazione di una stasi a temperatura nota e ne calcola i nuovi offset"));
     connect(m_open, &QPushButton::clicked, this, &MainWindowCalibration::calibrateChosen);
     connect(&window, &frmMain::calibrazioneClicked, this, &MainWindowCalibration::calibrateReplayed);
 }
 
 void MainWindowCalibration::calibrateChosen()
 {
-    const QString path = m_replay.choose(QStringLiteral("CALIBRAZIONE: registrazione della stasi"));
+    const QString path = m_replay.choose(tr("CALIBRAZIONE: registrazione della stasi"));
     if (!path.isEmpty())
         run(path, 0, 0, false);
 }

@@ -63,7 +63,7 @@ MainWindowReplay::MainWindowReplay(frmMain &window, ReadingPage &page, ReadingTa
 
     m_compareWindow = new QDialog(&window);
     m_compareWindow->setObjectName(QStringLiteral("frmConfronta"));
-    m_compareWindow->setWindowTitle(QStringLiteral("CONFRONTA"));
+    m_compareWindow->setWindowTitle(tr("CONFRONTA"));
     m_compare = new ComparePanel(m_compareWindow);
     auto *layout = new QVBoxLayout(m_compareWindow);
     layout->addWidget(m_compare);
@@ -117,7 +117,7 @@ void MainWindowReplay::recipeChanged(const analysis::RecipeSettings &recipe)
 
 void MainWindowReplay::openRecording()
 {
-    const QString path = choose(QStringLiteral("Apri registrazione"));
+    const QString path = choose(tr("Apri registrazione"));
     if (!path.isEmpty())
         openRecordingAt(path);
 }
@@ -129,8 +129,8 @@ bool MainWindowReplay::openRecordingAt(const QString &path)
     replay->setAnalysisOptions(optionsOf(recipe));
     QString why;
     if (!replay->open(path, &why)) {
-        m_window.GUI_ShowMsgBoxError(QStringLiteral("Il file %1 non \u00E8 una registrazione: %2.")
-                                         .arg(QFileInfo(path).fileName(), why));
+        m_window.GUI_ShowMsgBoxError(
+            tr("Il file %1 non è una registrazione: %2.").arg(QFileInfo(path).fileName(), why));
         return false;
     }
     if (m_replay)
@@ -163,7 +163,7 @@ bool MainWindowReplay::openRecordingAt(const QString &path)
     m_compare->setConfiguration(cfg);
     m_tabs.trend()->setExportPlace(m_window.folder().logfiles(),
                                    QFileInfo(path).completeBaseName() + QStringLiteral("-andamento"),
-                                   QStringLiteral("Andamento \u2014 ") + QFileInfo(path).fileName());
+                                   tr("Andamento — ") + QFileInfo(path).fileName());
 
     m_replay->setBar(m_bar);
     m_replay->setComparePanel(m_compare);
@@ -178,7 +178,7 @@ bool MainWindowReplay::openRecordingAt(const QString &path)
     m_window.showReplayCommands(true);
     m_bar->show();
     m_bar->raise();
-    m_window.GUI_ShowMessage_Normal(QStringLiteral("Riproduzione di ") + QFileInfo(path).fileName());
+    m_window.GUI_ShowMessage_Normal(tr("Riproduzione di ") + QFileInfo(path).fileName());
     emit recordingOpened(path);
 
     // A damaged recording is replayed as far as it could be read.
@@ -192,7 +192,7 @@ void MainWindowReplay::compareWithReference()
 {
     if (!m_replay)
         return;
-    const QString path = choose(QStringLiteral("Confronta con una registrazione"));
+    const QString path = choose(tr("Confronta con una registrazione"));
     if (!path.isEmpty())
         compareWith(path);
 }
@@ -203,8 +203,8 @@ bool MainWindowReplay::compareWith(const QString &path)
         return false;
     QString why;
     if (!m_replay->compareWith(path, &why)) {
-        m_window.GUI_ShowMsgBoxError(QStringLiteral("Il file %1 non \u00E8 una registrazione: %2.")
-                                         .arg(QFileInfo(path).fileName(), why));
+        m_window.GUI_ShowMsgBoxError(
+            tr("Il file %1 non è una registrazione: %2.").arg(QFileInfo(path).fileName(), why));
         return false;
     }
     m_page.tabLeggiTC()->setCurrentWidget(m_tabs.trend());
@@ -247,7 +247,7 @@ void MainWindowReplay::writeReport()
     const QFileInfo recording(recordingPath);
     const QString suggested =
         recording.dir().filePath(recording.completeBaseName() + QStringLiteral("-rapporto.pdf"));
-    QString pdf = chooseSave(suggested, QStringLiteral("Salva rapporto"));
+    QString pdf = chooseSave(suggested, tr("Salva rapporto"));
     if (pdf.isEmpty())
         return;
     // A PDF is named .pdf, so that its JSON gets a name of its own beside it.
@@ -266,8 +266,8 @@ void MainWindowReplay::writeReport()
     request.details = runDetails(recordingPath);
     const QString clash = reportInputClash(request);
     if (!clash.isEmpty()) {
-        m_window.GUI_ShowMsgBoxError(QStringLiteral("Rapporto: ") + clash +
-                                     QStringLiteral(": \u00E8 un file da leggere, non viene sovrascritto"));
+        m_window.GUI_ShowMsgBoxError(tr("Rapporto: ") + clash +
+                                     tr(": è un file da leggere, non viene sovrascritto"));
         return;
     }
     // The PDF and the JSON beside it replace files of the operator's only when told to.
@@ -277,9 +277,8 @@ void MainWindowReplay::writeReport()
             existing << QFileInfo(file).fileName();
     const QString question =
         existing.size() == 1
-            ? QStringLiteral("Il file %1 esiste gi\u00E0.\nSostituirlo?").arg(existing.value(0))
-            : QStringLiteral("I file %1 e %2 esistono gi\u00E0.\nSostituirli?")
-                  .arg(existing.value(0), existing.value(1));
+            ? tr("Il file %1 esiste già.\nSostituirlo?").arg(existing.value(0))
+            : tr("I file %1 e %2 esistono già.\nSostituirli?").arg(existing.value(0), existing.value(1));
     if (!existing.isEmpty() && !confirm(question))
         return;
 
@@ -289,7 +288,7 @@ void MainWindowReplay::writeReport()
                                                 m_window.cmdFineLettura()};
     for (QPushButton *b : commands)
         b->setEnabled(false);
-    m_window.GUI_ShowMessage_WorkInProgress(QStringLiteral("Creazione del rapporto..."));
+    m_window.GUI_ShowMessage_WorkInProgress(tr("Creazione del rapporto..."));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const ReplayReportResult result = writeReplayReport(request);
     QApplication::restoreOverrideCursor();
@@ -304,17 +303,16 @@ void MainWindowReplay::writeReport()
     if (written.isEmpty()) {
         m_window.GUI_CleanMessageBar();
     } else {
-        const QString verdict = !result.pass   ? QStringLiteral("nessun criterio")
-                                : *result.pass ? QStringLiteral("CONFORME")
-                                               : QStringLiteral("NON CONFORME");
-        QString message =
-            QStringLiteral("Rapporto salvato: %1 \u00B7 %2").arg(written.join(QStringLiteral(", ")), verdict);
+        const QString verdict = !result.pass   ? tr("nessun criterio")
+                                : *result.pass ? tr("CONFORME")
+                                               : tr("NON CONFORME");
+        QString message = tr("Rapporto salvato: %1 · %2").arg(written.join(QStringLiteral(", ")), verdict);
         if (!result.notes.isEmpty())
             message += QStringLiteral(" (") + result.notes.join(QStringLiteral("; ")) + QLatin1Char(')');
         m_window.GUI_ShowMessage_Normal(message);
     }
     if (!result.problems.isEmpty())
-        m_window.GUI_ShowMsgBoxError(QStringLiteral("Rapporto: ") + result.problems.join(QLatin1Char('\n')));
+        m_window.GUI_ShowMsgBoxError(tr("Rapporto: ") + result.problems.join(QLatin1Char('\n')));
 }
 
 void MainWindowReplay::finish()

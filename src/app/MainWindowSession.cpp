@@ -48,9 +48,11 @@ MainWindowSession::MainWindowSession(frmMain &window) : QObject(&window), m_wind
     m_detailsButton->setObjectName(QStringLiteral("cmdDettagliProva"));
     m_detailsButton->setText(QCoreApplication::translate("MainWindowSession", "Dettagli"));
     m_detailsButton->setCheckable(true);
-    m_detailsButton->setAccessibleName(QStringLiteral("Dettagli della prova"));
-    m_detailsButton->setAccessibleDescription(
-        QStringLiteral("Wafer, stazione, lotto e commento che entrano nell'archivio con la registrazione"));
+    m_detailsButton->setAccessibleName(
+        QCoreApplication::translate("MainWindowSession", "Dettagli della prova"));
+    m_detailsButton->setAccessibleDescription(QCoreApplication::translate(
+        "MainWindowSession",
+        "Wafer, stazione, lotto e commento che entrano nell'archivio con la registrazione"));
     // At the header's left end: the recording line keeps all the room right
     // of the caption. As wide as its word in the header's font, whatever the language.
     const int buttonWidth =
@@ -231,10 +233,10 @@ void MainWindowSession::recordingChanged()
             m_offsetsOf = progress.fileName;
             m_offsetsInForce = offsetsAsWritten(m_window.state().Channels.ChannelOffsets);
         }
-        m_tabs->trend()->setExportPlace(m_window.folder().logfiles(),
-                                        QFileInfo(progress.fileName).completeBaseName() +
-                                            QStringLiteral("-andamento"),
-                                        QStringLiteral("Andamento \u2014 ") + progress.fileName);
+        m_tabs->trend()->setExportPlace(
+            m_window.folder().logfiles(),
+            QFileInfo(progress.fileName).completeBaseName() + QStringLiteral("-andamento"),
+            QCoreApplication::translate("MainWindowSession", "Andamento — ") + progress.fileName);
     }
 }
 
@@ -259,7 +261,7 @@ void MainWindowSession::linkChanged(bool lost)
     m_window.UpdateStatusBar();
     if (lost) {
         StatusInfoBar *bar = m_window.stbInfo();
-        bar->setPanelText(6, bar->panelText(6) + QStringLiteral(" perso"));
+        bar->setPanelText(6, bar->panelText(6) + QCoreApplication::translate("MainWindowSession", " perso"));
     }
 }
 

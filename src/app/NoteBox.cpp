@@ -10,13 +10,12 @@ namespace calorvue {
 NoteBox::NoteBox(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmNota"));
-    setWindowTitle(QStringLiteral("NOTA"));
+    setWindowTitle(tr("NOTA"));
     auto *layout = new QVBoxLayout(this);
-    auto *hint =
-        new QLabel(QStringLiteral("Invio salva la nota, Maiusc+Invio va a capo, Esc annulla."), this);
+    auto *hint = new QLabel(tr("Invio salva la nota, Maiusc+Invio va a capo, Esc annulla."), this);
     m_edit = new QPlainTextEdit(this);
     m_edit->setObjectName(QStringLiteral("txtNota"));
-    m_edit->setAccessibleName(QStringLiteral("Testo della nota"));
+    m_edit->setAccessibleName(tr("Testo della nota"));
     m_edit->setTabChangesFocus(true);
     m_edit->installEventFilter(this);
     layout->addWidget(hint);

@@ -2,6 +2,7 @@
 
 #include "files/EventsFile.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QSortFilterProxyModel>
@@ -31,8 +32,9 @@ protected:
 
 QString chooseRecordingFile(QWidget *parent, const QString &title, const QString &folder)
 {
-    QFileDialog dialog(parent, title, folder,
-                       QStringLiteral("Registrazioni (*.csv *.txt);;Tutti i file (*)"));
+    QFileDialog dialog(
+        parent, title, folder,
+        QCoreApplication::translate("RecordingFileDialog", "Registrazioni (*.csv *.txt);;Tutti i file (*)"));
     // The proxy model needs the program's own dialog, not the desktop's.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);

@@ -3,6 +3,7 @@
 #include "core/WholeFileSave.h"
 #include "report/ReportRun.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -79,7 +80,8 @@ ReplayReportResult writeReplayReport(const ReplayReportRequest &request)
     // The JSON's name follows the PDF's: it must not land on a file being read.
     if (sameFile(result.jsonPath, request.recording) || sameFile(result.jsonPath, request.reference)) {
         result.problems << QFileInfo(result.jsonPath).fileName() +
-                               QStringLiteral(": \u00E8 un file da leggere, non viene sovrascritto");
+                               QCoreApplication::translate("ReplayReport",
+                                                           ": è un file da leggere, non viene sovrascritto");
         return result;
     }
     QString why;

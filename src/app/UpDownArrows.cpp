@@ -10,8 +10,8 @@ UpDownArrows::UpDownArrows(int minimum, int maximum, QWidget *parent)
 {
     m_up->setArrowType(Qt::UpArrow);
     m_down->setArrowType(Qt::DownArrow);
-    m_up->setAccessibleName(QStringLiteral("Aumenta"));
-    m_down->setAccessibleName(QStringLiteral("Diminuisci"));
+    m_up->setAccessibleName(tr("Aumenta"));
+    m_down->setAccessibleName(tr("Diminuisci"));
     for (QToolButton *b : {m_up, m_down}) {
         b->setAutoRepeat(true);
         b->setFocusPolicy(Qt::NoFocus);

@@ -16,7 +16,7 @@ WaferPlacePicker::WaferPlacePicker(QWidget *parent) : QWidget(parent)
     m_places.fill(0);
     setMouseTracking(false);
     setCursor(Qt::PointingHandCursor);
-    setAccessibleName(QStringLiteral("Posizioni sulla fetta"));
+    setAccessibleName(tr("Posizioni sulla fetta"));
     describe();
 }
 
@@ -130,10 +130,10 @@ void WaferPlacePicker::describe()
 {
     QStringList used;
     for (int n = 1; n <= kChannelCount; ++n)
-        used << (m_places[n] >= 1 ? QStringLiteral("TC%1 posizione %2").arg(n).arg(m_places[n])
+        used << (m_places[n] >= 1 ? tr("TC%1 posizione %2").arg(n).arg(m_places[n])
                                   : QStringLiteral("TC%1 OFF").arg(n));
     setAccessibleDescription(
-        QStringLiteral("Fetta con 40 posizioni; clic su una posizione per metterci TC%1. ").arg(m_selected) +
+        tr("Fetta con 40 posizioni; clic su una posizione per metterci TC%1. ").arg(m_selected) +
         used.join(QStringLiteral(", ")));
 }
 

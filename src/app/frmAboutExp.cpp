@@ -3,13 +3,16 @@
 #include "Version.h"
 #include "app/Artwork.h"
 #include "core/AppVersion.h"
+#include "core/Language.h"
 #include "ui/Frame3D.h"
 #include "ui/FramedPlacement.h"
 #include "ui/Twips.h"
 #include "ui/WindowHelpers.h"
 
+#include <QDate>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 
 namespace calorvue {
@@ -51,6 +54,16 @@ QLabel *addPicture(QWidget *parent, const QString &name, const QPixmap &picture,
     label->setAlignment(Qt::AlignCenter);
     label->setPixmap(picture);
     return label;
+}
+
+// The date of the last update is written in Italian in the version
+// information; people read it in the program's language.
+QString lastUpdateText()
+{
+    const QString written = QString::fromUtf8(version::Comments);
+    const QString form = QStringLiteral("d MMMM yyyy");
+    const QDate date = QLocale(QLocale::Italian, QLocale::Italy).toDate(written, form);
+    return date.isValid() ? readersLocale().toString(date, form) : written;
 }
 
 } // namespace
@@ -104,8 +117,7 @@ frmAboutExp::frmAboutExp(QWidget *parent)
     m_version =
         addText(panel, QStringLiteral("lblVersion"), AppVersionText(version::Revision != 0), 124, 28, false);
     addText(panel, QStringLiteral("lblDescComments"), QStringLiteral("Last Update:"), 16, 48, true);
-    m_comments =
-        addText(panel, QStringLiteral("lblComments"), QString::fromUtf8(version::Comments), 124, 48, false);
+    m_comments = addText(panel, QStringLiteral("lblComments"), lastUpdateText(), 124, 48, false);
     addText(panel, QStringLiteral("lblDescCopyright"), QStringLiteral("Copyright:"), 16, 76, true);
     m_copyright = addText(panel, QStringLiteral("lblLegalCopyright"),
                           QString::fromUtf8(version::LegalCopyright), 124, 76, false);
@@ -148,7 +160,7 @@ frmAboutExp::frmAboutExp(QWidget *parent)
     m_escapeRelease.setInterval(kRepeatPairMs);
     connect(&m_escapeRelease, &QTimer::timeout, this, &frmAboutExp::escapeReleased);
 
-    setWindowTitle(QStringLiteral("Informazioni su ") + AppTitle());
+    setWindowTitle(tr("Informazioni su ") + AppTitle());
     // Centred by its outer size, once the window manager has told its frame.
     (new FramedPlacement(this, QSize(), 50, 50))->apply();
 }

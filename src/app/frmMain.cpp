@@ -80,7 +80,7 @@ void frmMain::showInstanceRefusal()
 
 void frmMain::loadStep()
 {
-    setWindowTitle(AppTitle() + QStringLiteral(" - Ver. ") + AppVersionText(true));
+    setWindowTitle(AppTitle() + QCoreApplication::translate("frmMain", " - Ver. ") + AppVersionText(true));
     // 800 x 600 outside, centred; corrected again once the window manager has framed it.
     (new FramedPlacement(this, QSize(800, 600), 50, 50))->apply();
 
@@ -248,14 +248,16 @@ void frmMain::cmdConferma_Click()
         if (FileStatus saved = SaveAppParams(m_folder, m_state.Settings); !saved)
             GUI_ShowMsgBoxError(saved.error().boxText());
         if (!SaveReconnectSettings(m_folder, m_settingsPage->reconnect()))
-            GUI_ShowMsgBoxError(
-                systemFailureText(QStringLiteral("Impossibile salvare ") + programIniPath(m_folder)));
+            GUI_ShowMsgBoxError(systemFailureText(
+                QCoreApplication::translate("frmMain", "Impossibile salvare ") + programIniPath(m_folder)));
         UpdateStatusBar();
         QString error;
         if (!m_settingsPage->SaveDisplaySize(m_folder, &error))
-            GUI_ShowMessage_Error(QStringLiteral("Dimensione della finestra non salvata: ") + error);
+            GUI_ShowMessage_Error(
+                QCoreApplication::translate("frmMain", "Dimensione della finestra non salvata: ") + error);
         if (!m_settingsPage->archiveBox()->save(m_folder, &error))
-            GUI_ShowMsgBoxError(systemFailureText(QStringLiteral("Impossibile salvare ") + error));
+            GUI_ShowMsgBoxError(
+                systemFailureText(QCoreApplication::translate("frmMain", "Impossibile salvare ") + error));
         if (!m_settingsPage->languageBox()->save(m_folder, &error))
             GUI_ShowMsgBoxError(systemFailureText(error));
         m_settingsPage->hide();
@@ -343,9 +345,9 @@ void frmMain::closeEvent(QCloseEvent *event)
         return; // already asking, or already waiting for the cycle to stop
     // The question does not block: the cycle keeps reading (and recording, on
     // its schedule) while the operator decides.
-    auto *box =
-        new QMessageBox(QMessageBox::Question, AppTitle(), QStringLiteral("Sei sicuro di voler uscire?"),
-                        QMessageBox::Yes | QMessageBox::No, this);
+    auto *box = new QMessageBox(QMessageBox::Question, AppTitle(),
+                                QCoreApplication::translate("frmMain", "Sei sicuro di voler uscire?"),
+                                QMessageBox::Yes | QMessageBox::No, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setDefaultButton(QMessageBox::No);
     m_exitQuestion = box;

@@ -177,6 +177,42 @@ void paintLegend(QPainter &p, const HeatMapLayout &l, const HeatMapScene &scene)
     p.setFont(l.font);
 }
 
+} // namespace
+
+// Below this the reason is not read at all; a small view (the configuration
+// editor's preview) still gets every word whole.
+constexpr int kMinReasonPixels = 9;
+
+HeatMapReasonFit fitHeatMapReason(const HeatMapLayout &l, const QRectF &spot, const QString &reason)
+{
+    const QRectF image(QPointF(0, 0), QSizeF(l.frame.image));
+    const double widest = std::max(spot.width(), image.width() - 8);
+    const double tallest = std::max(spot.height(), image.height() - 8);
+    const int largest = int(l.font.pixelSize() * 1.2);
+    HeatMapReasonFit fit{spot, l.font};
+    for (int px = largest; px >= std::min(largest, kMinReasonPixels); --px) {
+        fit.font = l.font;
+        fit.font.setPixelSize(px);
+        const QFontMetricsF fm(fit.font);
+        for (const double width : {spot.width(), widest}) {
+            const double textWidth = width - 2 * kReasonPadX;
+            const QRectF text = fm.boundingRect(QRectF(0, 0, textWidth, 1e6), Qt::TextWordWrap, reason);
+            const double height = std::max(spot.height(), text.height() + 2 * kReasonPadY);
+            if (text.width() > textWidth || height > tallest)
+                continue;
+            fit.box = QRectF(0, 0, width, height);
+            fit.box.moveCenter(spot.center());
+            // Kept within the image: a box wider or taller than the wafer's spot moves in.
+            fit.box.moveLeft(std::clamp(fit.box.left(), image.left() + 4, image.right() - 4 - width));
+            fit.box.moveTop(std::clamp(fit.box.top(), image.top() + 4, image.bottom() - 4 - height));
+            return fit;
+        }
+    }
+    return fit; // the smallest tried, as large as it can be: better cut than missing
+}
+
+namespace {
+
 // The reason in a box across the wafer: in the middle, or higher or lower
 // where it hides fewer of the valid channels' markers.
 void paintReason(QPainter &p, const HeatMapLayout &l, const HeatMapScene &scene)
@@ -198,14 +234,14 @@ void paintReason(QPainter &p, const HeatMapLayout &l, const HeatMapScene &scene)
             box = spot;
         }
     }
+    const HeatMapReasonFit fit = fitHeatMapReason(l, box, scene.reason);
     p.setPen(Qt::NoPen);
     p.setBrush(kCaptionBox);
-    p.drawRoundedRect(box, 6, 6);
-    QFont font = l.font;
-    font.setPixelSize(int(l.font.pixelSize() * 1.2));
-    p.setFont(font);
+    p.drawRoundedRect(fit.box, 6, 6);
+    p.setFont(fit.font);
     p.setPen(kText);
-    p.drawText(box.adjusted(8, 6, -8, -6), Qt::AlignCenter | Qt::TextWordWrap, scene.reason);
+    p.drawText(fit.box.adjusted(kReasonPadX, kReasonPadY, -kReasonPadX, -kReasonPadY),
+               Qt::AlignCenter | Qt::TextWordWrap, scene.reason);
     p.setFont(l.font);
 }
 } // namespace

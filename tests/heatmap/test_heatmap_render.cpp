@@ -67,6 +67,8 @@ private slots:
     void channelsThatDoNotCount();
     void noSurfaceSaysWhy_data();
     void noSurfaceSaysWhy();
+    void reasonFitsWholeInSmallViews_data();
+    void reasonFitsWholeInSmallViews();
     void dropOutAndReturn();
     void italianNumbersAndDescription();
 };
@@ -364,6 +366,51 @@ void HeatMapRenderTest::noSurfaceSaysWhy()
         }
     QVERIFY(white > 50);
     QVERIFY(viridisEntryOf(image.pixel(pixelOf(l, QPointF(0.0, 0.7)))) < 0);
+}
+
+void HeatMapRenderTest::reasonFitsWholeInSmallViews_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("captionSize"); // fits across the wafer at the caption size, as it always did
+    // The longest reasons in both languages; the configuration editor's
+    // preview is the smallest view.
+    const QString italian = noConfigurationReason();
+    const QString english = QStringLiteral(
+        "No configuration: without the thermocouples' positions the heat map cannot be drawn.");
+    const QString longWord = QStringLiteral("Nessuna configurazione: Termocoppie-senza-posizione.");
+    for (const auto &[name, size] :
+         {std::pair{"preview", QSize(190, 236)}, std::pair{"narrow", QSize(160, 300)},
+          std::pair{"window", QSize(400, 400)}}) {
+        const bool large = size.width() >= 400;
+        QTest::addRow("%s, Italian", name) << size << italian << large;
+        QTest::addRow("%s, English", name) << size << english << large;
+        QTest::addRow("%s, long word", name) << size << longWord << false;
+    }
+}
+
+void HeatMapRenderTest::reasonFitsWholeInSmallViews()
+{
+    QFETCH(QSize, size);
+    QFETCH(QString, reason);
+    QFETCH(bool, captionSize);
+    const HeatMapLayout l = heatMapLayout(size);
+    const WaferFrame &f = l.frame;
+    const QRectF spot(f.centre.x() - f.radius * 0.72, f.centre.y() - f.radius * 0.28, f.radius * 1.44,
+                      f.radius * 0.56);
+    const HeatMapReasonFit fit = fitHeatMapReason(l, spot, reason);
+    QVERIFY2(QRectF(QPointF(0, 0), QSizeF(size)).contains(fit.box), "the box leaves the image");
+    const QRectF text = fit.box.adjusted(kReasonPadX, kReasonPadY, -kReasonPadX, -kReasonPadY);
+    const QFontMetricsF fm(fit.font);
+    for (const QString &word : reason.split(QLatin1Char(' ')))
+        QVERIFY2(fm.horizontalAdvance(word) <= text.width(), qPrintable(word + QStringLiteral(" is cut")));
+    const QRectF lines = fm.boundingRect(text, Qt::AlignCenter | Qt::TextWordWrap, reason);
+    QVERIFY2(text.contains(lines), "lines above or below the box");
+    QVERIFY(fit.font.pixelSize() >= 9);
+    if (captionSize) {
+        QCOMPARE(fit.box, spot);
+        QCOMPARE(fit.font.pixelSize(), int(l.font.pixelSize() * 1.2));
+    }
 }
 
 void HeatMapRenderTest::dropOutAndReturn()
