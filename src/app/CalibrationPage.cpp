@@ -134,9 +134,10 @@ CalibrationPage::CalibrationPage(const ProgramFolder &folder, const QString &rec
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    // "0,50 (invariato)" whole, not cut short.
-    m_table->horizontalHeader()->setSectionResizeMode(5, QHeaderView::ResizeToContents);
+    // "0,50 (invariato)" and the offset in force's caption whole, not cut
+    // short, in either language; the figures share the rest.
+    for (int column : {0, 1, 5})
+        m_table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     m_table->verticalHeader()->setDefaultSectionSize(18);
     m_table->setAccessibleName(tr("Offset per canale"));
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace calorvue {
 
@@ -189,7 +190,7 @@ HeatMapReasonFit fitHeatMapReason(const HeatMapLayout &l, const QRectF &spot, co
     const double widest = std::max(spot.width(), image.width() - 8);
     const double tallest = std::max(spot.height(), image.height() - 8);
     const int largest = int(l.font.pixelSize() * 1.2);
-    HeatMapReasonFit fit{spot, l.font};
+    HeatMapReasonFit fit{spot, l.font, true};
     for (int px = largest; px >= std::min(largest, kMinReasonPixels); --px) {
         fit.font = l.font;
         fit.font.setPixelSize(px);
@@ -201,6 +202,7 @@ HeatMapReasonFit fitHeatMapReason(const HeatMapLayout &l, const QRectF &spot, co
             if (text.width() > textWidth || height > tallest)
                 continue;
             fit.box = QRectF(0, 0, width, height);
+            fit.overMarkers = width > spot.width() || px < largest;
             fit.box.moveCenter(spot.center());
             // Kept within the image: a box wider or taller than the wafer's spot moves in.
             fit.box.moveLeft(std::clamp(fit.box.left(), image.left() + 4, image.right() - 4 - width));
@@ -215,7 +217,7 @@ namespace {
 
 // The reason in a box across the wafer: in the middle, or higher or lower
 // where it hides fewer of the valid channels' markers.
-void paintReason(QPainter &p, const HeatMapLayout &l, const HeatMapScene &scene)
+HeatMapReasonFit placeReason(const HeatMapLayout &l, const HeatMapScene &scene)
 {
     const WaferFrame &f = l.frame;
     QRectF box;
@@ -234,14 +236,18 @@ void paintReason(QPainter &p, const HeatMapLayout &l, const HeatMapScene &scene)
             box = spot;
         }
     }
-    const HeatMapReasonFit fit = fitHeatMapReason(l, box, scene.reason);
+    return fitHeatMapReason(l, box, scene.reason);
+}
+
+void paintReason(QPainter &p, const HeatMapLayout &l, const HeatMapReasonFit &fit, const QString &reason)
+{
     p.setPen(Qt::NoPen);
     p.setBrush(kCaptionBox);
     p.drawRoundedRect(fit.box, 6, 6);
     p.setFont(fit.font);
     p.setPen(kText);
     p.drawText(fit.box.adjusted(kReasonPadX, kReasonPadY, -kReasonPadX, -kReasonPadY),
-               Qt::AlignCenter | Qt::TextWordWrap, scene.reason);
+               Qt::AlignCenter | Qt::TextWordWrap, reason);
     p.setFont(l.font);
 }
 } // namespace
@@ -258,10 +264,17 @@ void paintHeatMapOverlay(QPainter &p, const HeatMapLayout &l, const HeatMapScene
     p.setBrush(Qt::NoBrush);
     p.drawPath(wafer);
 
-    // The reason goes under the markers, so that the few valid readings stay readable.
+    // The reason goes under the markers, so that the few valid readings stay
+    // readable; in a view too small for it across the wafer (the box wider
+    // than the wafer's, or a smaller font) it goes over them, to be read at all.
+    std::optional<HeatMapReasonFit> reason;
     if (!scene.drawable)
-        paintReason(p, l, scene);
+        reason = placeReason(l, scene);
+    if (reason && !reason->overMarkers)
+        paintReason(p, l, *reason, scene.reason);
     paintMarkers(p, l, scene);
+    if (reason && reason->overMarkers)
+        paintReason(p, l, *reason, scene.reason);
     if (scene.drawable) {
         paintColourBar(p, l, scene);
         paintLegend(p, l, scene);

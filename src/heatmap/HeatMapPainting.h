@@ -21,11 +21,14 @@ void paintHeatMapOverlay(QPainter &p, const HeatMapLayout &layout, const HeatMap
 // `spot` (across the wafer) at 1.2 times the caption size; when the text does
 // not fit whole it widens (up to the image's width), then the font shrinks
 // (down to 9 px), and the box grows in height to the lines, kept within the
-// image. The text is drawn word-wrapped inside the box less the padding.
+// image. The text is drawn word-wrapped inside the box less the padding; a
+// box wider than the spot or a smaller font is drawn over the markers, which
+// it would otherwise cut into unreadable pieces.
 struct HeatMapReasonFit
 {
     QRectF box;
     QFont font;
+    bool overMarkers = false;
 };
 inline constexpr double kReasonPadX = 8;
 inline constexpr double kReasonPadY = 6;

@@ -6,9 +6,11 @@
 #include "app/frmAboutExp.h"
 #include "app/frmMain.h"
 #include "core/AppVersion.h"
+#include "files/UseLanguage.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <QtTest>
 
@@ -20,6 +22,7 @@ class AboutTest : public QObject
     Q_OBJECT
 private slots:
     void showsTheVersionInformation();
+    void englishTitleAndDate();
     void escapeClosesOnRelease_data();
     void escapeClosesOnRelease();
     void enterPressesOk();
@@ -54,6 +57,23 @@ void AboutTest::showsTheVersionInformation()
     // It must not run into the logo beside it.
     const QRect company = about.lblCompanyName()->geometry();
     QVERIFY(company.right() < 200);
+}
+
+// The title and the date of the last update in the program's language (the
+// version information writes the date in Italian).
+void AboutTest::englishTitleAndDate()
+{
+    const QDate date =
+        QLocale(QLocale::Italian, QLocale::Italy).toDate(QString::fromUtf8(version::Comments), "d MMMM yyyy");
+    QVERIFY2(date.isValid(), version::Comments);
+    QVERIFY(installLanguage(*QCoreApplication::instance(), Language::English));
+    const auto backToItalian =
+        qScopeGuard([] { installLanguage(*QCoreApplication::instance(), Language::Italian); });
+    frmAboutExp about;
+    QCOMPARE(about.windowTitle(), QStringLiteral("About Calorvue"));
+    QCOMPARE(about.lblComments()->text(),
+             QLocale(QLocale::English, QLocale::UnitedStates).toString(date, QStringLiteral("d MMMM yyyy")));
+    QVERIFY(about.lblComments()->text() != QString::fromUtf8(version::Comments));
 }
 
 // Steps: P press, R release, rP / rR the same marked as autorepeat, "." a pause

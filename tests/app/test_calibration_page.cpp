@@ -19,6 +19,7 @@
 #include "archive/RunOffsets.h"
 #include "files/OffsetFile.h"
 #include "files/OffsetFileWriter.h"
+#include "files/UseLanguage.h"
 #include "report/ReportRun.h"
 #include "ui/Frame3D.h"
 
@@ -30,6 +31,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QtTest>
@@ -202,6 +204,39 @@ private slots:
         QVERIFY(shown(LoadOffsets(f.tmp.folder, read, pump), reporter));
         QCOMPARE(read[1], 0.85f);
         QCOMPARE(read[4], 0.5f);
+    }
+
+    // In English the page reads in English with decimal points, and APPLICA
+    // writes the very bytes it writes in Italian: the offset file is the
+    // instrument's, not the reader's.
+    void englishPageWritesTheSameFile()
+    {
+        QByteArray italianFile;
+        {
+            Fixture f;
+            auto page = f.page();
+            page->referenceBox()->setText(QStringLiteral("150"));
+            QCOMPARE(page->table()->item(0, 1)->text(), QStringLiteral("0,50"));
+            QVERIFY(page->apply());
+            italianFile = f.tmp.read("dati/offset.tcr");
+        }
+        QVERIFY(installLanguage(*QCoreApplication::instance(), Language::English));
+        const auto backToItalian =
+            qScopeGuard([] { installLanguage(*QCoreApplication::instance(), Language::Italian); });
+        Fixture f;
+        auto page = f.page();
+        page->referenceBox()->setText(QStringLiteral("150.0"));
+        QVERIFY(page->windowTitle().endsWith(QStringLiteral(" - CALIBRATION")));
+        QCOMPARE(page->table()->horizontalHeaderItem(1)->text(), QStringLiteral("Offset in force"));
+        QCOMPARE(page->table()->item(0, 1)->text(), QStringLiteral("0.50"));
+        QVERIFY2(page->checksLabel()->text().startsWith(QStringLiteral("Checks passed")),
+                 qPrintable(page->checksLabel()->text()));
+        QVERIFY(page->apply());
+        QVERIFY2(f.questions.value(0).startsWith(QStringLiteral("Write the new offsets to ")),
+                 qPrintable(f.questions.value(0)));
+        QVERIFY2(page->checksLabel()->text().startsWith(QStringLiteral("New offsets written to ")),
+                 qPrintable(page->checksLabel()->text()));
+        QCOMPARE(f.tmp.read("dati/offset.tcr"), italianFile);
     }
 
     // Offsets changed after the soak are not the ones its values went through.

@@ -1,25 +1,41 @@
 // Every page of the window, laid out in each language at its 800 x 600 size:
 // no text a person reads is wider than the label, button, box or tab that
 // shows it (English texts are often longer than the Italian ones).
+#include "../analysis/RecordingText.h"
 #include "AppTestSupport.h"
 #include "RecordingReporter.h"
 #include "TempProgramFolder.h"
+#include "analysis/AlarmRule.h"
+#include "app/AlarmRulesDialog.h"
+#include "app/AlarmStrip.h"
+#include "app/CalibrationPage.h"
+#include "app/CfgEditor.h"
+#include "app/MainWindowAlarms.h"
+#include "app/MainWindowReplay.h"
 #include "app/MainWindowSession.h"
+#include "app/NoteBox.h"
+#include "app/frmAboutExp.h"
 #include "app/frmMain.h"
+#include "files/CfgFile.h"
+#include "files/OffsetFileWriter.h"
 #include "files/UseLanguage.h"
 #include "views/ReadingPage.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QtTest>
 
 using namespace calorvue;
 using namespace calorvue::test;
+using namespace calorvue::analysis::test;
 
 namespace {
 
@@ -85,6 +101,36 @@ QStringList clipped(const QWidget *root)
     return found;
 }
 
+// A table's column captions that are wider than their columns.
+QStringList clippedHeaders(const QTableWidget *table)
+{
+    QStringList found;
+    const QHeaderView *header = table->horizontalHeader();
+    for (int i = 0; i < table->columnCount(); ++i) {
+        const QString text = table->horizontalHeaderItem(i)->text();
+        // A few pixels of the section's frame and margin.
+        const int needed = header->fontMetrics().horizontalAdvance(text) + 8;
+        if (needed > header->sectionSize(i))
+            found << describe(table, text, needed, header->sectionSize(i));
+    }
+    return found;
+}
+
+// A soak of channels 1..3 about 150 °C, as CALIBRAZIONE and the replay read it.
+QByteArray soakRecording()
+{
+    QList<QByteArray> rows;
+    for (int i = 0; i < 12; ++i)
+        rows << rowLine(QByteArray::number(i), {i % 2 ? "+0149.6" : "+0149.7", "+0150.4", "+0150.0"});
+    return joined(headerLines() + rows + footerLines());
+}
+
+void addFound(QStringList &found, const char *where, const QStringList &more)
+{
+    for (const QString &f : more)
+        found << QLatin1String(where) + QStringLiteral(": ") + f;
+}
+
 } // namespace
 
 class LanguageLayoutTest : public QObject
@@ -129,6 +175,95 @@ private slots:
             for (const QString &f : clipped(&w))
                 found << tabs->tabText(i) + QStringLiteral(": ") + f;
         }
+        found.removeDuplicates();
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    }
+
+    // The pages and dialogs opened from the window: CALIBRAZIONE, the
+    // configuration editor, the replay, the about box, the alarm rules and
+    // strip, NOTA.
+    void dialogsFitTheirTexts_data() { everyTextFitsItsWidget_data(); }
+    void dialogsFitTheirTexts()
+    {
+        QFETCH(int, language);
+        QVERIFY(installLanguage(*QCoreApplication::instance(), Language(language)));
+        TempProgramFolder tmp;
+        QVERIFY(tmp.write(QStringLiteral("dati/configs/FORNO_A.cfg"), fornoA()));
+        QVERIFY(
+            tmp.write(QStringLiteral("calorvue.par"), paramBytes("FORNO_A", "Mario Rossi", "Forno 3", 2, 3)));
+        const QString recording = QStringLiteral("dati/logfiles/SY_240305_143207.csv");
+        QVERIFY(tmp.write(recording, soakRecording()));
+        ChannelTable<double> offsets;
+        offsets.fill(0.5);
+        QVERIFY(tmp.write(QStringLiteral("dati/offset.tcr"), offsetFileText(offsets)));
+        QStringList found;
+
+        {
+            CalibrationPage page(tmp.folder, tmp.path(recording), {});
+            page.useOffsetFile(tmp.path(QStringLiteral("dati/offset.tcr")));
+            page.referenceBox()->setText(QStringLiteral("150"));
+            page.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&page));
+            QVERIFY(page.calibration().has_value()); // the table is full: its widest cells are shown
+            addFound(found, "CALIBRAZIONE", clipped(&page) + clippedHeaders(page.table()));
+        }
+        const FileResult<CfgInfo> fornoCfg = LoadCfg(tmp.folder, QStringLiteral("FORNO_A"));
+        QVERIFY(fornoCfg);
+        for (const CfgEditor::Mode mode :
+             {CfgEditor::Mode::New, CfgEditor::Mode::Edit, CfgEditor::Mode::Duplicate}) {
+            CfgEditor editor(tmp.folder, mode, mode == CfgEditor::Mode::New ? CfgInfo() : *fornoCfg, {});
+            editor.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&editor));
+            addFound(found, "config editor", clipped(&editor));
+        }
+        {
+            frmAboutExp about;
+            about.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&about));
+            addFound(found, "about", clipped(&about));
+        }
+        {
+            AlarmRulesDialog rules(tmp.folder, {}, [](const QString &) {});
+            rules.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&rules));
+            addFound(found, "alarm rules", clipped(&rules));
+        }
+        {
+            NoteBox note;
+            note.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&note));
+            addFound(found, "NOTA", clipped(&note));
+        }
+
+        RecordingReporter reporter;
+        frmMain w(tmp.folder, &reporter);
+        auto *session = new MainWindowSession(w);
+        session->replay()->setFileChooser(
+            [&](const QString &, const QString &) { return tmp.path(recording); });
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.cmdApriRegistrazione()->click();
+        QVERIFY(session->replay()->replay());
+        QTabWidget *tabs = session->readingPage()->tabLeggiTC();
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            addFound(found, qPrintable(QStringLiteral("replay, ") + tabs->tabText(i)), clipped(&w));
+        }
+        // The alarm strip over the replay, with an acknowledged alarm (its longest text).
+        QString why;
+        const std::optional<analysis::AlarmRule> rule =
+            analysis::parseAlarmRule(QStringLiteral("high:1:250"), &why);
+        QVERIFY2(rule, qPrintable(why));
+        analysis::ActiveAlarm alarm;
+        alarm.tc = 1;
+        alarm.value = 251.5;
+        alarm.state = analysis::AlarmState::Acknowledged;
+        AlarmStrip *strip = session->alarms()->strip();
+        strip->showAlarms({alarm}, {*rule});
+        QVERIFY(strip->isVisible());
+        addFound(found, "alarm strip", clipped(strip));
+
         found.removeDuplicates();
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     }

@@ -373,12 +373,13 @@ void HeatMapRenderTest::reasonFitsWholeInSmallViews_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QString>("reason");
     QTest::addColumn<bool>("captionSize"); // fits across the wafer at the caption size, as it always did
+    // (the box grows in height to its lines: it used to let a third line out)
     // The longest reasons in both languages; the configuration editor's
     // preview is the smallest view.
     const QString italian = noConfigurationReason();
     const QString english = QStringLiteral(
         "No configuration: without the thermocouples' positions the heat map cannot be drawn.");
-    const QString longWord = QStringLiteral("Nessuna configurazione: Termocoppie-senza-posizione.");
+    const QString longWord = QStringLiteral("Nessuna configurazione: Termocoppiesenzaposizione.");
     for (const auto &[name, size] :
          {std::pair{"preview", QSize(190, 236)}, std::pair{"narrow", QSize(160, 300)},
           std::pair{"window", QSize(400, 400)}}) {
@@ -407,8 +408,10 @@ void HeatMapRenderTest::reasonFitsWholeInSmallViews()
     const QRectF lines = fm.boundingRect(text, Qt::AlignCenter | Qt::TextWordWrap, reason);
     QVERIFY2(text.contains(lines), "lines above or below the box");
     QVERIFY(fit.font.pixelSize() >= 9);
+    // Under the markers where it fits across the wafer as it always did; over them where it had to grow.
+    QCOMPARE(fit.overMarkers, !captionSize);
     if (captionSize) {
-        QCOMPARE(fit.box, spot);
+        QCOMPARE(fit.box.width(), spot.width());
         QCOMPARE(fit.font.pixelSize(), int(l.font.pixelSize() * 1.2));
     }
 }
