@@ -26,7 +26,7 @@ namespace calorvue {
 namespace {
 // The command buttons' places on their panels (twips), below those already there.
 constexpr int kNotaTop = 3300;
-constexpr int kAllarmiTop = 3300;
+constexpr int kAllarmiTop = 4980; // ARCHIVIO stands at 3300, CALIBRAZIONE at 4140
 constexpr int kStripHeight = 30;
 
 TrendMark mark(double t, TrendMark::Kind kind, const QString &text)

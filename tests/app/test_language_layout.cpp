@@ -179,6 +179,33 @@ private slots:
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     }
 
+    // Every command on a panel of its own place: none hidden under another.
+    void commandButtonsApart()
+    {
+        TempProgramFolder tmp;
+        QVERIFY(tmp.write(QStringLiteral("dati/configs/FORNO_A.cfg"), fornoA()));
+        RecordingReporter reporter;
+        frmMain w(tmp.folder, &reporter);
+        new MainWindowSession(w);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QStringList found;
+        for (const int panelIndex : {int(frmMain::PanelMain), int(frmMain::PanelReading)}) {
+            // Shown or not yet (the replay's commands): each has its own place.
+            QWidget *panel = w.commandPanel(panelIndex);
+            const QList<QPushButton *> buttons = panel->findChildren<QPushButton *>();
+            QVERIFY(buttons.size() >= 6);
+            const auto place = [panel](const QPushButton *b) {
+                return QRect(b->mapTo(panel, QPoint()), b->size());
+            };
+            for (qsizetype i = 0; i < buttons.size(); ++i)
+                for (qsizetype j = i + 1; j < buttons.size(); ++j)
+                    if (place(buttons[i]).intersects(place(buttons[j])))
+                        found << buttons[i]->objectName() + QStringLiteral(" / ") + buttons[j]->objectName();
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    }
+
     // The pages and dialogs opened from the window: CALIBRAZIONE, the
     // configuration editor, the replay, the about box, the alarm rules and
     // strip, NOTA.
