@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QShortcut>
+#include <algorithm>
 
 namespace calorvue {
 
@@ -22,20 +23,22 @@ AlarmStrip::AlarmStrip(QWidget *parent) : QWidget(parent)
     setAutoFillBackground(true);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 2, 4, 2);
-    auto *caption = new QLabel(tr("ALLARMI"), this);
+    m_caption = new QLabel(tr("ALLARMI"), this);
     QFont bold = font();
     bold.setBold(true);
-    caption->setFont(bold);
+    m_caption->setFont(bold);
     m_text = new QLabel(this);
     m_text->setObjectName(QStringLiteral("lblAllarmi"));
     m_text->setFont(bold);
     m_text->setTextFormat(Qt::PlainText);
+    // The text is made to fit the room left (showAlarms), not the other way round.
+    m_text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_tacita = new QPushButton(tr("TACITA"), this);
     m_tacita->setObjectName(QStringLiteral("cmdTacita"));
     m_tacita->setFont(bold);
     m_tacita->setToolTip(tr("Tacita gli allarmi (Ctrl+T)"));
     m_tacita->setAccessibleDescription(tr("Tacita gli allarmi attivi; scorciatoia Ctrl+T"));
-    layout->addWidget(caption);
+    layout->addWidget(m_caption);
     layout->addWidget(m_text, 1);
     layout->addWidget(m_tacita);
     connect(m_tacita, &QPushButton::clicked, this, &AlarmStrip::acknowledgeRequested);
@@ -78,11 +81,28 @@ void AlarmStrip::showAlarms(const std::vector<analysis::ActiveAlarm> &alarms,
         texts << alarmText(a, rules);
         m_waiting = m_waiting || a.state == analysis::AlarmState::On;
     }
-    // The first alarms in the strip, all of them in its tooltip and accessible text.
-    const QString shown = texts.size() > 2 ? texts.mid(0, 2).join(QStringLiteral("   ")) +
-                                                 tr("   e altri %1").arg(texts.size() - 2)
-                                           : texts.join(QStringLiteral("   "));
-    m_text->setText(shown);
+    // The first alarms in the strip (two at most, as many whole as its room
+    // takes: English words are longer), all of them in its tooltip and
+    // accessible text.
+    const auto more = [this, &texts](qsizetype shownCount) {
+        return shownCount < texts.size() ? tr("   e altri %1").arg(texts.size() - shownCount) : QString();
+    };
+    const QString gap = QStringLiteral("   ");
+    const int room = textRoom();
+    const QFontMetrics fm(m_text->font());
+    QString shown = texts.front();
+    qsizetype count = 1;
+    while (count < std::min<qsizetype>(2, texts.size())) {
+        const QString longer = shown + gap + texts[count];
+        if (room > 0 && fm.horizontalAdvance(longer + more(count + 1)) > room)
+            break;
+        shown = longer;
+        ++count;
+    }
+    const QString tail = more(count);
+    if (room > 0 && fm.horizontalAdvance(shown + tail) > room)
+        shown = fm.elidedText(shown, Qt::ElideRight, room - fm.horizontalAdvance(tail));
+    m_text->setText(shown + tail);
     m_text->setToolTip(texts.join(QLatin1Char('\n')));
     setAccessibleName(tr("ALLARMI"));
     setAccessibleDescription(texts.join(QStringLiteral("; ")));
@@ -94,6 +114,16 @@ void AlarmStrip::showAlarms(const std::vector<analysis::ActiveAlarm> &alarms,
     m_tacita->setEnabled(m_waiting);
     show();
     raise();
+}
+
+// The width the alarms' text has beside ALLARMI and TACITA; 0 before the
+// strip has its place.
+int AlarmStrip::textRoom() const
+{
+    const QMargins m = layout()->contentsMargins();
+    const int room = width() - m.left() - m.right() - m_caption->sizeHint().width() -
+                     m_tacita->sizeHint().width() - 2 * std::max(0, layout()->spacing());
+    return std::max(0, room);
 }
 
 QString AlarmStrip::text() const

@@ -31,6 +31,9 @@ signals:
     void acknowledgeRequested();
 
 private:
+    int textRoom() const;
+
+    QLabel *m_caption = nullptr;
     QLabel *m_text = nullptr;
     QPushButton *m_tacita = nullptr;
     bool m_waiting = false;

@@ -277,19 +277,25 @@ private slots:
             QCoreApplication::processEvents();
             addFound(found, qPrintable(QStringLiteral("replay, ") + tabs->tabText(i)), clipped(&w));
         }
-        // The alarm strip over the replay, with an acknowledged alarm (its longest text).
+        // The alarm strip over the replay with twelve alarms, the first acknowledged
+        // (its longest text): whole alarms as far as they fit, and how many more.
         QString why;
         const std::optional<analysis::AlarmRule> rule =
-            analysis::parseAlarmRule(QStringLiteral("high:1:250"), &why);
+            analysis::parseAlarmRule(QStringLiteral("high:*:250"), &why);
         QVERIFY2(rule, qPrintable(why));
-        analysis::ActiveAlarm alarm;
-        alarm.tc = 1;
-        alarm.value = 251.5;
-        alarm.state = analysis::AlarmState::Acknowledged;
+        std::vector<analysis::ActiveAlarm> alarms(12);
+        for (int c = 1; c <= 12; ++c) {
+            alarms[std::size_t(c - 1)].tc = c;
+            alarms[std::size_t(c - 1)].value = 251.5;
+        }
+        alarms.front().state = analysis::AlarmState::Acknowledged;
         AlarmStrip *strip = session->alarms()->strip();
-        strip->showAlarms({alarm}, {*rule});
+        strip->showAlarms(alarms, {*rule});
         QVERIFY(strip->isVisible());
         addFound(found, "alarm strip", clipped(strip));
+        const QString more = QCoreApplication::translate("calorvue::AlarmStrip", "   e altri %1");
+        QVERIFY2(strip->text().endsWith(more.arg(10)) || strip->text().endsWith(more.arg(11)),
+                 qPrintable(strip->text()));
 
         found.removeDuplicates();
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
