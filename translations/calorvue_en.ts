@@ -204,7 +204,7 @@ Scriverne uno con tutti gli offset a zero?<byte value="xd"/>
 Le letture non saranno corrette finché non si fa una calibrazione (CALIBRAZIONE, da una stasi a temperatura nota).</source>
         <translation>The offset file (dati/offset.tcr) does not exist: without it, READ TC cannot start.<byte value="xd"/>
 Write one with every offset at zero?<byte value="xd"/>
-Readings will not be corrected until a calibration is done (CALIBRATION, from a soak at a known temperature).</translation>
+Readings will not be accurate until a calibration is done (CALIBRATION, from a soak at a known temperature).</translation>
     </message>
     <message>
         <source>Non c&apos;è ancora nessuna configurazione delle termocoppie.<byte value="xd"/>
@@ -214,7 +214,7 @@ Create one now with the configuration editor?</translation>
     </message>
     <message>
         <source>Offset a zero scritti in dati/offset.tcr: letture non corrette fino a una calibrazione</source>
-        <translation>Zero offsets written to dati/offset.tcr: readings uncorrected until a calibration</translation>
+        <translation>Zero offsets written to dati/offset.tcr: readings not accurate until a calibration</translation>
     </message>
     <message>
         <source>Offset non scritti: </source>
