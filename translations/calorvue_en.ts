@@ -248,6 +248,14 @@ Prints a JSON object. Exit: 0 done, 3 spc done with at least one point breaking 
         <source>%1: esiste già, non viene sostituito</source>
         <translation>%1: already exists, not replaced</translation>
     </message>
+    <message>
+        <source>è una cartella</source>
+        <translation>is a folder</translation>
+    </message>
+    <message>
+        <source>il file è cambiato durante la lettura</source>
+        <translation>the file changed while it was read</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveSettingBox</name>

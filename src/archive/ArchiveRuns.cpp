@@ -95,7 +95,9 @@ ImportOutcome importRecording(Archive &archive, const QString &path, const analy
     out.file = info.fileName();
     QByteArray bytes;
     if (info.isDir()) {
-        out.reason = QStringLiteral("\u00E8 una cartella");
+        // Italian in the JSON whatever the language (machines read it); the
+        // recorder's message translates it (archiveClosedRecording).
+        out.reason = QString::fromUtf8(QT_TRANSLATE_NOOP("ArchiveRuns", "è una cartella"));
         return out;
     }
     if (!readWhole(path, &bytes, &out.reason))
@@ -108,7 +110,8 @@ ImportOutcome importRecording(Archive &archive, const QString &path, const analy
     // (another program's recording) is left for a later import.
     const QFileInfo after(path);
     if (after.size() != bytes.size() || after.lastModified() != modified) {
-        out.reason = QStringLiteral("il file \u00E8 cambiato durante la lettura");
+        out.reason =
+            QString::fromUtf8(QT_TRANSLATE_NOOP("ArchiveRuns", "il file è cambiato durante la lettura"));
         return out;
     }
     out.sha256 = sha256Of(bytes);

@@ -39,7 +39,12 @@ QString archiveClosedRecording(const ProgramFolder &folder, const QString &url, 
     case ImportOutcome::Kind::Failed:
         break;
     }
-    return QCoreApplication::translate("ClosedRecording", "registrazione non archiviata: %1").arg(o.reason);
+    // A refused file's reason is kept untranslated for calorvue-archive's JSON;
+    // here people read it.
+    const QString reason = o.kind == ImportOutcome::Kind::Refused
+                               ? QCoreApplication::translate("ArchiveRuns", o.reason.toUtf8().constData())
+                               : o.reason;
+    return QCoreApplication::translate("ClosedRecording", "registrazione non archiviata: %1").arg(reason);
 }
 
 } // namespace calorvue::archive

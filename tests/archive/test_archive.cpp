@@ -1248,7 +1248,8 @@ private slots:
     }
 
     // A failure of the archive is told from a usage error by its words, in
-    // the language the program speaks (the exit status depends on it).
+    // the language the program speaks (the exit status depends on it); what
+    // the recorder says of a refused recording is in its language too.
     void archiveFailureToldInEitherLanguage()
     {
         const QString missing = "sqlite:" + m_tmp.filePath(QStringLiteral("no/such/folder/a.sqlite"));
@@ -1267,9 +1268,14 @@ private slots:
             QVERIFY2(archive, qPrintable(why));
             QVERIFY(!setExcluded(*archive, QString(64, QLatin1Char('0')), QStringLiteral("r"), &why));
             QVERIFY2(!isArchiveProblem(why), qPrintable(why));
+            // A recording the archive refuses: its reason (Italian in the
+            // JSON) in the recorder's language.
+            failures << archiveClosedRecording(ProgramFolder(newFolder()), url, newFolder());
         }
-        QVERIFY2(failures[0].startsWith(QStringLiteral("archive ")), qPrintable(failures[0]));
-        QVERIFY2(failures[1].startsWith(QStringLiteral("archivio ")), qPrintable(failures[1]));
+        QCOMPARE(failures[0].left(8), QStringLiteral("archive "));
+        QCOMPARE(failures[1], QStringLiteral("recording not archived: is a folder"));
+        QCOMPARE(failures[2].left(9), QStringLiteral("archivio "));
+        QCOMPARE(failures[3], QStringLiteral("registrazione non archiviata: è una cartella"));
     }
 
     void cleanupTestCase()
