@@ -2,6 +2,100 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AlarmRule</name>
+    <message>
+        <source>Regola «%1» rifiutata: %2</source>
+        <translation>Rule «%1» refused: %2</translation>
+    </message>
+    <message>
+        <source>regola vuota</source>
+        <translation>empty rule</translation>
+    </message>
+    <message>
+        <source>tipo sconosciuto «%1» (high, low, deviation, ramp, range)</source>
+        <translation>unknown kind «%1» (high, low, deviation, ramp, range)</translation>
+    </message>
+    <message>
+        <source>canale mancante (1..16 o *)</source>
+        <translation>channel missing (1..16 or *)</translation>
+    </message>
+    <message>
+        <source>canale «%1» fuori da 1..16</source>
+        <translation>channel «%1» outside 1..16</translation>
+    </message>
+    <message>
+        <source>range vale per tutta la fetta: canale *</source>
+        <translation>range applies to the whole wafer: channel *</translation>
+    </message>
+    <message>
+        <source>LIMITE mancante</source>
+        <translation>LIMIT missing</translation>
+    </message>
+    <message>
+        <source>LIMITE «%1» non è un numero</source>
+        <translation>LIMIT «%1» is not a number</translation>
+    </message>
+    <message>
+        <source>ISTERESI «%1» non è un numero</source>
+        <translation>HYST «%1» is not a number</translation>
+    </message>
+    <message>
+        <source>ISTERESI negativa</source>
+        <translation>negative HYST</translation>
+    </message>
+    <message>
+        <source>RITARDO «%1» non è un numero</source>
+        <translation>DELAY «%1» is not a number</translation>
+    </message>
+    <message>
+        <source>RITARDO negativo</source>
+        <translation>negative DELAY</translation>
+    </message>
+    <message>
+        <source>troppi campi (TIPO:CANALE:LIMITE[:ISTERESI[:RITARDO]])</source>
+        <translation>too many fields (KIND:CHANNEL:LIMIT[:HYST[:DELAY]])</translation>
+    </message>
+    <message>
+        <source>Temperatura%1 oltre %2 °C</source>
+        <translation>Temperature%1 above %2 °C</translation>
+    </message>
+    <message>
+        <source>Temperatura%1 sotto %2 °C</source>
+        <translation>Temperature%1 below %2 °C</translation>
+    </message>
+    <message>
+        <source>Scarto dalla media%1 oltre %2 °C</source>
+        <translation>Deviation from mean%1 above %2 °C</translation>
+    </message>
+    <message>
+        <source>Pendenza%1 oltre %2 °C/min</source>
+        <translation>Ramp rate%1 above %2 °C/min</translation>
+    </message>
+    <message>
+        <source>Escursione della fetta oltre %1 °C</source>
+        <translation>Wafer range above %1 °C</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRulesFile</name>
+    <message>
+        <source>Regole di allarme non lette da %1 (%2): nessun allarme in uso. Il file resta com&apos;è finché le regole non vengono salvate.</source>
+        <translation>Alarm rules not read from %1 (%2): no alarms in use. The file stays as it is until the rules are saved.</translation>
+    </message>
+    <message>
+        <source>riga %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>non è un file</source>
+        <translation>not a file</translation>
+    </message>
+    <message>
+        <source>file troppo grande</source>
+        <translation>file too large</translation>
+    </message>
+</context>
+<context>
     <name>ArchiveSettingBox</name>
     <message>
         <source>Archivio</source>
@@ -12,19 +106,19 @@
         <translation>Location:</translation>
     </message>
     <message>
-        <source>Posizione dell'archivio</source>
+        <source>Posizione dell&apos;archivio</source>
         <translation>Archive location</translation>
     </message>
     <message>
-        <source>sqlite:PERCORSO oppure postgresql://UTENTE@HOST:PORTA/DB; vuota: l'archivio della cartella del programma. La password va in ~/.pgpass, non qui</source>
-        <translation>sqlite:PATH or postgresql://USER@HOST:PORT/DB; empty: the program folder's archive. The password goes in ~/.pgpass, not here</translation>
+        <source>sqlite:PERCORSO oppure postgresql://UTENTE@HOST:PORTA/DB; vuota: l&apos;archivio della cartella del programma. La password va in ~/.pgpass, non qui</source>
+        <translation>sqlite:PATH or postgresql://USER@HOST:PORT/DB; empty: the program folder&apos;s archive. The password goes in ~/.pgpass, not here</translation>
     </message>
     <message>
         <source>PROVA</source>
         <translation>TEST</translation>
     </message>
     <message>
-        <source>Apre l'archivio indicato e dice quante prove contiene</source>
+        <source>Apre l&apos;archivio indicato e dice quante prove contiene</source>
         <translation>Opens the archive given and says how many runs it holds</translation>
     </message>
     <message>
@@ -38,6 +132,96 @@
     <message>
         <source>Esito della prova</source>
         <translation>Test result</translation>
+    </message>
+</context>
+<context>
+    <name>Calibration</name>
+    <message>
+        <source>TC%1: nella finestra i valori variano di %2 °C (più di 1 °C): non è una stasi stabile, scegliere la parte stabile</source>
+        <translation>TC%1: the values in the window vary by %2 °C (more than 1 °C): not a steady soak, pick the steady part</translation>
+    </message>
+    <message>
+        <source>TC%1: il nuovo offset %2 °C è fuori da -99,9..99,9</source>
+        <translation>TC%1: the new offset %2 °C is outside -99.9..99.9</translation>
+    </message>
+    <message>
+        <source>nessun canale ha valori nella finestra</source>
+        <translation>no channel has values in the window</translation>
+    </message>
+</context>
+<context>
+    <name>CfgFileWriter</name>
+    <message>
+        <source>Il tipo di termocoppia non può andare a capo</source>
+        <translation>The thermocouple type cannot contain a line break</translation>
+    </message>
+    <message>
+        <source>Il tipo di termocoppia contiene caratteri che il file non può contenere</source>
+        <translation>The thermocouple type has characters the file cannot hold</translation>
+    </message>
+    <message>
+        <source>Il tipo di termocoppia non può contenere &quot;TC_TYPE=&quot;</source>
+        <translation>The thermocouple type cannot contain &quot;TC_TYPE=&quot;</translation>
+    </message>
+    <message>
+        <source>Il numero di termocoppie va da 1 a 16</source>
+        <translation>The number of thermocouples is 1 to 16</translation>
+    </message>
+    <message>
+        <source>TC%1: la posizione va da 1 a 40 (OFF: nessuna)</source>
+        <translation>TC%1: the position is 1 to 40 (OFF: none)</translation>
+    </message>
+    <message>
+        <source>TC%1 e TC%2 sono nella stessa posizione %3</source>
+        <translation>TC%1 and TC%2 are in the same position %3</translation>
+    </message>
+    <message>
+        <source>Manca il nome della configurazione</source>
+        <translation>The configuration name is missing</translation>
+    </message>
+    <message>
+        <source>Il nome non può iniziare o finire con uno spazio</source>
+        <translation>The name cannot start or end with a space</translation>
+    </message>
+    <message>
+        <source>&quot;(nessuna)&quot; indica che non si usa una configurazione</source>
+        <translation>&quot;(nessuna)&quot; means that no configuration is used</translation>
+    </message>
+    <message>
+        <source>Il nome non può contenere %1</source>
+        <translation>The name cannot contain %1</translation>
+    </message>
+    <message>
+        <source>caratteri di controllo</source>
+        <translation>control characters</translation>
+    </message>
+    <message>
+        <source>Il nome porterebbe fuori dalla cartella delle configurazioni</source>
+        <translation>The name would lead outside the configurations folder</translation>
+    </message>
+    <message>
+        <source>Il nome contiene caratteri che il file dei parametri non può contenere</source>
+        <translation>The name has characters the parameter file cannot hold</translation>
+    </message>
+    <message>
+        <source>Esiste già una configurazione con questo nome (%1)</source>
+        <translation>A configuration with this name already exists (%1)</translation>
+    </message>
+    <message>
+        <source>Il file è vuoto</source>
+        <translation>The file is empty</translation>
+    </message>
+    <message>
+        <source>riga 2: il numero di termocoppie non è da 1 a 16 (&quot;%1&quot;)</source>
+        <translation>line 2: the number of thermocouples is not 1 to 16 (&quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>riga %1: manca la riga del canale %2</source>
+        <translation>line %1: the line of channel %2 is missing</translation>
+    </message>
+    <message>
+        <source>riga %1: &quot;%2&quot; non è &quot;%3&quot; seguito da un numero</source>
+        <translation>line %1: &quot;%2&quot; is not &quot;%3&quot; followed by a number</translation>
     </message>
 </context>
 <context>
@@ -101,7 +285,7 @@
 <context>
     <name>ChannelStatsTable</name>
     <message>
-        <source>Minimo, massimo e media di ogni termocoppia dall'inizio della sessione</source>
+        <source>Minimo, massimo e media di ogni termocoppia dall&apos;inizio della sessione</source>
         <translation>Minimum, maximum and mean of every thermocouple since the session started</translation>
     </message>
     <message>
@@ -112,11 +296,11 @@
 <context>
     <name>ComparePanel</name>
     <message>
-        <source>Allineate sull'inizio: la media non attraversa il bordo della banda in entrambe le registrazioni.</source>
+        <source>Allineate sull&apos;inizio: la media non attraversa il bordo della banda in entrambe le registrazioni.</source>
         <translation>Aligned on the start: the mean does not cross the band edge in both recordings.</translation>
     </message>
     <message>
-        <source>Allineate sull'inizio (nessuna ricetta).</source>
+        <source>Allineate sull&apos;inizio (nessuna ricetta).</source>
         <translation>Aligned on the start (no recipe).</translation>
     </message>
     <message>
@@ -164,6 +348,142 @@ Reference window: %2.</translation>
     <message>
         <source>Confronto di %1 con il riferimento %2</source>
         <translation>Comparison of %1 with the reference %2</translation>
+    </message>
+</context>
+<context>
+    <name>CsvRecording</name>
+    <message>
+        <source> (parte della riga rimasta nel file: </source>
+        <translation> (part of the row left in the file: </translation>
+    </message>
+    <message>
+        <source>il file di registrazione non esiste più (cancellato o spostato)</source>
+        <translation>the recording file no longer exists (deleted or moved)</translation>
+    </message>
+    <message>
+        <source>Troppe registrazioni con lo stesso nome: </source>
+        <translation>Too many recordings with the same name: </translation>
+    </message>
+    <message>
+        <source> (rimosso: non conteneva dati)</source>
+        <translation> (removed: it held no data)</translation>
+    </message>
+    <message>
+        <source>Nessun file di registrazione aperto</source>
+        <translation>No recording file open</translation>
+    </message>
+    <message>
+        <source>nessun file di registrazione aperto</source>
+        <translation>no recording file open</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayScale</name>
+    <message>
+        <source>impossibile scrivere %1</source>
+        <translation>cannot write %1</translation>
+    </message>
+</context>
+<context>
+    <name>EventMarks</name>
+    <message>
+        <source>fetta</source>
+        <translation>wafer</translation>
+    </message>
+    <message>
+        <source> (limite %1)</source>
+        <translation> (limit %1)</translation>
+    </message>
+    <message>
+        <source>a %1</source>
+        <translation>to %1</translation>
+    </message>
+    <message>
+        <source>ancora attivo alla fine</source>
+        <translation>still active at the end</translation>
+    </message>
+    <message>
+        <source>%1 %2 da %3 %4, picco %5</source>
+        <translation>%1 %2 from %3 %4, peak %5</translation>
+    </message>
+    <message>
+        <source>%1 Regola %2</source>
+        <translation>%1 Rule %2</translation>
+    </message>
+</context>
+<context>
+    <name>EventsFile</name>
+    <message>
+        <source>attesi %1 campi, trovati %2</source>
+        <translation>%1 fields expected, %2 found</translation>
+    </message>
+    <message>
+        <source>tempo non valido «%1»</source>
+        <translation>invalid time «%1»</translation>
+    </message>
+    <message>
+        <source>evento sconosciuto «%1»</source>
+        <translation>unknown event «%1»</translation>
+    </message>
+    <message>
+        <source>canale non valido «%1»</source>
+        <translation>invalid channel «%1»</translation>
+    </message>
+    <message>
+        <source>valore non valido «%1»</source>
+        <translation>invalid value «%1»</translation>
+    </message>
+    <message>
+        <source>limite non valido «%1»</source>
+        <translation>invalid limit «%1»</translation>
+    </message>
+    <message>
+        <source>ALLARME</source>
+        <translation>ALARM</translation>
+    </message>
+    <message>
+        <source>RIENTRO</source>
+        <translation>CLEAR</translation>
+    </message>
+    <message>
+        <source>TACITATO</source>
+        <translation>ACKNOWLEDGED</translation>
+    </message>
+    <message>
+        <source>NOTA</source>
+        <translation>NOTE</translation>
+    </message>
+    <message>
+        <source>COLLEGAMENTO PERSO</source>
+        <translation>LINK LOST</translation>
+    </message>
+    <message>
+        <source>COLLEGAMENTO RIPRISTINATO</source>
+        <translation>LINK RESTORED</translation>
+    </message>
+    <message>
+        <source>il file esiste già</source>
+        <translation>the file already exists</translation>
+    </message>
+    <message>
+        <source>file già chiuso</source>
+        <translation>file already closed</translation>
+    </message>
+    <message>
+        <source>Riga %1: troncata (il file si interrompe a metà riga)</source>
+        <translation>Line %1: truncated (the file ends mid-line)</translation>
+    </message>
+    <message>
+        <source>Riga %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>Riga 1: manca l&apos;intestazione</source>
+        <translation>Line 1: the header is missing</translation>
+    </message>
+    <message>
+        <source>File troppo grande per un file di eventi</source>
+        <translation>File too large for an events file</translation>
     </message>
 </context>
 <context>
@@ -239,11 +559,18 @@ Reference window: %2.</translation>
     <name>Language</name>
     <message>
         <source>Lingua per questa esecuzione: it o en (senza: quella delle impostazioni, o quella del sistema).</source>
-        <translation>Language for this run: it or en (without: the one chosen in the settings, else the system's).</translation>
+        <translation>Language for this run: it or en (without: the one chosen in the settings, else the system&apos;s).</translation>
     </message>
     <message>
-        <source>--lang: la lingua può essere it o en, non "%1"</source>
-        <translation>--lang: the language must be it or en, not "%1"</translation>
+        <source>--lang: la lingua può essere it o en, non &quot;%1&quot;</source>
+        <translation>--lang: the language must be it or en, not &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSetting</name>
+    <message>
+        <source>impossibile scrivere %1</source>
+        <translation>cannot write %1</translation>
     </message>
 </context>
 <context>
@@ -259,10 +586,10 @@ Reference window: %2.</translation>
     <message>
         <source>Legge il wafer strumentato Termodisco, ne mostra le temperature e le registra.
 La cartella del programma contiene calorvue.par, nomachine.txt, dati/ e ports/:
-la cartella dell'eseguibile, o ~/.local/share/Calorvue per un programma installato.</source>
+la cartella dell&apos;eseguibile, o ~/.local/share/Calorvue per un programma installato.</source>
         <translation>Reads the Termodisco instrumented wafer, shows its temperatures and records them.
 The program folder holds calorvue.par, nomachine.txt, dati/ and ports/: the
-executable's folder, or ~/.local/share/Calorvue for an installed program.</translation>
+executable&apos;s folder, or ~/.local/share/Calorvue for an installed program.</translation>
     </message>
 </context>
 <context>
@@ -291,7 +618,7 @@ executable's folder, or ~/.local/share/Calorvue for an installed program.</trans
     </message>
     <message>
         <source>Colori dal minimo al massimo del passaggio, almeno 1 °C</source>
-        <translation>Colours from the pass's minimum to its maximum, at least 1 °C</translation>
+        <translation>Colours from the pass&apos;s minimum to its maximum, at least 1 °C</translation>
     </message>
     <message>
         <source>Minimo della scala dei colori in gradi Celsius</source>
@@ -347,6 +674,17 @@ executable's folder, or ~/.local/share/Calorvue for an installed program.</trans
     <message>
         <source>SCHERMO INTERO</source>
         <translation>FULL SCREEN</translation>
+    </message>
+</context>
+<context>
+    <name>OffsetsInForce</name>
+    <message>
+        <source>l&apos;inizio della registrazione non si legge: gli offset in vigore allora non sono noti</source>
+        <translation>the recording&apos;s start cannot be read: the offsets in force then are not known</translation>
+    </message>
+    <message>
+        <source>%1 è stato modificato il %2, dopo l&apos;inizio della registrazione (%3): gli offset in vigore allora non sono noti</source>
+        <translation>%1 was changed on %2, after the recording started (%3): the offsets in force then are not known</translation>
     </message>
 </context>
 <context>
@@ -449,6 +787,25 @@ executable's folder, or ~/.local/share/Calorvue for an installed program.</trans
     </message>
 </context>
 <context>
+    <name>ProgramFolder</name>
+    <message>
+        <source>La cartella del programma non è una cartella: %1</source>
+        <translation>The program folder is not a folder: %1</translation>
+    </message>
+    <message>
+        <source>Impossibile creare la cartella del programma: %1</source>
+        <translation>Cannot create the program folder: %1</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere nella cartella del programma (%1): %2</source>
+        <translation>Cannot write to the program folder (%1): %2</translation>
+    </message>
+    <message>
+        <source>Impossibile creare la cartella: %1</source>
+        <translation>Cannot create the folder: %1</translation>
+    </message>
+</context>
+<context>
     <name>ReadingPage</name>
     <message>
         <source>TABELLA</source>
@@ -546,6 +903,41 @@ executable's folder, or ~/.local/share/Calorvue for an installed program.</trans
     </message>
 </context>
 <context>
+    <name>RecipeFile</name>
+    <message>
+        <source>riga %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>Ricetta non letta da %1 (%2): nessun criterio in uso. Il file resta com&apos;è finché la ricetta non viene salvata.</source>
+        <translation>Recipe not read from %1 (%2): no criteria in use. The file stays as it is until the recipe is saved.</translation>
+    </message>
+    <message>
+        <source>manca &quot;=&quot;</source>
+        <translation>&quot;=&quot; missing</translation>
+    </message>
+    <message>
+        <source>voce sconosciuta</source>
+        <translation>unknown key</translation>
+    </message>
+    <message>
+        <source>%1 ripetuto</source>
+        <translation>%1 repeated</translation>
+    </message>
+    <message>
+        <source>%1 non è un numero</source>
+        <translation>%1 is not a number</translation>
+    </message>
+    <message>
+        <source>non è un file</source>
+        <translation>not a file</translation>
+    </message>
+    <message>
+        <source>file troppo grande</source>
+        <translation>file too large</translation>
+    </message>
+</context>
+<context>
     <name>RecipeSettings</name>
     <message>
         <source>Scrivere un numero.</source>
@@ -564,7 +956,7 @@ executable's folder, or ~/.local/share/Calorvue for an installed program.</trans
         <translation>The hold time cannot be negative.</translation>
     </message>
     <message>
-        <source>L'escursione massima deve essere maggiore di 0 °C.</source>
+        <source>L&apos;escursione massima deve essere maggiore di 0 °C.</source>
         <translation>The maximum range must be greater than 0 °C.</translation>
     </message>
     <message>
@@ -690,31 +1082,31 @@ executable's folder, or ~/.local/share/Calorvue for an installed program.</trans
     <message>
         <source>
 Legge lo strumento Termodisco e registra ogni ciclo in un nuovo file CSV in
-CARTELLA/dati/logfiles; stampa ogni riga della registrazione sull'uscita standard,
-il percorso della registrazione e ogni messaggio d'errore sull'errore standard.
+CARTELLA/dati/logfiles; stampa ogni riga della registrazione sull&apos;uscita standard,
+il percorso della registrazione e ogni messaggio d&apos;errore sull&apos;errore standard.
 
   --dir CARTELLA     cartella del programma, creata se manca (predefinita: quella
-                     dell'eseguibile, o ~/.local/share/Calorvue per un programma
+                     dell&apos;eseguibile, o ~/.local/share/Calorvue per un programma
                      installato); impostazioni da CARTELLA/calorvue.par, offset da
                      CARTELLA/dati/offset.tcr
-  --port N|PERCORSO  porta COM da 1 a 16 (CARTELLA/ports/COMn se c'è, altrimenti
+  --port N|PERCORSO  porta COM da 1 a 16 (CARTELLA/ports/COMn se c&apos;è, altrimenti
                      /dev/ttyS&lt;n-1&gt;), o il percorso di un dispositivo seriale
   --period INDICE    indice del periodo di campionamento da 1 a 9 (0,5 s ... 10 min)
   --config NOME      nome della configurazione (un file in CARTELLA/dati/configs,
-                     o "(nessuna)")
+                     o &quot;(nessuna)&quot;)
   --cycles N         si ferma dopo N cicli registrati
   --seconds S        si ferma dopo S secondi
   --reconnect SECONDI  se il collegamento con lo strumento si perde, la registrazione
                      resta aperta e il programma riprova ogni 2 s a riaprire la porta
                      e a trovare lo strumento, per al massimo SECONDI secondi;
                      senza, un collegamento perso termina la sessione
-  --alarm REGOLA     una regola d'allarme TIPO:CH:LIMITE[:ISTERESI[:RITARDO]] (TIPO high,
+  --alarm REGOLA     una regola d&apos;allarme TIPO:CH:LIMITE[:ISTERESI[:RITARDO]] (TIPO high,
                      low, deviation, ramp o range; CH da 1 a 16 o *), ripetibile; senza,
                      le regole di CARTELLA/allarmi.par. Gli allarmi e la loro fine vanno
-                     sull'errore standard quando accadono e nel file degli eventi della
+                     sull&apos;errore standard quando accadono e nel file degli eventi della
                      registrazione (SY_..._eventi.csv accanto a essa)
-  --db URL           l'archivio in cui entra la registrazione finita (sqlite:PERCORSO o
-                     postgresql://UTENTE@HOST:PORTA/DB; predefinito: l'archivio delle
+  --db URL           l&apos;archivio in cui entra la registrazione finita (sqlite:PERCORSO o
+                     postgresql://UTENTE@HOST:PORTA/DB; predefinito: l&apos;archivio delle
                      impostazioni, altrimenti CARTELLA/dati/archivio.sqlite), giudicata
                      con la ricetta di CARTELLA/ricetta.par
   --lang it|en       lingua dei messaggi (predefinita: quella delle impostazioni,
@@ -728,7 +1120,7 @@ fermato, PC sospeso, strumento lento, collegamento perso) salta i periodi senza
 lettura invece di riempirli.
 Le opzioni valgono al posto del file dei parametri senza salvarlo. SIGINT, SIGTERM
 e SIGHUP (terminale chiuso) chiudono la registrazione con il suo piè di pagina.
-Le righe che l'uscita standard non accetta subito (un lettore fermo) non vengono
+Le righe che l&apos;uscita standard non accetta subito (un lettore fermo) non vengono
 stampate, ma sono tutte nella registrazione.
 
 Uscita: 0 fatto, 1 uso errato, 2 cartella del programma, offset o configurazione
@@ -738,15 +1130,15 @@ errore di comunicazione, 5 registrazione non riuscita.
         <translation>
 Reads the Termodisco instrument and records every cycle to a new CSV file in
 DIR/dati/logfiles; prints every row of the recording on standard output, and the
-recording's path and every error message on standard error.
+recording&apos;s path and every error message on standard error.
 
-  --dir DIR          program folder, created when missing (default: the executable's
+  --dir DIR          program folder, created when missing (default: the executable&apos;s
                      folder, or ~/.local/share/Calorvue for an installed program);
                      settings from DIR/calorvue.par, offsets from DIR/dati/offset.tcr
   --port N|PATH      COM port 1 to 16 (DIR/ports/COMn if present, else /dev/ttyS&lt;n-1&gt;),
                      or the path of a serial device
   --period INDEX     sampling period index 1 to 9 (0.5 s ... 10 min)
-  --config NAME      configuration name (a file in DIR/dati/configs, or "(nessuna)")
+  --config NAME      configuration name (a file in DIR/dati/configs, or &quot;(nessuna)&quot;)
   --cycles N         stops after N recorded cycles
   --seconds S        stops after S seconds
   --reconnect SECONDS  when the link to the instrument is lost, the recording stays
@@ -756,14 +1148,14 @@ recording's path and every error message on standard error.
   --alarm RULE       an alarm rule KIND:CH:LIMIT[:HYST[:DELAY]] (KIND high, low,
                      deviation, ramp or range; CH 1 to 16 or *), repeatable; without it,
                      the rules of DIR/allarmi.par. Alarms and their clearing go to
-                     standard error as they happen and to the recording's events file
+                     standard error as they happen and to the recording&apos;s events file
                      (SY_..._eventi.csv beside it)
   --db URL           the archive the finished recording goes into (sqlite:PATH or
                      postgresql://USER@HOST:PORT/DB; default: the archive in the
                      settings, else DIR/dati/archivio.sqlite), judged against the
                      recipe in DIR/ricetta.par
   --lang it|en       language of the messages (default: the one in the settings,
-                     else the system's)
+                     else the system&apos;s)
   --help             shows this text; --version: shows the version
 
 With periods of 1 s and longer the recording starts at the second reading (the first
@@ -810,6 +1202,57 @@ error, 5 recording failed.
     </message>
 </context>
 <context>
+    <name>RecordingReader</name>
+    <message>
+        <source>riga più lunga di 64 KiB</source>
+        <translation>line longer than 64 KiB</translation>
+    </message>
+    <message>
+        <source>byte non di testo</source>
+        <translation>non-text bytes</translation>
+    </message>
+    <message>
+        <source>periodo di campionamento non valido</source>
+        <translation>invalid sampling period</translation>
+    </message>
+    <message>
+        <source>riga di intestazione non riconosciuta</source>
+        <translation>unknown header line</translation>
+    </message>
+    <message>
+        <source>file vuoto</source>
+        <translation>empty file</translation>
+    </message>
+    <message>
+        <source>non è una registrazione: manca l&apos;intestazione (DATA alla riga 1)</source>
+        <translation>not a recording: the header is missing (DATA on line 1)</translation>
+    </message>
+    <message>
+        <source>non è una registrazione: manca la riga delle colonne (TIME [sec])</source>
+        <translation>not a recording: the column line is missing (TIME [sec])</translation>
+    </message>
+    <message>
+        <source>riga dopo ORA FINE</source>
+        <translation>line after ORA FINE</translation>
+    </message>
+    <message>
+        <source>%1 campi invece del tempo e di 16 canali</source>
+        <translation>%1 fields instead of the time and 16 channels</translation>
+    </message>
+    <message>
+        <source>tempo non valido: %1</source>
+        <translation>invalid time: %1</translation>
+    </message>
+    <message>
+        <source>tempo %1 non successivo alla riga precedente</source>
+        <translation>time %1 not after the previous row</translation>
+    </message>
+    <message>
+        <source>cella non valida (contata come errore): %1</source>
+        <translation>invalid cell (counted as an error): %1</translation>
+    </message>
+</context>
+<context>
     <name>RecordingSource</name>
     <message>
         <source>Lettura interrotta: %1.</source>
@@ -820,7 +1263,7 @@ error, 5 recording failed.
         <translation>Row %1: %2.</translation>
     </message>
     <message>
-        <source> Un'altra riga danneggiata.</source>
+        <source> Un&apos;altra riga danneggiata.</source>
         <translation> One more damaged row.</translation>
     </message>
     <message>
@@ -939,7 +1382,7 @@ Stampa le cifre di uniformità della registrazione come oggetto JSON; con --pdf,
 --chart-png e --map-png scrive anche il rapporto PDF e le immagini del grafico e della mappa.
 --alarm (ripetibile) valuta le regole di allarme sulla registrazione; gli eventi del file
 _eventi.csv accanto alla registrazione sono sempre riportati.
---wafer, --station, --lot e --comment (i dettagli della prova) vanno nell'intestazione del PDF.
+--wafer, --station, --lot e --comment (i dettagli della prova) vanno nell&apos;intestazione del PDF.
 --calibrate T calcola i nuovi offset da una stasi alla temperatura nota T (gli offset in
 vigore da --offsets o da dati/offset.tcr); --write-offsets li scrive nel formato di offset.tcr.
 Uscita: 0 rapporto fatto (conforme o senza criteri), 3 non conforme,
@@ -953,13 +1396,13 @@ Uscita: 0 rapporto fatto (conforme o senza criteri), 3 non conforme,
                        [--alarm KIND:CHANNEL:LIMIT[:HYST[:DELAY]]]... [--lang it|en]
                        [--wafer W] [--station S] [--lot L] [--comment C]
                        RECORDING.csv
-Prints the recording's uniformity figures as a JSON object; with --pdf, --chart-png
+Prints the recording&apos;s uniformity figures as a JSON object; with --pdf, --chart-png
 and --map-png it also writes the PDF report and the pictures of the chart and the map.
 --alarm (repeatable) evaluates alarm rules over the recording; the events of the
 _eventi.csv file beside the recording are always reported.
---wafer, --station, --lot and --comment (the run's details) go into the PDF's header.
+--wafer, --station, --lot and --comment (the run&apos;s details) go into the PDF&apos;s header.
 --calibrate T computes new offsets from a soak at the known temperature T (the offsets
-in force from --offsets or dati/offset.tcr); --write-offsets writes them in offset.tcr's format.
+in force from --offsets or dati/offset.tcr); --write-offsets writes them in offset.tcr&apos;s format.
 Exit: 0 report done (pass or no criteria), 3 fail,
       1 wrong usage or output file not written, 2 recording unreadable.
 </translation>
@@ -1019,6 +1462,406 @@ Exit: 0 report done (pass or no criteria), 3 fail,
     <message>
         <source>%1 e %2 indicano lo stesso file: %3</source>
         <translation>%1 and %2 name the same file: %3</translation>
+    </message>
+</context>
+<context>
+    <name>ReportOutputs</name>
+    <message>
+        <source>impossibile scrivere il file (%1)</source>
+        <translation>cannot write the file (%1)</translation>
+    </message>
+    <message>
+        <source>impossibile codificare l&apos;immagine PNG</source>
+        <translation>cannot encode the PNG image</translation>
+    </message>
+    <message>
+        <source>mappa non scritta: nessuna configurazione utilizzabile</source>
+        <translation>map not written: no usable configuration</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPdf</name>
+    <message>
+        <source>Rapporto di uniformità termica</source>
+        <translation>Thermal uniformity report</translation>
+    </message>
+    <message>
+        <source>Esito:</source>
+        <translation>Result:</translation>
+    </message>
+    <message>
+        <source>Canali</source>
+        <translation>Channels</translation>
+    </message>
+    <message>
+        <source>Mappa delle medie nella finestra</source>
+        <translation>Map of the window means</translation>
+    </message>
+    <message>
+        <source>Mappa omessa: %1.</source>
+        <translation>Map left out: %1.</translation>
+    </message>
+    <message>
+        <source>banda della ricetta</source>
+        <translation>recipe band</translation>
+    </message>
+    <message>
+        <source>finestra di analisi</source>
+        <translation>analysis window</translation>
+    </message>
+    <message>
+        <source>Andamento dell&apos;intera registrazione</source>
+        <translation>Trend of the whole recording</translation>
+    </message>
+    <message>
+        <source>Eseguito da</source>
+        <translation>Performed by</translation>
+    </message>
+    <message>
+        <source>Verificato da</source>
+        <translation>Checked by</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Allarmi</source>
+        <translation>Alarms</translation>
+    </message>
+    <message>
+        <source>Eventi</source>
+        <translation>Events</translation>
+    </message>
+    <message>
+        <source>File degli eventi: </source>
+        <translation>Events file: </translation>
+    </message>
+    <message>
+        <source>Righe non valide</source>
+        <translation>Invalid rows</translation>
+    </message>
+    <message>
+        <source>riga %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>… e altre %1</source>
+        <translation>… and %1 more</translation>
+    </message>
+    <message>
+        <source>Rapporto di uniformità — </source>
+        <translation>Uniformity report — </translation>
+    </message>
+    <message>
+        <source>impossibile creare il PDF (%1)</source>
+        <translation>cannot create the PDF (%1)</translation>
+    </message>
+    <message>
+        <source>Verdetto</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Uniformità nella finestra</source>
+        <translation>Uniformity in the window</translation>
+    </message>
+    <message>
+        <source>impossibile completare il PDF (%1)</source>
+        <translation>cannot complete the PDF (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>ReportRun</name>
+    <message>
+        <source>la registrazione non ha una configurazione</source>
+        <translation>the recording has no configuration</translation>
+    </message>
+    <message>
+        <source>cartella del programma sconosciuta (usare --dir)</source>
+        <translation>program folder unknown (use --dir)</translation>
+    </message>
+    <message>
+        <source>%1: 1 riga non valida</source>
+        <translation>%1: 1 invalid line</translation>
+    </message>
+    <message>
+        <source>%1: %2 righe non valide</source>
+        <translation>%1: %2 invalid lines</translation>
+    </message>
+    <message>
+        <source>, la prima alla riga %1: %2</source>
+        <translation>, the first on line %1: %2</translation>
+    </message>
+    <message>
+        <source>cartella del programma sconosciuta: gli offset in vigore non sono noti</source>
+        <translation>program folder unknown: the offsets in force are not known</translation>
+    </message>
+    <message>
+        <source> (indicarli con --offsets)</source>
+        <translation> (give them with --offsets)</translation>
+    </message>
+    <message>
+        <source>offset non scritti: </source>
+        <translation>offsets not written: </translation>
+    </message>
+    <message>
+        <source>è un file da leggere, non viene sovrascritto</source>
+        <translation>is an input file, it is not overwritten</translation>
+    </message>
+    <message>
+        <source>il riferimento ha un&apos;altra configurazione o un altro periodo; confronto per tempo e canale</source>
+        <translation>the reference has another configuration or another period; compared by time and channel</translation>
+    </message>
+    <message>
+        <source>mappa omessa: </source>
+        <translation>map left out: </translation>
+    </message>
+    <message>
+        <source>calibrazione non fatta: </source>
+        <translation>calibration not done: </translation>
+    </message>
+</context>
+<context>
+    <name>ReportText</name>
+    <message>
+        <source>conforme</source>
+        <translation>pass</translation>
+    </message>
+    <message>
+        <source>non conforme</source>
+        <translation>fail</translation>
+    </message>
+    <message>
+        <source>nessun criterio</source>
+        <translation>no criteria</translation>
+    </message>
+    <message>
+        <source>CONFORME</source>
+        <translation>PASS</translation>
+    </message>
+    <message>
+        <source>NON CONFORME</source>
+        <translation>FAIL</translation>
+    </message>
+    <message>
+        <source>in banda per </source>
+        <translation>in band for </translation>
+    </message>
+    <message>
+        <source>mai stabile fino alla fine</source>
+        <translation>never stable up to the end</translation>
+    </message>
+    <message>
+        <source>Stabilità in banda per almeno %1 s: %2</source>
+        <translation>Stable in band for at least %1 s: %2</translation>
+    </message>
+    <message>
+        <source>Escursione massima</source>
+        <translation>Max range</translation>
+    </message>
+    <message>
+        <source>3σ massimo</source>
+        <translation>Max 3σ</translation>
+    </message>
+    <message>
+        <source>%1: %2, limite %3</source>
+        <translation>%1: %2, limit %3</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Ora inizio</source>
+        <translation>Start time</translation>
+    </message>
+    <message>
+        <source>Ora fine</source>
+        <translation>End time</translation>
+    </message>
+    <message>
+        <source>— (registrazione interrotta)</source>
+        <translation>— (recording interrupted)</translation>
+    </message>
+    <message>
+        <source>Operatore</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Apparecchiatura</source>
+        <translation>Equipment</translation>
+    </message>
+    <message>
+        <source>Configurazione</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Wafer</source>
+        <translation>Wafer</translation>
+    </message>
+    <message>
+        <source>Stazione</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Lotto</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Campionamento</source>
+        <translation>Sampling</translation>
+    </message>
+    <message>
+        <source>Righe</source>
+        <translation>Rows</translation>
+    </message>
+    <message>
+        <source>Righe non valide</source>
+        <translation>Invalid rows</translation>
+    </message>
+    <message>
+        <source>Commento: </source>
+        <translation>Comment: </translation>
+    </message>
+    <message>
+        <source>Ricetta: nessuna</source>
+        <translation>Recipe: none</translation>
+    </message>
+    <message>
+        <source>Ricetta: setpoint %1, banda ±%2, mantenimento %3 s</source>
+        <translation>Recipe: setpoint %1, band ±%2, hold %3 s</translation>
+    </message>
+    <message>
+        <source>indicata con --from/--to</source>
+        <translation>given with --from/--to</translation>
+    </message>
+    <message>
+        <source>da quando la ricetta è stabile</source>
+        <translation>from when the recipe is stable</translation>
+    </message>
+    <message>
+        <source>tutta la registrazione</source>
+        <translation>the whole recording</translation>
+    </message>
+    <message>
+        <source>nessuna riga (%1)</source>
+        <translation>no rows (%1)</translation>
+    </message>
+    <message>
+        <source>da %1 a %2, %3 righe (%4)</source>
+        <translation>from %1 to %2, %3 rows (%4)</translation>
+    </message>
+    <message>
+        <source>Finestra di analisi: </source>
+        <translation>Analysis window: </translation>
+    </message>
+    <message>
+        <source> °C/min (su %1 s)</source>
+        <translation> °C/min (over %1 s)</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Mean</translation>
+    </message>
+    <message>
+        <source>Escursione media</source>
+        <translation>Mean range</translation>
+    </message>
+    <message>
+        <source>σ massimo</source>
+        <translation>Max σ</translation>
+    </message>
+    <message>
+        <source>Non uniformità massima</source>
+        <translation>Max non-uniformity</translation>
+    </message>
+    <message>
+        <source>TC più caldo</source>
+        <translation>Hottest TC</translation>
+    </message>
+    <message>
+        <source>TC più freddo</source>
+        <translation>Coldest TC</translation>
+    </message>
+    <message>
+        <source>Rampa massima</source>
+        <translation>Max ramp rate</translation>
+    </message>
+    <message>
+        <source>Primo valore in banda</source>
+        <translation>First value in band</translation>
+    </message>
+    <message>
+        <source>Tutti in banda</source>
+        <translation>All in band</translation>
+    </message>
+    <message>
+        <source>Stabile da</source>
+        <translation>Stable from</translation>
+    </message>
+    <message>
+        <source>Sovraelongazione</source>
+        <translation>Overshoot</translation>
+    </message>
+    <message>
+        <source>Riferimento</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>Differenza massima</source>
+        <translation>Max difference</translation>
+    </message>
+    <message>
+        <source>configurazione %1</source>
+        <translation>configuration %1</translation>
+    </message>
+    <message>
+        <source>campionamento %1</source>
+        <translation>sampling %1</translation>
+    </message>
+    <message>
+        <source>Il riferimento ha %1: confronto per tempo e canale.</source>
+        <translation>The reference has %1: compared by time and channel.</translation>
+    </message>
+    <message>
+        <source>Finestra del riferimento: </source>
+        <translation>Reference window: </translation>
+    </message>
+    <message>
+        <source>min °C</source>
+        <translation>min °C</translation>
+    </message>
+    <message>
+        <source>max °C</source>
+        <translation>max °C</translation>
+    </message>
+    <message>
+        <source>media °C</source>
+        <translation>mean °C</translation>
+    </message>
+    <message>
+        <source>media finestra °C</source>
+        <translation>window mean °C</translation>
+    </message>
+    <message>
+        <source>errori</source>
+        <translation>errors</translation>
+    </message>
+    <message>
+        <source>Δ rif. °C</source>
+        <translation>Δ ref. °C</translation>
+    </message>
+    <message>
+        <source>non in uso</source>
+        <translation>not in use</translation>
     </message>
 </context>
 <context>
@@ -1187,7 +2030,7 @@ Exit: 0 report done (pass or no criteria), 3 fail,
 <context>
     <name>TrendChart</name>
     <message>
-        <source>Grafico dell'andamento</source>
+        <source>Grafico dell&apos;andamento</source>
         <translation>Trend chart</translation>
     </message>
     <message>
@@ -1365,7 +2208,7 @@ Exit: 0 report done (pass or no criteria), 3 fail,
         <translation>EXPORT PNG</translation>
     </message>
     <message>
-        <source>Salva il grafico come appare in un'immagine PNG</source>
+        <source>Salva il grafico come appare in un&apos;immagine PNG</source>
         <translation>Saves the chart as shown to a PNG image</translation>
     </message>
     <message>
@@ -1488,6 +2331,60 @@ Exit: 0 report done (pass or no criteria), 3 fail,
     </message>
 </context>
 <context>
+    <name>WholeFileSave</name>
+    <message>
+        <source>è una cartella</source>
+        <translation>is a folder</translation>
+    </message>
+    <message>
+        <source>non è un file regolare (un dispositivo o una pipe), non viene sostituito</source>
+        <translation>not a regular file (a device or a pipe), it is not replaced</translation>
+    </message>
+    <message>
+        <source>non è un file regolare (un dispositivo o una pipe)</source>
+        <translation>not a regular file (a device or a pipe)</translation>
+    </message>
+</context>
+<context>
+    <name>WindowText</name>
+    <message>
+        <source>il tratto scelto a mano</source>
+        <translation>the span picked by hand</translation>
+    </message>
+    <message>
+        <source>solo il tratto stabile in banda</source>
+        <translation>only the stable span in band</translation>
+    </message>
+    <message>
+        <source>tutta la registrazione, rampa compresa</source>
+        <translation>the whole recording, ramp included</translation>
+    </message>
+    <message>
+        <source>tratto indicato (da/a)</source>
+        <translation>span given (from/to)</translation>
+    </message>
+    <message>
+        <source>da quando la ricetta è stabile</source>
+        <translation>from when the recipe is stable</translation>
+    </message>
+    <message>
+        <source>tutta la registrazione</source>
+        <translation>the whole recording</translation>
+    </message>
+    <message>
+        <source>nessuna riga (%1)</source>
+        <translation>no rows (%1)</translation>
+    </message>
+    <message>
+        <source>da %1 a %2, %3 righe (%4)</source>
+        <translation>from %1 to %2, %3 rows (%4)</translation>
+    </message>
+    <message>
+        <source>Attenzione: le due finestre non sono dello stesso tipo. La registrazione è giudicata su %1, il riferimento su %2: le differenze confrontano tratti diversi e non solo le due piastre.</source>
+        <translation>Warning: the two windows are not of the same kind. The recording is judged on %1, the reference on %2: the differences compare different spans, not just the two plates.</translation>
+    </message>
+</context>
+<context>
     <name>calorvue::LanguageSettingBox</name>
     <message>
         <source>Lingua:</source>
@@ -1503,7 +2400,7 @@ Exit: 0 report done (pass or no criteria), 3 fail,
     </message>
     <message>
         <source>Automatico segue la lingua del sistema; si applica al prossimo avvio del programma</source>
-        <translation>Automatic follows the system's language; applies at the next start of the program</translation>
+        <translation>Automatic follows the system&apos;s language; applies at the next start of the program</translation>
     </message>
     <message>
         <source>si applica al prossimo avvio</source>
