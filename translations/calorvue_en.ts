@@ -1872,6 +1872,107 @@ Exit: 0 report done (pass or no criteria), 3 fail,
     </message>
 </context>
 <context>
+    <name>SessionMessages</name>
+    <message>
+        <source>Apertura porta di comunicazione...</source>
+        <translation>Opening communication port...</translation>
+    </message>
+    <message>
+        <source>Apertura porta di comunicazione...OK</source>
+        <translation>Opening communication port...OK</translation>
+    </message>
+    <message>
+        <source>Ricerca dispositivo Termodisco...</source>
+        <translation>Searching for the Termodisco device...</translation>
+    </message>
+    <message>
+        <source>Ricerca dispositivo Termodisco...TROVATO!</source>
+        <translation>Searching for the Termodisco device...FOUND!</translation>
+    </message>
+    <message>
+        <source>Processo di lettura TC in corso...</source>
+        <translation>Reading thermocouples...</translation>
+    </message>
+    <message>
+        <source>Registrazione dati in corso...</source>
+        <translation>Recording data...</translation>
+    </message>
+    <message>
+        <source>Il processo di lettura TC è stato interrotto!</source>
+        <translation>Thermocouple reading was interrupted!</translation>
+    </message>
+    <message>
+        <source>Registrazione salvata in %1</source>
+        <translation>Recording saved in %1</translation>
+    </message>
+    <message>
+        <source>Collegamento con lo strumento perso: nuovo tentativo ogni 2 s...</source>
+        <translation>Link to the instrument lost: retrying every 2 s...</translation>
+    </message>
+    <message>
+        <source>Dispositivo Termodisco non trovato!</source>
+        <translation>Termodisco device not found!</translation>
+    </message>
+    <message>
+        <source>Impossibile aprire la porta di comunicazione </source>
+        <translation>Cannot open communication port </translation>
+    </message>
+    <message>
+        <source>La porta è già in uso da un altro programma (un&apos;altra lettura o registrazione?)</source>
+        <translation>The port is already in use by another program (another reading or recording?)</translation>
+    </message>
+    <message>
+        <source>Il dispositivo Termodisco non è stato trovato!<byte value="xd"/>
+<byte value="xd"/>
+Possibili cause:<byte value="xd"/>
+<byte value="xd"/>
+- Il sistema Termodisco non è acceso;<byte value="xd"/>
+- Il sistema Termodisco non è collegato;<byte value="xd"/>
+- Il Bluetooth sul sistema Termodisco non funziona;<byte value="xd"/>
+- La seriale o il sistema Bluetooth sul PC non sono presenti o non funzionano.<byte value="xd"/>
+</source>
+        <translation>The Termodisco device was not found!<byte value="xd"/>
+<byte value="xd"/>
+Possible causes:<byte value="xd"/>
+<byte value="xd"/>
+- The Termodisco system is not switched on;<byte value="xd"/>
+- The Termodisco system is not connected;<byte value="xd"/>
+- Bluetooth on the Termodisco system is not working;<byte value="xd"/>
+- The serial port or Bluetooth on the PC is missing or not working.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Errore di comunicazione con lo strumento di misura!<byte value="xd"/>
+<byte value="xd"/>
+1. Spegnere e riaccendere lo strumento.<byte value="xd"/>
+<byte value="xd"/>
+2. Riavviare la lettura delle termocoppie.<byte value="xd"/>
+</source>
+        <translation>Communication error with the measuring instrument!<byte value="xd"/>
+<byte value="xd"/>
+1. Switch the instrument off and on again.<byte value="xd"/>
+<byte value="xd"/>
+2. Restart the thermocouple reading.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Errore durante la registrazione dei dati!<byte value="xd"/>
+<byte value="xd"/>
+Il processo di acquisizione verrà terminato!<byte value="xd"/>
+</source>
+        <translation>Error while recording the data!<byte value="xd"/>
+<byte value="xd"/>
+The acquisition will be stopped!<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Causa: </source>
+        <translation><byte value="xd"/>
+Cause: </translation>
+    </message>
+</context>
+<context>
     <name>SettingsPage</name>
     <message>
         <source>IMPOSTAZIONI</source>
