@@ -150,6 +150,17 @@
     </message>
 </context>
 <context>
+    <name>CfgFile</name>
+    <message>
+        <source>La configurazione selezionata non esiste!</source>
+        <translation>The selected configuration does not exist!</translation>
+    </message>
+    <message>
+        <source>La configurazione selezionata non è valida!</source>
+        <translation>The selected configuration is not valid!</translation>
+    </message>
+</context>
+<context>
     <name>CfgFileWriter</name>
     <message>
         <source>Il tipo di termocoppia non può andare a capo</source>
@@ -674,6 +685,28 @@ executable&apos;s folder, or ~/.local/share/Calorvue for an installed program.</
     <message>
         <source>SCHERMO INTERO</source>
         <translation>FULL SCREEN</translation>
+    </message>
+</context>
+<context>
+    <name>MessageText</name>
+    <message>
+        <source>ATTENZIONE</source>
+        <translation>WARNING</translation>
+    </message>
+</context>
+<context>
+    <name>OffsetFile</name>
+    <message>
+        <source>Il file degli offset non esiste!</source>
+        <translation>The offset file does not exist!</translation>
+    </message>
+    <message>
+        <source>Il file degli offset non è valido!</source>
+        <translation>The offset file is not valid!</translation>
+    </message>
+    <message>
+        <source>Il file degli offset contiene più di 16 valori validi</source>
+        <translation>The offset file holds more than 16 valid values</translation>
     </message>
 </context>
 <context>

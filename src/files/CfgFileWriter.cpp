@@ -124,7 +124,7 @@ CfgForEditing readCfgForEditing(const ProgramFolder &folder, const QString &name
     read.cfg.Name = name;
     const QString path = cfgPath(folder, name);
     if (!isSafeCfgName(name) || !QFileInfo(path).isFile()) {
-        read.problems << kCfgNotFound;
+        read.problems << cfgNotFoundText();
         return read;
     }
     read.exists = true;
@@ -171,7 +171,7 @@ CfgForEditing readCfgForEditing(const ProgramFolder &folder, const QString &name
 bool deleteCfgFile(const ProgramFolder &folder, const QString &name, QString *why)
 {
     if (!isSafeCfgName(name) || name == kNoCfgName) {
-        *why = kCfgNotFound;
+        *why = cfgNotFoundText();
         return false;
     }
     QFile file(cfgPath(folder, name));

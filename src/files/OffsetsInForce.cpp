@@ -45,7 +45,7 @@ OffsetsRead readOffsetFileAt(const QString &path)
 {
     OffsetsRead read;
     if (!QFileInfo::exists(path)) {
-        read.why = path + QStringLiteral(": ") + kOffsetsMissing;
+        read.why = path + QStringLiteral(": ") + offsetsMissingText();
         return read;
     }
     if (const QString refused = notAnInputFile(path); !refused.isEmpty()) {
@@ -65,12 +65,12 @@ OffsetsRead readOffsetFileAt(const QString &path)
         read.offsets = offsetsAsWritten(values);
         return read;
     case OffsetText::Overflow:
-        read.why = path + QStringLiteral(": ") + kOffsetsOverflow;
+        read.why = path + QStringLiteral(": ") + offsetsOverflowText();
         return read;
     case OffsetText::Invalid:
         break;
     }
-    read.why = path + QStringLiteral(": ") + kOffsetsInvalid;
+    read.why = path + QStringLiteral(": ") + offsetsInvalidText();
     return read;
 }
 

@@ -9,6 +9,7 @@
 #include "analysis/WindowText.h"
 #include "core/SessionMessages.h"
 #include "core/WholeFileSave.h"
+#include "files/CfgFile.h"
 #include "files/CfgFileWriter.h"
 #include "files/EventsFile.h"
 #include "files/UseLanguage.h"
@@ -135,6 +136,13 @@ private slots:
              "ACKNOWLEDGED"},
             {"configuration name", [&dir] { return cfgNameProblem(ProgramFolder(dir.path()), QString()); },
              "Manca il nome della configurazione", "The configuration name is missing"},
+            {"a configuration refused",
+             [&dir] {
+                 const FileResult<CfgInfo> cfg = LoadCfg(ProgramFolder(dir.path()), QStringLiteral("MANCA"));
+                 return cfg ? QString() : cfg.error().boxText();
+             },
+             "ATTENZIONE\r\nLa configurazione selezionata non esiste!  \r\n",
+             "WARNING\r\nThe selected configuration does not exist!  \r\n"},
             {"not an output", [&dir] { return notAnOutputFile(dir.path()); }, "è una cartella",
              "is a folder"},
             {"message bar", [] { return instrumentNotFoundBarText(); }, "Dispositivo Termodisco non trovato!",
