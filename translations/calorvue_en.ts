@@ -1905,6 +1905,13 @@ Exit: 0 report done (pass or no criteria), 3 fail,
     </message>
 </context>
 <context>
+    <name>SessionEvents</name>
+    <message>
+        <source>Eventi non scritti in %1: %2. La registrazione continua.</source>
+        <translation>Events not written to %1: %2. The recording goes on.</translation>
+    </message>
+</context>
+<context>
     <name>SessionMessages</name>
     <message>
         <source>Apertura porta di comunicazione...</source>
@@ -2003,6 +2010,17 @@ The acquisition will be stopped!<byte value="xd"/>
 Causa: </source>
         <translation><byte value="xd"/>
 Cause: </translation>
+    </message>
+</context>
+<context>
+    <name>SessionStarter</name>
+    <message>
+        <source>Registrazione in corso</source>
+        <translation>Recording in progress</translation>
+    </message>
+    <message>
+        <source>Impossibile impedire la sospensione del PC durante la registrazione: </source>
+        <translation>Cannot keep the PC from sleeping during the recording: </translation>
     </message>
 </context>
 <context>
@@ -2109,6 +2127,25 @@ Cause: </translation>
     <message>
         <source>TEMPERATURA [°C], TC%1 %2</source>
         <translation>TEMPERATURE [°C], TC%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>SleepInhibitor</name>
+    <message>
+        <source>nessuna risposta dal gestore degli accessi</source>
+        <translation>no answer from the login manager</translation>
+    </message>
+    <message>
+        <source>il gestore degli accessi non ha dato un descrittore valido</source>
+        <translation>the login manager gave no valid descriptor</translation>
+    </message>
+    <message>
+        <source>SetThreadExecutionState non riuscita</source>
+        <translation>SetThreadExecutionState failed</translation>
+    </message>
+    <message>
+        <source>non disponibile su questo sistema</source>
+        <translation>not available on this system</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,8 @@
 #include "files/OffsetFile.h"
 #include "session/SessionUi.h"
 
+#include <QCoreApplication>
+
 namespace calorvue {
 
 SessionStarter::SessionStarter(AppState &state, const ProgramFolder &folder, const Clock &clock,
@@ -102,11 +104,13 @@ void SessionStarter::recordingOpened(bool open)
     if (!m_sleep)
         return;
     QString error;
-    if (!m_sleep->inhibit(QStringLiteral("Registrazione in corso"), &error) && !error.isEmpty() &&
-        !m_sleepNoted) {
+    if (!m_sleep->inhibit(QCoreApplication::translate("SessionStarter", "Registrazione in corso"), &error) &&
+        !error.isEmpty() && !m_sleepNoted) {
         m_sleepNoted = true;
         if (m_note)
-            m_note(QStringLiteral("Impossibile impedire la sospensione del PC durante la registrazione: ") +
+            m_note(QCoreApplication::translate(
+                       "SessionStarter",
+                       "Impossibile impedire la sospensione del PC durante la registrazione: ") +
                    error);
     }
 }
