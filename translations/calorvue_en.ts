@@ -2,6 +2,100 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AlarmRule</name>
+    <message>
+        <source>Regola «%1» rifiutata: %2</source>
+        <translation>Rule «%1» refused: %2</translation>
+    </message>
+    <message>
+        <source>regola vuota</source>
+        <translation>empty rule</translation>
+    </message>
+    <message>
+        <source>tipo sconosciuto «%1» (high, low, deviation, ramp, range)</source>
+        <translation>unknown kind «%1» (high, low, deviation, ramp, range)</translation>
+    </message>
+    <message>
+        <source>canale mancante (1..16 o *)</source>
+        <translation>channel missing (1..16 or *)</translation>
+    </message>
+    <message>
+        <source>canale «%1» fuori da 1..16</source>
+        <translation>channel «%1» outside 1..16</translation>
+    </message>
+    <message>
+        <source>range vale per tutta la fetta: canale *</source>
+        <translation>range applies to the whole wafer: channel *</translation>
+    </message>
+    <message>
+        <source>LIMITE mancante</source>
+        <translation>LIMIT missing</translation>
+    </message>
+    <message>
+        <source>LIMITE «%1» non è un numero</source>
+        <translation>LIMIT «%1» is not a number</translation>
+    </message>
+    <message>
+        <source>ISTERESI «%1» non è un numero</source>
+        <translation>HYST «%1» is not a number</translation>
+    </message>
+    <message>
+        <source>ISTERESI negativa</source>
+        <translation>negative HYST</translation>
+    </message>
+    <message>
+        <source>RITARDO «%1» non è un numero</source>
+        <translation>DELAY «%1» is not a number</translation>
+    </message>
+    <message>
+        <source>RITARDO negativo</source>
+        <translation>negative DELAY</translation>
+    </message>
+    <message>
+        <source>troppi campi (TIPO:CANALE:LIMITE[:ISTERESI[:RITARDO]])</source>
+        <translation>too many fields (KIND:CHANNEL:LIMIT[:HYST[:DELAY]])</translation>
+    </message>
+    <message>
+        <source>Temperatura%1 oltre %2 °C</source>
+        <translation>Temperature%1 above %2 °C</translation>
+    </message>
+    <message>
+        <source>Temperatura%1 sotto %2 °C</source>
+        <translation>Temperature%1 below %2 °C</translation>
+    </message>
+    <message>
+        <source>Scarto dalla media%1 oltre %2 °C</source>
+        <translation>Deviation from mean%1 above %2 °C</translation>
+    </message>
+    <message>
+        <source>Pendenza%1 oltre %2 °C/min</source>
+        <translation>Ramp rate%1 above %2 °C/min</translation>
+    </message>
+    <message>
+        <source>Escursione della fetta oltre %1 °C</source>
+        <translation>Wafer range above %1 °C</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRulesFile</name>
+    <message>
+        <source>Regole di allarme non lette da %1 (%2): nessun allarme in uso. Il file resta com&apos;è finché le regole non vengono salvate.</source>
+        <translation>Alarm rules not read from %1 (%2): no alarms in use. The file stays as it is until the rules are saved.</translation>
+    </message>
+    <message>
+        <source>riga %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>non è un file</source>
+        <translation>not a file</translation>
+    </message>
+    <message>
+        <source>file troppo grande</source>
+        <translation>file too large</translation>
+    </message>
+</context>
+<context>
     <name>Archive</name>
     <message>
         <source>archivio %1: %2</source>
@@ -297,6 +391,107 @@ Prints a JSON object. Exit: 0 done, 3 spc done with at least one point breaking 
     </message>
 </context>
 <context>
+    <name>Calibration</name>
+    <message>
+        <source>TC%1: nella finestra i valori variano di %2 °C (più di 1 °C): non è una stasi stabile, scegliere la parte stabile</source>
+        <translation>TC%1: the values in the window vary by %2 °C (more than 1 °C): not a steady soak, pick the steady part</translation>
+    </message>
+    <message>
+        <source>TC%1: il nuovo offset %2 °C è fuori da -99,9..99,9</source>
+        <translation>TC%1: the new offset %2 °C is outside -99.9..99.9</translation>
+    </message>
+    <message>
+        <source>nessun canale ha valori nella finestra</source>
+        <translation>no channel has values in the window</translation>
+    </message>
+</context>
+<context>
+    <name>CfgFile</name>
+    <message>
+        <source>La configurazione selezionata non esiste!</source>
+        <translation>The selected configuration does not exist!</translation>
+    </message>
+    <message>
+        <source>La configurazione selezionata non è valida!</source>
+        <translation>The selected configuration is not valid!</translation>
+    </message>
+</context>
+<context>
+    <name>CfgFileWriter</name>
+    <message>
+        <source>Il tipo di termocoppia non può andare a capo</source>
+        <translation>The thermocouple type cannot contain a line break</translation>
+    </message>
+    <message>
+        <source>Il tipo di termocoppia contiene caratteri che il file non può contenere</source>
+        <translation>The thermocouple type has characters the file cannot hold</translation>
+    </message>
+    <message>
+        <source>Il tipo di termocoppia non può contenere &quot;TC_TYPE=&quot;</source>
+        <translation>The thermocouple type cannot contain &quot;TC_TYPE=&quot;</translation>
+    </message>
+    <message>
+        <source>Il numero di termocoppie va da 1 a 16</source>
+        <translation>The number of thermocouples is 1 to 16</translation>
+    </message>
+    <message>
+        <source>TC%1: la posizione va da 1 a 40 (OFF: nessuna)</source>
+        <translation>TC%1: the position is 1 to 40 (OFF: none)</translation>
+    </message>
+    <message>
+        <source>TC%1 e TC%2 sono nella stessa posizione %3</source>
+        <translation>TC%1 and TC%2 are in the same position %3</translation>
+    </message>
+    <message>
+        <source>Manca il nome della configurazione</source>
+        <translation>The configuration name is missing</translation>
+    </message>
+    <message>
+        <source>Il nome non può iniziare o finire con uno spazio</source>
+        <translation>The name cannot start or end with a space</translation>
+    </message>
+    <message>
+        <source>&quot;(nessuna)&quot; indica che non si usa una configurazione</source>
+        <translation>&quot;(nessuna)&quot; means that no configuration is used</translation>
+    </message>
+    <message>
+        <source>Il nome non può contenere %1</source>
+        <translation>The name cannot contain %1</translation>
+    </message>
+    <message>
+        <source>caratteri di controllo</source>
+        <translation>control characters</translation>
+    </message>
+    <message>
+        <source>Il nome porterebbe fuori dalla cartella delle configurazioni</source>
+        <translation>The name would lead outside the configurations folder</translation>
+    </message>
+    <message>
+        <source>Il nome contiene caratteri che il file dei parametri non può contenere</source>
+        <translation>The name has characters the parameter file cannot hold</translation>
+    </message>
+    <message>
+        <source>Esiste già una configurazione con questo nome (%1)</source>
+        <translation>A configuration with this name already exists (%1)</translation>
+    </message>
+    <message>
+        <source>Il file è vuoto</source>
+        <translation>The file is empty</translation>
+    </message>
+    <message>
+        <source>riga 2: il numero di termocoppie non è da 1 a 16 (&quot;%1&quot;)</source>
+        <translation>line 2: the number of thermocouples is not 1 to 16 (&quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>riga %1: manca la riga del canale %2</source>
+        <translation>line %1: the line of channel %2 is missing</translation>
+    </message>
+    <message>
+        <source>riga %1: &quot;%2&quot; non è &quot;%3&quot; seguito da un numero</source>
+        <translation>line %1: &quot;%2&quot; is not &quot;%3&quot; followed by a number</translation>
+    </message>
+</context>
+<context>
     <name>CfgPage</name>
     <message>
         <source>CONFIGURAZIONE</source>
@@ -434,6 +629,40 @@ Reference window: %2.</translation>
     </message>
 </context>
 <context>
+    <name>CsvRecording</name>
+    <message>
+        <source> (parte della riga rimasta nel file: </source>
+        <translation> (part of the row left in the file: </translation>
+    </message>
+    <message>
+        <source>il file di registrazione non esiste più (cancellato o spostato)</source>
+        <translation>the recording file no longer exists (deleted or moved)</translation>
+    </message>
+    <message>
+        <source>Troppe registrazioni con lo stesso nome: </source>
+        <translation>Too many recordings with the same name: </translation>
+    </message>
+    <message>
+        <source> (rimosso: non conteneva dati)</source>
+        <translation> (removed: it held no data)</translation>
+    </message>
+    <message>
+        <source>Nessun file di registrazione aperto</source>
+        <translation>No recording file open</translation>
+    </message>
+    <message>
+        <source>nessun file di registrazione aperto</source>
+        <translation>no recording file open</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayScale</name>
+    <message>
+        <source>impossibile scrivere %1</source>
+        <translation>cannot write %1</translation>
+    </message>
+</context>
+<context>
     <name>DriftChartImage</name>
     <message numerus="yes">
         <source>base: %n prove</source>
@@ -510,6 +739,108 @@ Reference window: %2.</translation>
             <numerusform>%n point breaks a rule: %1</numerusform>
             <numerusform>%n points break a rule: %1</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>EventMarks</name>
+    <message>
+        <source>fetta</source>
+        <translation>wafer</translation>
+    </message>
+    <message>
+        <source> (limite %1)</source>
+        <translation> (limit %1)</translation>
+    </message>
+    <message>
+        <source>a %1</source>
+        <translation>to %1</translation>
+    </message>
+    <message>
+        <source>ancora attivo alla fine</source>
+        <translation>still active at the end</translation>
+    </message>
+    <message>
+        <source>%1 %2 da %3 %4, picco %5</source>
+        <translation>%1 %2 from %3 %4, peak %5</translation>
+    </message>
+    <message>
+        <source>%1 Regola %2</source>
+        <translation>%1 Rule %2</translation>
+    </message>
+</context>
+<context>
+    <name>EventsFile</name>
+    <message>
+        <source>attesi %1 campi, trovati %2</source>
+        <translation>%1 fields expected, %2 found</translation>
+    </message>
+    <message>
+        <source>tempo non valido «%1»</source>
+        <translation>invalid time «%1»</translation>
+    </message>
+    <message>
+        <source>evento sconosciuto «%1»</source>
+        <translation>unknown event «%1»</translation>
+    </message>
+    <message>
+        <source>canale non valido «%1»</source>
+        <translation>invalid channel «%1»</translation>
+    </message>
+    <message>
+        <source>valore non valido «%1»</source>
+        <translation>invalid value «%1»</translation>
+    </message>
+    <message>
+        <source>limite non valido «%1»</source>
+        <translation>invalid limit «%1»</translation>
+    </message>
+    <message>
+        <source>ALLARME</source>
+        <translation>ALARM</translation>
+    </message>
+    <message>
+        <source>RIENTRO</source>
+        <translation>CLEAR</translation>
+    </message>
+    <message>
+        <source>TACITATO</source>
+        <translation>ACKNOWLEDGED</translation>
+    </message>
+    <message>
+        <source>NOTA</source>
+        <translation>NOTE</translation>
+    </message>
+    <message>
+        <source>COLLEGAMENTO PERSO</source>
+        <translation>LINK LOST</translation>
+    </message>
+    <message>
+        <source>COLLEGAMENTO RIPRISTINATO</source>
+        <translation>LINK RESTORED</translation>
+    </message>
+    <message>
+        <source>il file esiste già</source>
+        <translation>the file already exists</translation>
+    </message>
+    <message>
+        <source>file già chiuso</source>
+        <translation>file already closed</translation>
+    </message>
+    <message>
+        <source>Riga %1: troncata (il file si interrompe a metà riga)</source>
+        <translation>Line %1: truncated (the file ends mid-line)</translation>
+    </message>
+    <message>
+        <source>Riga %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>Riga 1: manca l&apos;intestazione</source>
+        <translation>Line 1: the header is missing</translation>
+    </message>
+    <message>
+        <source>File troppo grande per un file di eventi</source>
+        <translation>File too large for an events file</translation>
     </message>
 </context>
 <context>
@@ -590,6 +921,13 @@ Reference window: %2.</translation>
     <message>
         <source>--lang: la lingua può essere it o en, non &quot;%1&quot;</source>
         <translation>--lang: the language must be it or en, not &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSetting</name>
+    <message>
+        <source>impossibile scrivere %1</source>
+        <translation>cannot write %1</translation>
     </message>
 </context>
 <context>
@@ -696,6 +1034,39 @@ executable&apos;s folder, or ~/.local/share/Calorvue for an installed program.</
     </message>
 </context>
 <context>
+    <name>MessageText</name>
+    <message>
+        <source>ATTENZIONE</source>
+        <translation>WARNING</translation>
+    </message>
+</context>
+<context>
+    <name>OffsetFile</name>
+    <message>
+        <source>Il file degli offset non esiste!</source>
+        <translation>The offset file does not exist!</translation>
+    </message>
+    <message>
+        <source>Il file degli offset non è valido!</source>
+        <translation>The offset file is not valid!</translation>
+    </message>
+    <message>
+        <source>Il file degli offset contiene più di 16 valori validi</source>
+        <translation>The offset file holds more than 16 valid values</translation>
+    </message>
+</context>
+<context>
+    <name>OffsetsInForce</name>
+    <message>
+        <source>l&apos;inizio della registrazione non si legge: gli offset in vigore allora non sono noti</source>
+        <translation>the recording&apos;s start cannot be read: the offsets in force then are not known</translation>
+    </message>
+    <message>
+        <source>%1 è stato modificato il %2, dopo l&apos;inizio della registrazione (%3): gli offset in vigore allora non sono noti</source>
+        <translation>%1 was changed on %2, after the recording started (%3): the offsets in force then are not known</translation>
+    </message>
+</context>
+<context>
     <name>PassFiguresPanel</name>
     <message>
         <source>MEDIA °C</source>
@@ -795,6 +1166,25 @@ executable&apos;s folder, or ~/.local/share/Calorvue for an installed program.</
     </message>
 </context>
 <context>
+    <name>ProgramFolder</name>
+    <message>
+        <source>La cartella del programma non è una cartella: %1</source>
+        <translation>The program folder is not a folder: %1</translation>
+    </message>
+    <message>
+        <source>Impossibile creare la cartella del programma: %1</source>
+        <translation>Cannot create the program folder: %1</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere nella cartella del programma (%1): %2</source>
+        <translation>Cannot write to the program folder (%1): %2</translation>
+    </message>
+    <message>
+        <source>Impossibile creare la cartella: %1</source>
+        <translation>Cannot create the folder: %1</translation>
+    </message>
+</context>
+<context>
     <name>ReadingPage</name>
     <message>
         <source>TABELLA</source>
@@ -889,6 +1279,41 @@ executable&apos;s folder, or ~/.local/share/Calorvue for an installed program.</
     <message>
         <source>Ricetta salvata (%1).</source>
         <translation>Recipe saved (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeFile</name>
+    <message>
+        <source>riga %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>Ricetta non letta da %1 (%2): nessun criterio in uso. Il file resta com&apos;è finché la ricetta non viene salvata.</source>
+        <translation>Recipe not read from %1 (%2): no criteria in use. The file stays as it is until the recipe is saved.</translation>
+    </message>
+    <message>
+        <source>manca &quot;=&quot;</source>
+        <translation>&quot;=&quot; missing</translation>
+    </message>
+    <message>
+        <source>voce sconosciuta</source>
+        <translation>unknown key</translation>
+    </message>
+    <message>
+        <source>%1 ripetuto</source>
+        <translation>%1 repeated</translation>
+    </message>
+    <message>
+        <source>%1 non è un numero</source>
+        <translation>%1 is not a number</translation>
+    </message>
+    <message>
+        <source>non è un file</source>
+        <translation>not a file</translation>
+    </message>
+    <message>
+        <source>file troppo grande</source>
+        <translation>file too large</translation>
     </message>
 </context>
 <context>
@@ -1156,6 +1581,57 @@ error, 5 recording failed.
     </message>
 </context>
 <context>
+    <name>RecordingReader</name>
+    <message>
+        <source>riga più lunga di 64 KiB</source>
+        <translation>line longer than 64 KiB</translation>
+    </message>
+    <message>
+        <source>byte non di testo</source>
+        <translation>non-text bytes</translation>
+    </message>
+    <message>
+        <source>periodo di campionamento non valido</source>
+        <translation>invalid sampling period</translation>
+    </message>
+    <message>
+        <source>riga di intestazione non riconosciuta</source>
+        <translation>unknown header line</translation>
+    </message>
+    <message>
+        <source>file vuoto</source>
+        <translation>empty file</translation>
+    </message>
+    <message>
+        <source>non è una registrazione: manca l&apos;intestazione (DATA alla riga 1)</source>
+        <translation>not a recording: the header is missing (DATA on line 1)</translation>
+    </message>
+    <message>
+        <source>non è una registrazione: manca la riga delle colonne (TIME [sec])</source>
+        <translation>not a recording: the column line is missing (TIME [sec])</translation>
+    </message>
+    <message>
+        <source>riga dopo ORA FINE</source>
+        <translation>line after ORA FINE</translation>
+    </message>
+    <message>
+        <source>%1 campi invece del tempo e di 16 canali</source>
+        <translation>%1 fields instead of the time and 16 channels</translation>
+    </message>
+    <message>
+        <source>tempo non valido: %1</source>
+        <translation>invalid time: %1</translation>
+    </message>
+    <message>
+        <source>tempo %1 non successivo alla riga precedente</source>
+        <translation>time %1 not after the previous row</translation>
+    </message>
+    <message>
+        <source>cella non valida (contata come errore): %1</source>
+        <translation>invalid cell (counted as an error): %1</translation>
+    </message>
+</context>
+<context>
     <name>RecordingSource</name>
     <message>
         <source>Lettura interrotta: %1.</source>
@@ -1368,6 +1844,406 @@ Exit: 0 report done (pass or no criteria), 3 fail,
     </message>
 </context>
 <context>
+    <name>ReportOutputs</name>
+    <message>
+        <source>impossibile scrivere il file (%1)</source>
+        <translation>cannot write the file (%1)</translation>
+    </message>
+    <message>
+        <source>impossibile codificare l&apos;immagine PNG</source>
+        <translation>cannot encode the PNG image</translation>
+    </message>
+    <message>
+        <source>mappa non scritta: nessuna configurazione utilizzabile</source>
+        <translation>map not written: no usable configuration</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPdf</name>
+    <message>
+        <source>Rapporto di uniformità termica</source>
+        <translation>Thermal uniformity report</translation>
+    </message>
+    <message>
+        <source>Esito:</source>
+        <translation>Result:</translation>
+    </message>
+    <message>
+        <source>Canali</source>
+        <translation>Channels</translation>
+    </message>
+    <message>
+        <source>Mappa delle medie nella finestra</source>
+        <translation>Map of the window means</translation>
+    </message>
+    <message>
+        <source>Mappa omessa: %1.</source>
+        <translation>Map left out: %1.</translation>
+    </message>
+    <message>
+        <source>banda della ricetta</source>
+        <translation>recipe band</translation>
+    </message>
+    <message>
+        <source>finestra di analisi</source>
+        <translation>analysis window</translation>
+    </message>
+    <message>
+        <source>Andamento dell&apos;intera registrazione</source>
+        <translation>Trend of the whole recording</translation>
+    </message>
+    <message>
+        <source>Eseguito da</source>
+        <translation>Performed by</translation>
+    </message>
+    <message>
+        <source>Verificato da</source>
+        <translation>Checked by</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Allarmi</source>
+        <translation>Alarms</translation>
+    </message>
+    <message>
+        <source>Eventi</source>
+        <translation>Events</translation>
+    </message>
+    <message>
+        <source>File degli eventi: </source>
+        <translation>Events file: </translation>
+    </message>
+    <message>
+        <source>Righe non valide</source>
+        <translation>Invalid rows</translation>
+    </message>
+    <message>
+        <source>riga %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>… e altre %1</source>
+        <translation>… and %1 more</translation>
+    </message>
+    <message>
+        <source>Rapporto di uniformità — </source>
+        <translation>Uniformity report — </translation>
+    </message>
+    <message>
+        <source>impossibile creare il PDF (%1)</source>
+        <translation>cannot create the PDF (%1)</translation>
+    </message>
+    <message>
+        <source>Verdetto</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Uniformità nella finestra</source>
+        <translation>Uniformity in the window</translation>
+    </message>
+    <message>
+        <source>impossibile completare il PDF (%1)</source>
+        <translation>cannot complete the PDF (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>ReportRun</name>
+    <message>
+        <source>la registrazione non ha una configurazione</source>
+        <translation>the recording has no configuration</translation>
+    </message>
+    <message>
+        <source>cartella del programma sconosciuta (usare --dir)</source>
+        <translation>program folder unknown (use --dir)</translation>
+    </message>
+    <message>
+        <source>%1: 1 riga non valida</source>
+        <translation>%1: 1 invalid line</translation>
+    </message>
+    <message>
+        <source>%1: %2 righe non valide</source>
+        <translation>%1: %2 invalid lines</translation>
+    </message>
+    <message>
+        <source>, la prima alla riga %1: %2</source>
+        <translation>, the first on line %1: %2</translation>
+    </message>
+    <message>
+        <source>cartella del programma sconosciuta: gli offset in vigore non sono noti</source>
+        <translation>program folder unknown: the offsets in force are not known</translation>
+    </message>
+    <message>
+        <source> (indicarli con --offsets)</source>
+        <translation> (give them with --offsets)</translation>
+    </message>
+    <message>
+        <source>offset non scritti: </source>
+        <translation>offsets not written: </translation>
+    </message>
+    <message>
+        <source>è un file da leggere, non viene sovrascritto</source>
+        <translation>is an input file, it is not overwritten</translation>
+    </message>
+    <message>
+        <source>il riferimento ha un&apos;altra configurazione o un altro periodo; confronto per tempo e canale</source>
+        <translation>the reference has another configuration or another period; compared by time and channel</translation>
+    </message>
+    <message>
+        <source>mappa omessa: </source>
+        <translation>map left out: </translation>
+    </message>
+    <message>
+        <source>calibrazione non fatta: </source>
+        <translation>calibration not done: </translation>
+    </message>
+</context>
+<context>
+    <name>ReportText</name>
+    <message>
+        <source>conforme</source>
+        <translation>pass</translation>
+    </message>
+    <message>
+        <source>non conforme</source>
+        <translation>fail</translation>
+    </message>
+    <message>
+        <source>nessun criterio</source>
+        <translation>no criteria</translation>
+    </message>
+    <message>
+        <source>CONFORME</source>
+        <translation>PASS</translation>
+    </message>
+    <message>
+        <source>NON CONFORME</source>
+        <translation>FAIL</translation>
+    </message>
+    <message>
+        <source>in banda per </source>
+        <translation>in band for </translation>
+    </message>
+    <message>
+        <source>mai stabile fino alla fine</source>
+        <translation>never stable up to the end</translation>
+    </message>
+    <message>
+        <source>Stabilità in banda per almeno %1 s: %2</source>
+        <translation>Stable in band for at least %1 s: %2</translation>
+    </message>
+    <message>
+        <source>Escursione massima</source>
+        <translation>Max range</translation>
+    </message>
+    <message>
+        <source>3σ massimo</source>
+        <translation>Max 3σ</translation>
+    </message>
+    <message>
+        <source>%1: %2, limite %3</source>
+        <translation>%1: %2, limit %3</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Ora inizio</source>
+        <translation>Start time</translation>
+    </message>
+    <message>
+        <source>Ora fine</source>
+        <translation>End time</translation>
+    </message>
+    <message>
+        <source>— (registrazione interrotta)</source>
+        <translation>— (recording interrupted)</translation>
+    </message>
+    <message>
+        <source>Operatore</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Apparecchiatura</source>
+        <translation>Equipment</translation>
+    </message>
+    <message>
+        <source>Configurazione</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Wafer</source>
+        <translation>Wafer</translation>
+    </message>
+    <message>
+        <source>Stazione</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Lotto</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Campionamento</source>
+        <translation>Sampling</translation>
+    </message>
+    <message>
+        <source>Righe</source>
+        <translation>Rows</translation>
+    </message>
+    <message>
+        <source>Righe non valide</source>
+        <translation>Invalid rows</translation>
+    </message>
+    <message>
+        <source>Commento: </source>
+        <translation>Comment: </translation>
+    </message>
+    <message>
+        <source>Ricetta: nessuna</source>
+        <translation>Recipe: none</translation>
+    </message>
+    <message>
+        <source>Ricetta: setpoint %1, banda ±%2, mantenimento %3 s</source>
+        <translation>Recipe: setpoint %1, band ±%2, hold %3 s</translation>
+    </message>
+    <message>
+        <source>indicata con --from/--to</source>
+        <translation>given with --from/--to</translation>
+    </message>
+    <message>
+        <source>da quando la ricetta è stabile</source>
+        <translation>from when the recipe is stable</translation>
+    </message>
+    <message>
+        <source>tutta la registrazione</source>
+        <translation>the whole recording</translation>
+    </message>
+    <message>
+        <source>nessuna riga (%1)</source>
+        <translation>no rows (%1)</translation>
+    </message>
+    <message>
+        <source>da %1 a %2, %3 righe (%4)</source>
+        <translation>from %1 to %2, %3 rows (%4)</translation>
+    </message>
+    <message>
+        <source>Finestra di analisi: </source>
+        <translation>Analysis window: </translation>
+    </message>
+    <message>
+        <source> °C/min (su %1 s)</source>
+        <translation> °C/min (over %1 s)</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Mean</translation>
+    </message>
+    <message>
+        <source>Escursione media</source>
+        <translation>Mean range</translation>
+    </message>
+    <message>
+        <source>σ massimo</source>
+        <translation>Max σ</translation>
+    </message>
+    <message>
+        <source>Non uniformità massima</source>
+        <translation>Max non-uniformity</translation>
+    </message>
+    <message>
+        <source>TC più caldo</source>
+        <translation>Hottest TC</translation>
+    </message>
+    <message>
+        <source>TC più freddo</source>
+        <translation>Coldest TC</translation>
+    </message>
+    <message>
+        <source>Rampa massima</source>
+        <translation>Max ramp rate</translation>
+    </message>
+    <message>
+        <source>Primo valore in banda</source>
+        <translation>First value in band</translation>
+    </message>
+    <message>
+        <source>Tutti in banda</source>
+        <translation>All in band</translation>
+    </message>
+    <message>
+        <source>Stabile da</source>
+        <translation>Stable from</translation>
+    </message>
+    <message>
+        <source>Sovraelongazione</source>
+        <translation>Overshoot</translation>
+    </message>
+    <message>
+        <source>Riferimento</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>Differenza massima</source>
+        <translation>Max difference</translation>
+    </message>
+    <message>
+        <source>configurazione %1</source>
+        <translation>configuration %1</translation>
+    </message>
+    <message>
+        <source>campionamento %1</source>
+        <translation>sampling %1</translation>
+    </message>
+    <message>
+        <source>Il riferimento ha %1: confronto per tempo e canale.</source>
+        <translation>The reference has %1: compared by time and channel.</translation>
+    </message>
+    <message>
+        <source>Finestra del riferimento: </source>
+        <translation>Reference window: </translation>
+    </message>
+    <message>
+        <source>min °C</source>
+        <translation>min °C</translation>
+    </message>
+    <message>
+        <source>max °C</source>
+        <translation>max °C</translation>
+    </message>
+    <message>
+        <source>media °C</source>
+        <translation>mean °C</translation>
+    </message>
+    <message>
+        <source>media finestra °C</source>
+        <translation>window mean °C</translation>
+    </message>
+    <message>
+        <source>errori</source>
+        <translation>errors</translation>
+    </message>
+    <message>
+        <source>Δ rif. °C</source>
+        <translation>Δ ref. °C</translation>
+    </message>
+    <message>
+        <source>non in uso</source>
+        <translation>not in use</translation>
+    </message>
+</context>
+<context>
     <name>RunFile</name>
     <message>
         <source>cartella temporanea %1 non creata</source>
@@ -1482,6 +2358,125 @@ Exit: 0 report done (pass or no criteria), 3 fail,
     </message>
 </context>
 <context>
+    <name>SessionEvents</name>
+    <message>
+        <source>Eventi non scritti in %1: %2. La registrazione continua.</source>
+        <translation>Events not written to %1: %2. The recording goes on.</translation>
+    </message>
+</context>
+<context>
+    <name>SessionMessages</name>
+    <message>
+        <source>Apertura porta di comunicazione...</source>
+        <translation>Opening communication port...</translation>
+    </message>
+    <message>
+        <source>Apertura porta di comunicazione...OK</source>
+        <translation>Opening communication port...OK</translation>
+    </message>
+    <message>
+        <source>Ricerca dispositivo Termodisco...</source>
+        <translation>Searching for the Termodisco device...</translation>
+    </message>
+    <message>
+        <source>Ricerca dispositivo Termodisco...TROVATO!</source>
+        <translation>Searching for the Termodisco device...FOUND!</translation>
+    </message>
+    <message>
+        <source>Processo di lettura TC in corso...</source>
+        <translation>Reading thermocouples...</translation>
+    </message>
+    <message>
+        <source>Registrazione dati in corso...</source>
+        <translation>Recording data...</translation>
+    </message>
+    <message>
+        <source>Il processo di lettura TC è stato interrotto!</source>
+        <translation>Thermocouple reading was interrupted!</translation>
+    </message>
+    <message>
+        <source>Registrazione salvata in %1</source>
+        <translation>Recording saved in %1</translation>
+    </message>
+    <message>
+        <source>Collegamento con lo strumento perso: nuovo tentativo ogni 2 s...</source>
+        <translation>Link to the instrument lost: retrying every 2 s...</translation>
+    </message>
+    <message>
+        <source>Dispositivo Termodisco non trovato!</source>
+        <translation>Termodisco device not found!</translation>
+    </message>
+    <message>
+        <source>Impossibile aprire la porta di comunicazione </source>
+        <translation>Cannot open communication port </translation>
+    </message>
+    <message>
+        <source>La porta è già in uso da un altro programma (un&apos;altra lettura o registrazione?)</source>
+        <translation>The port is already in use by another program (another reading or recording?)</translation>
+    </message>
+    <message>
+        <source>Il dispositivo Termodisco non è stato trovato!<byte value="xd"/>
+<byte value="xd"/>
+Possibili cause:<byte value="xd"/>
+<byte value="xd"/>
+- Il sistema Termodisco non è acceso;<byte value="xd"/>
+- Il sistema Termodisco non è collegato;<byte value="xd"/>
+- Il Bluetooth sul sistema Termodisco non funziona;<byte value="xd"/>
+- La seriale o il sistema Bluetooth sul PC non sono presenti o non funzionano.<byte value="xd"/>
+</source>
+        <translation>The Termodisco device was not found!<byte value="xd"/>
+<byte value="xd"/>
+Possible causes:<byte value="xd"/>
+<byte value="xd"/>
+- The Termodisco system is not switched on;<byte value="xd"/>
+- The Termodisco system is not connected;<byte value="xd"/>
+- Bluetooth on the Termodisco system is not working;<byte value="xd"/>
+- The serial port or Bluetooth on the PC is missing or not working.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Errore di comunicazione con lo strumento di misura!<byte value="xd"/>
+<byte value="xd"/>
+1. Spegnere e riaccendere lo strumento.<byte value="xd"/>
+<byte value="xd"/>
+2. Riavviare la lettura delle termocoppie.<byte value="xd"/>
+</source>
+        <translation>Communication error with the measuring instrument!<byte value="xd"/>
+<byte value="xd"/>
+1. Switch the instrument off and on again.<byte value="xd"/>
+<byte value="xd"/>
+2. Restart the thermocouple reading.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Errore durante la registrazione dei dati!<byte value="xd"/>
+<byte value="xd"/>
+Il processo di acquisizione verrà terminato!<byte value="xd"/>
+</source>
+        <translation>Error while recording the data!<byte value="xd"/>
+<byte value="xd"/>
+The acquisition will be stopped!<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Causa: </source>
+        <translation><byte value="xd"/>
+Cause: </translation>
+    </message>
+</context>
+<context>
+    <name>SessionStarter</name>
+    <message>
+        <source>Registrazione in corso</source>
+        <translation>Recording in progress</translation>
+    </message>
+    <message>
+        <source>Impossibile impedire la sospensione del PC durante la registrazione: </source>
+        <translation>Cannot keep the PC from sleeping during the recording: </translation>
+    </message>
+</context>
+<context>
     <name>SettingsPage</name>
     <message>
         <source>IMPOSTAZIONI</source>
@@ -1585,6 +2580,25 @@ Exit: 0 report done (pass or no criteria), 3 fail,
     <message>
         <source>TEMPERATURA [°C], TC%1 %2</source>
         <translation>TEMPERATURE [°C], TC%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>SleepInhibitor</name>
+    <message>
+        <source>nessuna risposta dal gestore degli accessi</source>
+        <translation>no answer from the login manager</translation>
+    </message>
+    <message>
+        <source>il gestore degli accessi non ha dato un descrittore valido</source>
+        <translation>the login manager gave no valid descriptor</translation>
+    </message>
+    <message>
+        <source>SetThreadExecutionState non riuscita</source>
+        <translation>SetThreadExecutionState failed</translation>
+    </message>
+    <message>
+        <source>non disponibile su questo sistema</source>
+        <translation>not available on this system</translation>
     </message>
 </context>
 <context>
@@ -1938,6 +2952,60 @@ Exit: 0 report done (pass or no criteria), 3 fail,
     <message>
         <source>Uniformità della finestra di analisi finora</source>
         <translation>Uniformity of the analysis window so far</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFileSave</name>
+    <message>
+        <source>è una cartella</source>
+        <translation>is a folder</translation>
+    </message>
+    <message>
+        <source>non è un file regolare (un dispositivo o una pipe), non viene sostituito</source>
+        <translation>not a regular file (a device or a pipe), it is not replaced</translation>
+    </message>
+    <message>
+        <source>non è un file regolare (un dispositivo o una pipe)</source>
+        <translation>not a regular file (a device or a pipe)</translation>
+    </message>
+</context>
+<context>
+    <name>WindowText</name>
+    <message>
+        <source>il tratto scelto a mano</source>
+        <translation>the span picked by hand</translation>
+    </message>
+    <message>
+        <source>solo il tratto stabile in banda</source>
+        <translation>only the stable span in band</translation>
+    </message>
+    <message>
+        <source>tutta la registrazione, rampa compresa</source>
+        <translation>the whole recording, ramp included</translation>
+    </message>
+    <message>
+        <source>tratto indicato (da/a)</source>
+        <translation>span given (from/to)</translation>
+    </message>
+    <message>
+        <source>da quando la ricetta è stabile</source>
+        <translation>from when the recipe is stable</translation>
+    </message>
+    <message>
+        <source>tutta la registrazione</source>
+        <translation>the whole recording</translation>
+    </message>
+    <message>
+        <source>nessuna riga (%1)</source>
+        <translation>no rows (%1)</translation>
+    </message>
+    <message>
+        <source>da %1 a %2, %3 righe (%4)</source>
+        <translation>from %1 to %2, %3 rows (%4)</translation>
+    </message>
+    <message>
+        <source>Attenzione: le due finestre non sono dello stesso tipo. La registrazione è giudicata su %1, il riferimento su %2: le differenze confrontano tratti diversi e non solo le due piastre.</source>
+        <translation>Warning: the two windows are not of the same kind. The recording is judged on %1, the reference on %2: the differences compare different spans, not just the two plates.</translation>
     </message>
 </context>
 <context>
