@@ -6,6 +6,7 @@
 #include "report/ReportData.h"
 #include "report/ReportJson.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -94,7 +95,9 @@ ImportOutcome importRecording(Archive &archive, const QString &path, const analy
     out.file = info.fileName();
     QByteArray bytes;
     if (info.isDir()) {
-        out.reason = QStringLiteral("\u00E8 una cartella");
+        // Italian in the JSON whatever the language (machines read it); the
+        // recorder's message translates it (archiveClosedRecording).
+        out.reason = QString::fromUtf8(QT_TRANSLATE_NOOP("ArchiveRuns", "è una cartella"));
         return out;
     }
     if (!readWhole(path, &bytes, &out.reason))
@@ -107,7 +110,8 @@ ImportOutcome importRecording(Archive &archive, const QString &path, const analy
     // (another program's recording) is left for a later import.
     const QFileInfo after(path);
     if (after.size() != bytes.size() || after.lastModified() != modified) {
-        out.reason = QStringLiteral("il file \u00E8 cambiato durante la lettura");
+        out.reason =
+            QString::fromUtf8(QT_TRANSLATE_NOOP("ArchiveRuns", "il file è cambiato durante la lettura"));
         return out;
     }
     out.sha256 = sha256Of(bytes);
@@ -439,7 +443,8 @@ std::optional<std::vector<FigurePoint>> figureSeries(Archive &archive, const QSt
         const std::optional<RunSummary> run = findRun(archive, *from, why);
         if (!run) {
             if (why->isEmpty())
-                *why = QStringLiteral("la base indicata non \u00E8 nell'archivio: ") + *from;
+                *why = QCoreApplication::translate("ArchiveRuns", "la base indicata non è nell'archivio: %1")
+                           .arg(*from);
             return std::nullopt;
         }
         startFrom = run->start;
@@ -499,7 +504,8 @@ bool writeOne(Archive &archive, const QString &sql, std::initializer_list<QVaria
 
 QString unknownRun(const QString &sha256)
 {
-    return QStringLiteral("nessuna prova con SHA-256 ") + sha256 + QStringLiteral(" nell'archivio");
+    return QCoreApplication::translate("ArchiveRuns", "nessuna prova con SHA-256 %1 nell'archivio")
+        .arg(sha256);
 }
 
 } // namespace
@@ -518,8 +524,8 @@ bool setBaseline(Archive &archive, const QString &equipment, const std::optional
         return false;
     }
     if (run->equipment != equipment) {
-        *why = QStringLiteral("la prova ") + *sha256 + QStringLiteral(" non \u00E8 dell'apparecchiatura ") +
-               equipment;
+        *why = QCoreApplication::translate("ArchiveRuns", "la prova %1 non è dell'apparecchiatura %2")
+                   .arg(*sha256, equipment);
         return false;
     }
     return writeOne(archive,
@@ -604,8 +610,8 @@ std::optional<std::vector<KeptFile>> keptFiles(Archive &archive, const QString &
         KeptFile f{q.value(0).toString(), q.value(1).toString(), qUncompress(q.value(3).toByteArray())};
         if (f.bytes.size() != q.value(2).toLongLong() ||
             (f.kind == kRecordingKind && sha256Of(f.bytes) != sha256)) {
-            *why = archive.message(QStringLiteral("la copia di ") + f.name +
-                                   QStringLiteral(" \u00E8 danneggiata"));
+            *why = archive.message(
+                QCoreApplication::translate("ArchiveRuns", "la copia di %1 è danneggiata").arg(f.name));
             return std::nullopt;
         }
         files.push_back(std::move(f));
@@ -624,14 +630,14 @@ std::optional<QStringList> exportRun(Archive &archive, const QString &sha256, co
     if (!files)
         return std::nullopt;
     if (!QFileInfo(folder).isDir()) {
-        *why = folder + QStringLiteral(": la cartella non esiste");
+        *why = QCoreApplication::translate("ArchiveRuns", "%1: la cartella non esiste").arg(folder);
         return std::nullopt;
     }
     QStringList paths;
     for (const KeptFile &f : *files) {
         const QString p = QDir(folder).filePath(f.name);
         if (QFileInfo::exists(p) || QFileInfo(p).isSymLink()) {
-            *why = p + QStringLiteral(": esiste gi\u00E0, non viene sostituito");
+            *why = QCoreApplication::translate("ArchiveRuns", "%1: esiste già, non viene sostituito").arg(p);
             return std::nullopt;
         }
         paths << p;

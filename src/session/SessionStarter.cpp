@@ -50,7 +50,7 @@ bool SessionStarter::openPort(const QString &devicePath)
 {
     if (m_ui) {
         m_ui->GUI_CleanMessageBar();
-        m_ui->GUI_ShowMessage_WorkInProgress(kOpeningPort);
+        m_ui->GUI_ShowMessage_WorkInProgress(openingPortText());
     }
     ClosePort(m_port);
     const int port = m_state.Settings.CommPort;
@@ -63,22 +63,22 @@ bool SessionStarter::openPort(const QString &devicePath)
         return false;
     }
     if (m_ui)
-        m_ui->GUI_ShowMessage_WorkInProgress(kOpeningPortOk);
+        m_ui->GUI_ShowMessage_WorkInProgress(openingPortOkText());
     return true;
 }
 
 bool SessionStarter::findInstrument()
 {
     if (m_ui)
-        m_ui->GUI_ShowMessage_WorkInProgress(kSearchingInstrument);
+        m_ui->GUI_ShowMessage_WorkInProgress(searchingInstrumentText());
     if (m_link.FindInstrument(kSearchLimitMs)) {
         if (m_ui)
-            m_ui->GUI_ShowMessage_WorkInProgress(kInstrumentFound);
+            m_ui->GUI_ShowMessage_WorkInProgress(instrumentFoundText());
         return true;
     }
     if (m_ui)
-        m_ui->GUI_ShowMessage_Error(kInstrumentNotFoundBar);
-    m_reporter.GUI_ShowMsgBoxError(kInstrumentNotFoundBox);
+        m_ui->GUI_ShowMessage_Error(instrumentNotFoundBarText());
+    m_reporter.GUI_ShowMsgBoxError(instrumentNotFoundBoxText());
     return false;
 }
 

@@ -2,8 +2,9 @@
 
 #include "core/AppVersion.h"
 
-#if defined(Q_OS_LINUX)
 #include <QCoreApplication>
+
+#if defined(Q_OS_LINUX)
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusUnixFileDescriptor>
