@@ -220,12 +220,18 @@ RecordingStatus RecordingReader::readHeader()
     if (!m_readError.isEmpty())
         return m_readError;
     if (!dateSeen)
-        return m_lineNo == 0 ? QCoreApplication::translate("RecordingReader", "file vuoto")
-                             : QCoreApplication::translate(
-                                   "RecordingReader",
-                                   "non è una registrazione: manca l'intestazione (DATA alla riga 1)");
-    return QCoreApplication::translate("RecordingReader",
-                                       "non è una registrazione: manca la riga delle colonne (TIME [sec])");
+        return QString::fromUtf8(
+            m_lineNo == 0
+                ? QT_TRANSLATE_NOOP("RecordingReader", "file vuoto")
+                : QT_TRANSLATE_NOOP("RecordingReader",
+                                    "non è una registrazione: manca l'intestazione (DATA alla riga 1)"));
+    return QString::fromUtf8(QT_TRANSLATE_NOOP(
+        "RecordingReader", "non è una registrazione: manca la riga delle colonne (TIME [sec])"));
+}
+
+QString shownRecordingReason(const QString &reason)
+{
+    return QCoreApplication::translate("RecordingReader", reason.toUtf8().constData());
 }
 
 bool RecordingReader::next(RecordedRow *row)

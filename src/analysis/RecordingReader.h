@@ -37,10 +37,16 @@ struct BadLine
     bool operator==(const BadLine &) const = default;
 };
 
-// Why a recording could not be read, as the window and calorvue-report show
-// it after the file's name ("file vuoto", what the device said...).
+// Why a recording could not be read ("file vuoto", what the device said...).
+// The reader's own refusals are its Italian texts, which calorvue-archive's
+// JSON gives whatever the language; shownRecordingReason() gives any reason
+// as people read it.
 using RecordingStatus = Result<void, QString>;
 template <typename T> using RecordingResult = Result<T, QString>;
+
+// A reason of a RecordingStatus in the language people read: the reader's
+// own refusals translated, any other text (the system's) as it is.
+QString shownRecordingReason(const QString &reason);
 
 // One row kept from the file.
 struct RecordedRow

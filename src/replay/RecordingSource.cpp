@@ -45,7 +45,7 @@ bool RecordingSource::readFrom(QIODevice *device, QString *why)
 {
     analysis::RecordingReader reader(device);
     if (analysis::RecordingStatus header = reader.readHeader(); !header) {
-        *why = header.error();
+        *why = analysis::shownRecordingReason(header.error());
         return false;
     }
     analysis::Recording rec;

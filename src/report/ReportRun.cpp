@@ -157,7 +157,7 @@ int makeReport(const ReportOptions &o, const std::function<void(const QByteArray
     ReportData data;
     QString why;
     if (!analyseRecordingFile(o.recording, o.analysis, keep, &data, &why, o.alarms)) {
-        problem({std::nullopt, o.recording, why});
+        problem({std::nullopt, o.recording, analysis::shownRecordingReason(why)});
         return ExitNotRecording;
     }
     data.details = o.details;
@@ -167,7 +167,7 @@ int makeReport(const ReportOptions &o, const std::function<void(const QByteArray
     if (!o.reference.isEmpty()) {
         ReportData ref;
         if (!analyseRecordingFile(o.reference, o.analysis, KeepRows{}, &ref, &why)) {
-            problem({std::nullopt, o.reference, why});
+            problem({std::nullopt, o.reference, analysis::shownRecordingReason(why)});
             return ExitNotRecording;
         }
         data.reference = ReportData::Reference{

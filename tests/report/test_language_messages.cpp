@@ -2,7 +2,8 @@
 // English under English, the program's own Italian under Italian (byte for
 // byte, the line ends of the boxes' texts included), numbers with the
 // language's decimal sign. A bad line keeps the Italian reason for the JSON
-// beside the one people read.
+// beside the one people read, and the reader's refusal is its Italian text
+// until it is shown.
 #include "analysis/AlarmRule.h"
 #include "analysis/Calibration.h"
 #include "analysis/RecordingReader.h"
@@ -64,6 +65,16 @@ std::vector<analysis::BadLine> badLinesOf(const QByteArray &rows)
     while (reader.next(&row)) {
     }
     return reader.badLines();
+}
+
+// Why the reader refuses bytes that are not a recording, as it gives it.
+QString refusalOf(QByteArray bytes)
+{
+    QBuffer device(&bytes);
+    device.open(QIODevice::ReadOnly);
+    analysis::RecordingReader reader(&device);
+    const analysis::RecordingStatus header = reader.readHeader();
+    return header ? QString() : header.error();
 }
 
 QString shownReasons(const std::vector<analysis::BadLine> &lines)
@@ -132,6 +143,10 @@ private slots:
             {"bad lines read", [badRows] { return shownReasons(badLinesOf(badRows)); },
              "4 campi invece del tempo e di 16 canali|cella non valida (contata come errore): TC02 «XYZ»",
              "4 fields instead of the time and 16 channels|invalid cell (counted as an error): TC02 «XYZ»"},
+            {"a recording refused",
+             [] { return analysis::shownRecordingReason(refusalOf("DATA,[05 03 2024]\r\n")); },
+             "non è una registrazione: manca la riga delle colonne (TIME [sec])",
+             "not a recording: the column line is missing (TIME [sec])"},
             {"event kind", [] { return eventKindWords(RecordingEvent::Kind::Acknowledged); }, "TACITATO",
              "ACKNOWLEDGED"},
             {"configuration name", [&dir] { return cfgNameProblem(ProgramFolder(dir.path()), QString()); },
@@ -166,6 +181,7 @@ private slots:
             const std::vector<analysis::BadLine> bad = badLinesOf(badRows);
             QCOMPARE(bad.size(), std::size_t(2));
             QCOMPARE(bad[0].reason, QStringLiteral("4 campi invece del tempo e di 16 canali"));
+            QCOMPARE(refusalOf(QByteArray()), QStringLiteral("file vuoto"));
         }
     }
 };
