@@ -5,7 +5,9 @@
 #include "archive/DriftChartImage.h"
 #include "report/JsonWriter.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QTranslator>
 
 namespace calorvue::archive {
 
@@ -45,6 +47,24 @@ void writeRun(JsonWriter &w, const RunSummary &r)
     w.endObject();
 }
 
+// While import runs, every text but the archive's own failures (said on
+// stderr, in the language chosen) is the source text: a refused file's reason
+// (the analysis's words, Qt's file errors) goes into the JSON, which reads the
+// same in every language.
+class SourceTextsForJson final : public QTranslator
+{
+public:
+    SourceTextsForJson() { QCoreApplication::installTranslator(this); }
+    ~SourceTextsForJson() override { QCoreApplication::removeTranslator(this); }
+    SourceTextsForJson(const SourceTextsForJson &) = delete;
+    SourceTextsForJson &operator=(const SourceTextsForJson &) = delete;
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        return qstrcmp(context, "Archive") == 0 ? QString() : QString::fromUtf8(sourceText);
+    }
+};
+
 struct Context
 {
     const ArchiveCommandLine &c;
@@ -59,6 +79,7 @@ int import(Context &x)
     for (JsonWriter *w : {&imported, &already, &refused})
         w->beginArray();
     int status = ArchiveDone;
+    const SourceTextsForJson sourceTexts;
     for (const QString &given : x.c.paths) {
         if (!QFileInfo::exists(given)) {
             refused.beginObject()
