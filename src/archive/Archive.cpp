@@ -24,10 +24,6 @@ constexpr qint64 kSchemaLockKey = 0x43414C4F;
 // user hears of an archive out of reach within 5 s of asking.
 constexpr int kConnectSeconds = 4;
 
-// The largest part of a SQLite archive read through the memory map (address
-// space, not memory; SQLite caps it at its own maximum).
-constexpr qint64 kMapBytes = qint64(1) << 31;
-
 // The pause between two tries of a step SQLite refused as busy without waiting.
 constexpr unsigned long kBusyRetryMs = 25;
 
@@ -133,14 +129,6 @@ std::unique_ptr<Archive> Archive::open(const ArchiveLocation &location, QString 
     }
     if (!a->prepareSchema(why, error))
         return nullptr;
-    if (!a->isPostgres()) {
-        // Pages read in place rather than copied into a cache of their own:
-        // a drift chart of ten thousand runs reads a thousand index pages.
-        // As safe as WAL's own shared memory, which is mapped too (a WAL
-        // archive is on a local disk, never on a network share).
-        QSqlQuery q(db);
-        q.exec(QStringLiteral("PRAGMA mmap_size=%1").arg(kMapBytes));
-    }
     *error = OpenError::None;
     return a;
 }

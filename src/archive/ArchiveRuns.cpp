@@ -23,10 +23,11 @@ namespace {
 const QString kRecordingKind = QStringLiteral("recording");
 const QString kEventsKind = QStringLiteral("events");
 
-// zlib's fastest level: a recording's text shrinks nearly as much as at the
-// default level in a fraction of the time, and archiving runs at the end of
-// every recording.
-constexpr int kCompressionLevel = 1;
+// zlib's second level: a one-hour recording (0.88 MB) shrinks to 111 kB in
+// the time level 1 takes to make 129 kB of it (about 5 ms), against 77 kB in
+// four times as long at the default level; archiving runs at the end of every
+// recording. qUncompress reads every level, so older entries read as before.
+constexpr int kCompressionLevel = 2;
 
 QVariant optionalBool(const std::optional<bool> &v)
 {
