@@ -439,7 +439,7 @@ std::optional<archive::RunSummary> ArchivePage::singleSelected()
 
 bool ArchivePage::requireArchive()
 {
-    if (m_archive)
+    if (m_archive && m_reader)
         return true;
     emit message(QStringLiteral("Archivio non disponibile"), true);
     return false;
@@ -564,17 +564,23 @@ void ArchivePage::toggleExcluded()
         }
         reason = reason->trimmed();
     }
-    QString why;
-    if (!archive::setExcluded(*m_archive, run->sha256, reason, &why)) {
-        emit message(why, true);
-        return;
-    }
-    m_model->refreshRun(run->sha256);
-    updateChart();
-    emit selectionChanged();
-    emit message(reason ? QStringLiteral("Prova %1 esclusa dalle carte di controllo").arg(run->file)
-                        : QStringLiteral("Prova %1 di nuovo nelle carte di controllo").arg(run->file),
-                 false);
+    m_reader->read(
+        this,
+        [sha256 = run->sha256, reason](archive::Archive &a, QString *why) {
+            return archive::setExcluded(a, sha256, reason, why);
+        },
+        [this, sha256 = run->sha256, file = run->file, reason](bool done, const QString &why) {
+            if (!done) {
+                emit message(why, true);
+                return;
+            }
+            m_model->refreshRun(sha256);
+            updateChart();
+            emit selectionChanged();
+            emit message(reason ? QStringLiteral("Prova %1 esclusa dalle carte di controllo").arg(file)
+                                : QStringLiteral("Prova %1 di nuovo nelle carte di controllo").arg(file),
+                         false);
+        });
 }
 
 void ArchivePage::deleteSelected()
@@ -595,16 +601,22 @@ void ArchivePage::deleteSelected()
     }();
     if (!yes)
         return;
-    QString why;
-    if (!archive::deleteRun(*m_archive, run->sha256, &why)) {
-        emit message(why, true);
-        return;
-    }
-    m_model->removeRun(run->sha256);
-    updateCount();
-    updateChart();
-    emit selectionChanged();
-    emit message(QStringLiteral("Prova %1 eliminata dall'archivio").arg(run->file), false);
+    m_reader->read(
+        this,
+        [sha256 = run->sha256](archive::Archive &a, QString *why) {
+            return archive::deleteRun(a, sha256, why);
+        },
+        [this, sha256 = run->sha256, file = run->file](bool done, const QString &why) {
+            if (!done) {
+                emit message(why, true);
+                return;
+            }
+            m_model->removeRun(sha256);
+            updateCount();
+            updateChart();
+            emit selectionChanged();
+            emit message(QStringLiteral("Prova %1 eliminata dall'archivio").arg(file), false);
+        });
 }
 
 void ArchivePage::newBaselineHere()
@@ -614,15 +626,21 @@ void ArchivePage::newBaselineHere()
     const std::optional<archive::RunSummary> run = singleSelected();
     if (!run)
         return;
-    QString why;
-    if (!archive::setBaseline(*m_archive, run->equipment, run->sha256, &why)) {
-        emit message(why, true);
-        return;
-    }
-    updateChart();
-    emit message(QStringLiteral("Le carte di %1 ripartono dalla prova del %2")
-                     .arg(run->equipment, archive::shownStart(run->start)),
-                 false);
+    m_reader->read(
+        this,
+        [equipment = run->equipment, sha256 = run->sha256](archive::Archive &a, QString *why) {
+            return archive::setBaseline(a, equipment, sha256, why);
+        },
+        [this, equipment = run->equipment, start = run->start](bool done, const QString &why) {
+            if (!done) {
+                emit message(why, true);
+                return;
+            }
+            updateChart();
+            emit message(QStringLiteral("Le carte di %1 ripartono dalla prova del %2")
+                             .arg(equipment, archive::shownStart(start)),
+                         false);
+        });
 }
 
 void ArchivePage::editDetails()
@@ -659,12 +677,18 @@ void ArchivePage::editDetails()
     }
     if (!details || *details == run->details)
         return;
-    QString why;
-    if (!archive::setDetails(*m_archive, run->sha256, *details, &why)) {
-        emit message(why, true);
-        return;
-    }
-    m_model->refreshRun(run->sha256);
+    m_reader->read(
+        this,
+        [sha256 = run->sha256, details = *details](archive::Archive &a, QString *why) {
+            return archive::setDetails(a, sha256, details, why);
+        },
+        [this, sha256 = run->sha256](bool done, const QString &why) {
+            if (!done) {
+                emit message(why, true);
+                return;
+            }
+            m_model->refreshRun(sha256);
+        });
 }
 
 } // namespace calorvue

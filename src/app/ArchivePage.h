@@ -46,8 +46,9 @@ public:
     bool connecting() const { return m_connecting != nullptr; }
     void closeArchive();
     archive::Archive *archive() const { return m_archive.get(); }
-    // Reading the archive on the reader's thread (the table's pages, the
-    // count, the lists, the chart): the page shows what it has meanwhile.
+    // Reading or changing the archive on the reader's thread (the table's
+    // pages, the count, the lists, the chart, the commands): the page shows
+    // what it has meanwhile, and says a command's outcome when it is done.
     bool busy() const { return m_reader && (m_reader->pending() > 0 || m_model->fetching()); }
     // The runs entered since the table was read (an archiving ended).
     void reloadRuns();
@@ -112,8 +113,8 @@ private:
     std::optional<archive::RunSummary> singleSelected();
 
     ProgramFolder m_folder;
-    std::unique_ptr<archive::Archive> m_archive;      // the commands' connection
-    std::unique_ptr<archive::ArchiveReader> m_reader; // every read of the page
+    std::unique_ptr<archive::Archive> m_archive;      // the copy of a run opened (recordingFor)
+    std::unique_ptr<archive::ArchiveReader> m_reader; // every read and command of the page
     std::unique_ptr<QTemporaryDir> m_scratch;
     archive::RunTableModel *m_model;
     Frame3D *m_header;

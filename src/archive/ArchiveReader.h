@@ -14,11 +14,12 @@ class QThread;
 
 namespace calorvue::archive {
 
-// Reads an archive on a thread of its own, through a connection of its own (a
-// Qt SQL connection belongs to the thread that opened it), so that a window
-// never waits for a query: each job runs there, one after another in the order
-// asked, and its answer comes back on the asker's thread through the event
-// loop. The connection is opened by the first job. Widget-free.
+// Works on an archive on a thread of its own, through a connection of its own
+// (a Qt SQL connection belongs to the thread that opened it), so that a window
+// never waits for a query: each job (a read, or a command's write) runs there,
+// one after another in the order asked, and its answer comes back on the
+// asker's thread through the event loop; a read asked after a write sees it.
+// The connection is opened by the first job. Widget-free.
 class ArchiveReader : public QObject
 {
     Q_OBJECT
