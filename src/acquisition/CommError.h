@@ -8,7 +8,7 @@ namespace calorvue {
 // The box waits for the operator; then the session is asked to end as interrupted.
 inline void ReportCommError(ErrorReporter &reporter, SessionState &session)
 {
-    reporter.GUI_ShowMsgBoxError(kCommErrorText);
+    reporter.GUI_ShowMsgBoxError(commErrorText());
     session.StopRequested = true;
     session.SessionInterrupted = true;
 }

@@ -26,7 +26,7 @@ QString SerialPortPath(const ProgramFolder &folder, int portNumber)
 
 QString PortOpenFailedText(int portNumber)
 {
-    return kPortOpenFailedPrefix + QStringLiteral("COM") + QString::number(portNumber);
+    return portOpenFailedPrefix() + QStringLiteral("COM") + QString::number(portNumber);
 }
 
 bool OpenPortPath(SerialLink &link, const QString &path, const QString &label, qint32 baud,
@@ -42,7 +42,7 @@ bool OpenPortPath(SerialLink &link, const QString &path, const QString &label, q
     const QFileInfo info(path);
     if (info.isSymLink())
         error += QStringLiteral(" (") + info.symLinkTarget() + QLatin1Char(')');
-    reporter.GUI_ShowMsgBoxError(kPortOpenFailedPrefix + label + QStringLiteral("\r\n\r\n") +
+    reporter.GUI_ShowMsgBoxError(portOpenFailedPrefix() + label + QStringLiteral("\r\n\r\n") +
                                  systemFailureText(error));
     return false;
 }

@@ -53,7 +53,7 @@ bool QtSerialLink::open(const QString &portName, qint32 baud, QString *error)
     m_port.setPortName(portName);
     if (!m_port.open(QIODevice::ReadWrite)) {
         if (error)
-            *error = portInUse(m_port, portName) ? kPortInUseText : m_port.errorString();
+            *error = portInUse(m_port, portName) ? portInUseText() : m_port.errorString();
         m_port.clearError();
         return false;
     }

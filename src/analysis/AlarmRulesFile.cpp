@@ -2,6 +2,7 @@
 
 #include "core/Text1252.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -15,8 +16,9 @@ constexpr qint64 kMaxFileBytes = qint64(64) * 1024;
 
 QString fileNote(const QString &why)
 {
-    return QStringLiteral("Regole di allarme non lette da %1 (%2): nessun allarme in uso. "
-                          "Il file resta com'\u00E8 finch\u00E9 le regole non vengono salvate.")
+    return QCoreApplication::translate("AlarmRulesFile",
+                                       "Regole di allarme non lette da %1 (%2): nessun allarme in uso. "
+                                       "Il file resta com'è finché le regole non vengono salvate.")
         .arg(QLatin1String(kAlarmRulesFileName), why);
 }
 
@@ -35,7 +37,7 @@ AlarmRulesLoad parseAlarmRulesFile(const QByteArray &bytes)
         QString why;
         const auto rule = parseAlarmRule(line, &why);
         if (!rule)
-            return {{}, QStringLiteral("riga %1: %2").arg(i + 1).arg(why)};
+            return {{}, QCoreApplication::translate("AlarmRulesFile", "riga %1: %2").arg(i + 1).arg(why)};
         load.rules.push_back(*rule);
     }
     return load;
@@ -56,7 +58,7 @@ AlarmRulesLoad loadAlarmRules(const ProgramFolder &folder)
     if (!info.exists())
         return {};
     if (!info.isFile())
-        return {{}, fileNote(QStringLiteral("non \u00E8 un file"))};
+        return {{}, fileNote(QCoreApplication::translate("AlarmRulesFile", "non è un file"))};
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return {{}, fileNote(f.errorString())};
@@ -64,7 +66,7 @@ AlarmRulesLoad loadAlarmRules(const ProgramFolder &folder)
     if (f.error() != QFileDevice::NoError)
         return {{}, fileNote(f.errorString())};
     if (bytes.size() > kMaxFileBytes)
-        return {{}, fileNote(QStringLiteral("file troppo grande"))};
+        return {{}, fileNote(QCoreApplication::translate("AlarmRulesFile", "file troppo grande"))};
     AlarmRulesLoad load = parseAlarmRulesFile(bytes);
     if (!load.note.isEmpty())
         load.note = fileNote(load.note);

@@ -1,5 +1,9 @@
 #include "analysis/Calibration.h"
 
+#include "core/Language.h"
+
+#include <QCoreApplication>
+#include <QLocale>
 #include <cmath>
 
 namespace calorvue::analysis {
@@ -66,22 +70,26 @@ Calibration calibrate(const AnalysisResult &soak, double t, const ChannelTable<d
 QString calibrationProblemText(const CalibrationProblem &p)
 {
     const auto number = [](double v, int decimals) {
-        return QString::number(v, 'f', decimals).replace(QLatin1Char('.'), QLatin1Char(','));
+        QLocale readers = readersLocale();
+        readers.setNumberOptions(QLocale::OmitGroupSeparator);
+        return readers.toString(v, 'f', decimals);
     };
     switch (p.kind) {
     case CalibrationProblem::Kind::NotSteady:
-        return QStringLiteral("TC%1: nella finestra i valori variano di %2 \u00B0C (pi\u00F9 di 1 \u00B0C): "
-                              "non \u00E8 una stasi stabile, scegliere la parte stabile")
+        return QCoreApplication::translate("Calibration",
+                                           "TC%1: nella finestra i valori variano di %2 °C (più di 1 °C): "
+                                           "non è una stasi stabile, scegliere la parte stabile")
             .arg(p.tc)
             .arg(number(p.value, 1));
     case CalibrationProblem::Kind::OutOfRange:
-        return QStringLiteral("TC%1: il nuovo offset %2 \u00B0C \u00E8 fuori da -99,9..99,9")
+        return QCoreApplication::translate("Calibration",
+                                           "TC%1: il nuovo offset %2 °C è fuori da -99,9..99,9")
             .arg(p.tc)
             .arg(number(p.value, 2));
     case CalibrationProblem::Kind::NoValues:
         break;
     }
-    return QStringLiteral("nessun canale ha valori nella finestra");
+    return QCoreApplication::translate("Calibration", "nessun canale ha valori nella finestra");
 }
 
 QDateTime recordingStartTime(const RecordingHeader &header)

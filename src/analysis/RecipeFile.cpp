@@ -3,6 +3,7 @@
 #include "core/Text1252.h"
 #include "core/TextHelpers.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -33,13 +34,14 @@ RecipeLoad damaged(const QString &why)
 
 QString lineProblem(int line, const QString &why)
 {
-    return QStringLiteral("riga %1: %2").arg(line).arg(why);
+    return QCoreApplication::translate("RecipeFile", "riga %1: %2").arg(line).arg(why);
 }
 
 QString fileNote(const QString &why)
 {
-    return QStringLiteral("Ricetta non letta da %1 (%2): nessun criterio in uso. "
-                          "Il file resta com'è finché la ricetta non viene salvata.")
+    return QCoreApplication::translate("RecipeFile",
+                                       "Ricetta non letta da %1 (%2): nessun criterio in uso. "
+                                       "Il file resta com'è finché la ricetta non viene salvata.")
         .arg(QLatin1String(kRecipeFileName), why);
 }
 
@@ -59,24 +61,26 @@ RecipeLoad parseRecipe(const QByteArray &bytes)
         const int lineNo = i + 1;
         const qsizetype eq = line.indexOf(QLatin1Char('='));
         if (eq < 0)
-            return damaged(lineProblem(lineNo, QStringLiteral("manca \"=\"")));
+            return damaged(lineProblem(lineNo, QCoreApplication::translate("RecipeFile", "manca \"=\"")));
         const QString name = line.left(eq).trimmed();
         std::size_t k = 0;
         while (k < kKeys.size() && name.compare(QLatin1String(kKeys[k].name), Qt::CaseInsensitive) != 0)
             ++k;
         if (k == kKeys.size())
-            return damaged(lineProblem(lineNo, QStringLiteral("voce sconosciuta")));
-        if (seen[k])
             return damaged(
-                lineProblem(lineNo, QStringLiteral("%1 ripetuto").arg(QLatin1String(kKeys[k].name))));
+                lineProblem(lineNo, QCoreApplication::translate("RecipeFile", "voce sconosciuta")));
+        if (seen[k])
+            return damaged(lineProblem(
+                lineNo,
+                QCoreApplication::translate("RecipeFile", "%1 ripetuto").arg(QLatin1String(kKeys[k].name))));
         seen[k] = true;
         const QString value = line.mid(eq + 1).trimmed();
         if (value.isEmpty())
             continue;
         double v = 0;
         if (!parseNumber(value, &v, true))
-            return damaged(
-                lineProblem(lineNo, QStringLiteral("%1 non è un numero").arg(QLatin1String(kKeys[k].name))));
+            return damaged(lineProblem(lineNo, QCoreApplication::translate("RecipeFile", "%1 non è un numero")
+                                                   .arg(QLatin1String(kKeys[k].name))));
         fieldOf(s, kKeys[k].field) = v + 0.0;
     }
     QString problem = settingsProblem(s);
@@ -107,9 +111,9 @@ RecipeLoad loadRecipe(const ProgramFolder &folder)
     if (!info.exists())
         return {};
     if (!info.isFile())
-        return damaged(fileNote(QStringLiteral("non è un file")));
+        return damaged(fileNote(QCoreApplication::translate("RecipeFile", "non è un file")));
     if (info.size() > kMaxFileBytes)
-        return damaged(fileNote(QStringLiteral("file troppo grande")));
+        return damaged(fileNote(QCoreApplication::translate("RecipeFile", "file troppo grande")));
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return damaged(fileNote(f.errorString()));
@@ -117,7 +121,7 @@ RecipeLoad loadRecipe(const ProgramFolder &folder)
     if (f.error() != QFileDevice::NoError)
         return damaged(fileNote(f.errorString()));
     if (bytes.size() > kMaxFileBytes)
-        return damaged(fileNote(QStringLiteral("file troppo grande")));
+        return damaged(fileNote(QCoreApplication::translate("RecipeFile", "file troppo grande")));
     RecipeLoad load = parseRecipe(bytes);
     if (!load.note.isEmpty())
         load.note = fileNote(load.note);

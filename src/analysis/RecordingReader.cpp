@@ -3,6 +3,7 @@
 #include "core/Text1252.h"
 #include "core/WholeFileSave.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 #include <charconv>
@@ -21,6 +22,11 @@ bool startsWith(const QByteArray &line, const char *prefix)
 {
     return line.startsWith(QByteArrayView(prefix));
 }
+
+// Why a line is bad, in the program's own words; BadLine keeps these and
+// their translation (the JSON gives the former, people read the latter).
+const char *const kTooLong = QT_TRANSLATE_NOOP("RecordingReader", "riga più lunga di 64 KiB");
+const char *const kBinary = QT_TRANSLATE_NOOP("RecordingReader", "byte non di testo");
 
 // Text a user can read in a reason: decoded, cut short.
 QString quoted(QByteArrayView bytes)
@@ -156,17 +162,22 @@ RecordingReader::LineStatus RecordingReader::nextLine(QByteArray *line)
     }
 }
 
-void RecordingReader::bad(qint64 line, const QString &reason)
+void RecordingReader::bad(qint64 line, const char *reason, const QString &arg)
 {
     ++m_badLineCount;
-    if (m_badLines.size() < std::size_t(kMaxBadLinesKept))
-        m_badLines.push_back({line, reason});
+    if (m_badLines.size() >= std::size_t(kMaxBadLinesKept))
+        return;
+    QString source = QString::fromUtf8(reason);
+    QString shown = QCoreApplication::translate("RecordingReader", reason);
+    if (!arg.isNull()) {
+        source = source.arg(arg);
+        shown = shown.arg(arg);
+    }
+    m_badLines.push_back({line, source, shown});
 }
 
 RecordingStatus RecordingReader::readHeader()
 {
-    static const QString tooLong = QStringLiteral("riga pi\u00F9 lunga di 64 KiB");
-    static const QString binary = QStringLiteral("byte non di testo");
     QByteArray line;
     bool dateSeen = false;
     while (m_lineNo < kMaxHeaderLines) {
@@ -176,7 +187,7 @@ RecordingStatus RecordingReader::readHeader()
         if (m_lineNo == 1 && line.startsWith("\xEF\xBB\xBF"))
             line.remove(0, 3); // a byte-order mark left by an editor
         if (st == LineStatus::TooLong || hasBinaryBytes(line)) {
-            bad(m_lineNo, st == LineStatus::TooLong ? tooLong : binary);
+            bad(m_lineNo, st == LineStatus::TooLong ? kTooLong : kBinary);
         } else if (m_lineNo == 1 && startsWith(line, "DATA,[")) {
             m_header.date = fieldValue(line, 6);
             dateSeen = true;
@@ -199,9 +210,9 @@ RecordingStatus RecordingReader::readHeader()
             if (ok && ms > 0)
                 m_header.periodMs = ms;
             else
-                bad(m_lineNo, QStringLiteral("periodo di campionamento non valido"));
+                bad(m_lineNo, QT_TRANSLATE_NOOP("RecordingReader", "periodo di campionamento non valido"));
         } else if (!line.isEmpty()) {
-            bad(m_lineNo, QStringLiteral("riga di intestazione non riconosciuta"));
+            bad(m_lineNo, QT_TRANSLATE_NOOP("RecordingReader", "riga di intestazione non riconosciuta"));
         }
         if (!dateSeen)
             break;
@@ -209,10 +220,12 @@ RecordingStatus RecordingReader::readHeader()
     if (!m_readError.isEmpty())
         return m_readError;
     if (!dateSeen)
-        return m_lineNo == 0
-                   ? QStringLiteral("file vuoto")
-                   : QStringLiteral("non \u00E8 una registrazione: manca l'intestazione (DATA alla riga 1)");
-    return QStringLiteral("non \u00E8 una registrazione: manca la riga delle colonne (TIME [sec])");
+        return m_lineNo == 0 ? QCoreApplication::translate("RecordingReader", "file vuoto")
+                             : QCoreApplication::translate(
+                                   "RecordingReader",
+                                   "non è una registrazione: manca l'intestazione (DATA alla riga 1)");
+    return QCoreApplication::translate("RecordingReader",
+                                       "non è una registrazione: manca la riga delle colonne (TIME [sec])");
 }
 
 bool RecordingReader::next(RecordedRow *row)
@@ -223,17 +236,17 @@ bool RecordingReader::next(RecordedRow *row)
         if (st == LineStatus::End)
             return false;
         if (st == LineStatus::TooLong) {
-            bad(m_lineNo, QStringLiteral("riga pi\u00F9 lunga di 64 KiB"));
+            bad(m_lineNo, kTooLong);
             continue;
         }
         if (line.isEmpty())
             continue; // the blank line before the footer
         if (hasBinaryBytes(line)) {
-            bad(m_lineNo, QStringLiteral("byte non di testo"));
+            bad(m_lineNo, kBinary);
             continue;
         }
         if (m_afterFooter) {
-            bad(m_lineNo, QStringLiteral("riga dopo ORA FINE"));
+            bad(m_lineNo, QT_TRANSLATE_NOOP("RecordingReader", "riga dopo ORA FINE"));
             continue;
         }
         if (startsWith(line, "ORA FINE,[")) {
@@ -268,17 +281,19 @@ bool RecordingReader::parseRow(const QByteArray &line, RecordedRow *row)
     const bool shape = (count == kFieldsWithTrailingComma && fields[count - 1].isEmpty()) ||
                        (count == kFieldsWithTrailingComma - 1 && !fields[count - 1].isEmpty());
     if (!shape || !fields[1].isEmpty()) {
-        bad(m_lineNo, QStringLiteral("%1 campi invece del tempo e di 16 canali").arg(count));
+        bad(m_lineNo, QT_TRANSLATE_NOOP("RecordingReader", "%1 campi invece del tempo e di 16 canali"),
+            QString::number(count));
         return false;
     }
     const std::optional<double> t = parseTime(fields[0]);
     if (!t || *t > kMaxTimeS) {
-        bad(m_lineNo, QStringLiteral("tempo non valido: ") + quoted(fields[0]));
+        bad(m_lineNo, QT_TRANSLATE_NOOP("RecordingReader", "tempo non valido: %1"), quoted(fields[0]));
         return false;
     }
     // A time that does not go forward belongs to no pass after the last one.
     if (m_lastT && *t <= *m_lastT) {
-        bad(m_lineNo, QStringLiteral("tempo %1 non successivo alla riga precedente").arg(quoted(fields[0])));
+        bad(m_lineNo, QT_TRANSLATE_NOOP("RecordingReader", "tempo %1 non successivo alla riga precedente"),
+            quoted(fields[0]));
         return false;
     }
     m_lastT = t;
@@ -311,7 +326,8 @@ bool RecordingReader::parseRow(const QByteArray &line, RecordedRow *row)
         }
     }
     if (!odd.isEmpty())
-        bad(m_lineNo, QStringLiteral("cella non valida (contata come errore): ") + odd);
+        bad(m_lineNo, QT_TRANSLATE_NOOP("RecordingReader", "cella non valida (contata come errore): %1"),
+            odd);
     return true;
 }
 

@@ -32,7 +32,8 @@ struct RecordingHeader
 struct BadLine
 {
     qint64 line = 0;
-    QString reason;
+    QString reason; // in the program's own Italian, as the report's JSON gives it
+    QString shown;  // the reason in the language people read
     bool operator==(const BadLine &) const = default;
 };
 
@@ -82,7 +83,9 @@ private:
     enum class LineStatus { Line, TooLong, End };
     LineStatus nextLine(QByteArray *line);
     bool fill();
-    void bad(qint64 line, const QString &reason);
+    // A bad line: reason is the Italian text (marked for translation), with
+    // %1 replaced by arg when arg is given.
+    void bad(qint64 line, const char *reason, const QString &arg = QString());
     bool parseRow(const QByteArray &line, RecordedRow *row);
 
     QIODevice *m_device;

@@ -1,12 +1,16 @@
 #include "analysis/WindowText.h"
 
+#include "core/Language.h"
+
+#include <QCoreApplication>
 #include <cmath>
 
 namespace calorvue::analysis {
 
 namespace {
 
-// Seconds since the start as h:mm:ss, with tenths after a comma when not whole.
+// Seconds since the start as h:mm:ss, with tenths after the decimal comma (or
+// point) of the language people read when not whole.
 QString hms(double seconds)
 {
     const qint64 tenthsAll = qint64(std::llround(std::abs(seconds) * 10.0));
@@ -16,7 +20,7 @@ QString hms(double seconds)
                        .arg(s / 60 % 60, 2, 10, QLatin1Char('0'))
                        .arg(s % 60, 2, 10, QLatin1Char('0'));
     if (tenthsAll % 10 != 0)
-        text += QLatin1Char(',') + QString::number(tenthsAll % 10);
+        text += readersLocale().decimalPoint() + QString::number(tenthsAll % 10);
     return seconds < 0 ? QLatin1Char('-') + text : text;
 }
 
@@ -25,13 +29,13 @@ QString coverage(WindowInfo::Source source)
 {
     switch (source) {
     case WindowInfo::Source::Options:
-        return QStringLiteral("il tratto scelto a mano");
+        return QCoreApplication::translate("WindowText", "il tratto scelto a mano");
     case WindowInfo::Source::Recipe:
-        return QStringLiteral("solo il tratto stabile in banda");
+        return QCoreApplication::translate("WindowText", "solo il tratto stabile in banda");
     case WindowInfo::Source::Whole:
         break;
     }
-    return QStringLiteral("tutta la registrazione, rampa compresa");
+    return QCoreApplication::translate("WindowText", "tutta la registrazione, rampa compresa");
 }
 
 } // namespace
@@ -40,20 +44,20 @@ QString windowSourceText(WindowInfo::Source source)
 {
     switch (source) {
     case WindowInfo::Source::Options:
-        return QStringLiteral("tratto indicato (da/a)");
+        return QCoreApplication::translate("WindowText", "tratto indicato (da/a)");
     case WindowInfo::Source::Recipe:
-        return QStringLiteral("da quando la ricetta \u00E8 stabile");
+        return QCoreApplication::translate("WindowText", "da quando la ricetta è stabile");
     case WindowInfo::Source::Whole:
         break;
     }
-    return QStringLiteral("tutta la registrazione");
+    return QCoreApplication::translate("WindowText", "tutta la registrazione");
 }
 
 QString windowSpanText(const WindowInfo &w)
 {
     if (!w.fromS || !w.toS)
-        return QStringLiteral("nessuna riga (%1)").arg(windowSourceText(w.source));
-    return QStringLiteral("da %1 a %2, %3 righe (%4)")
+        return QCoreApplication::translate("WindowText", "nessuna riga (%1)").arg(windowSourceText(w.source));
+    return QCoreApplication::translate("WindowText", "da %1 a %2, %3 righe (%4)")
         .arg(hms(*w.fromS), hms(*w.toS), QString::number(w.rows), windowSourceText(w.source));
 }
 
@@ -61,9 +65,11 @@ QString windowsDifferText(const WindowInfo &recording, const WindowInfo &referen
 {
     if (recording.source == reference.source)
         return QString();
-    return QStringLiteral("Attenzione: le due finestre non sono dello stesso tipo. La registrazione \u00E8 "
-                          "giudicata su %1, il riferimento su %2: le differenze confrontano tratti diversi "
-                          "e non solo le due piastre.")
+    return QCoreApplication::translate(
+               "WindowText",
+               "Attenzione: le due finestre non sono dello stesso tipo. La registrazione è "
+               "giudicata su %1, il riferimento su %2: le differenze confrontano tratti diversi "
+               "e non solo le due piastre.")
         .arg(coverage(recording.source), coverage(reference.source));
 }
 

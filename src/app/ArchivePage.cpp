@@ -2,6 +2,7 @@
 
 #include "app/DriftChartWidget.h"
 #include "app/PanelParts.h"
+#include "archive/Archive.h"
 #include "archive/ArchiveLocation.h"
 #include "archive/ArchiveProbe.h"
 #include "archive/DriftChart.h"
@@ -12,6 +13,7 @@
 #include "ui/Twips.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -38,7 +40,8 @@ QDateEdit *dateBox(QWidget *parent, const QString &name, const QString &accessib
 {
     auto *box = new QDateEdit(parent);
     box->setObjectName(name);
-    box->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    //: A date box's format (QDate::toString), as the run table's dates
+    box->setDisplayFormat(QCoreApplication::translate("ArchivePage", "dd/MM/yyyy"));
     box->setMinimumDate(kNoDate);
     box->setSpecialValueText(QStringLiteral("\u2014"));
     box->setDate(kNoDate);
@@ -59,20 +62,21 @@ QLabel *label(const QString &text, QWidget *buddy, QWidget *parent)
 QString figureLabel(const QString &figure)
 {
     static const std::pair<const char *, const char *> kNames[] = {
-        {"three_sigma_max", "3\u03C3 max"},
-        {"range_max", "Escursione max"},
-        {"nonuniformity_pct_max", "Non uniformit\u00E0 % max"},
-        {"mean", "Media di uniformit\u00E0"},
-        {"mean_offset", "Scarto dal setpoint"},
-        {"stable_from_s", "Stabile da (s)"},
-        {"overshoot", "Sovraelongazione"},
-        {"max_ramp_c_per_min", "Rampa max (\u00B0C/min)"},
+        {"three_sigma_max", QT_TRANSLATE_NOOP("ArchivePage", "3σ max")},
+        {"range_max", QT_TRANSLATE_NOOP("ArchivePage", "Escursione max")},
+        {"nonuniformity_pct_max", QT_TRANSLATE_NOOP("ArchivePage", "Non uniformità % max")},
+        {"mean", QT_TRANSLATE_NOOP("ArchivePage", "Media di uniformità")},
+        {"mean_offset", QT_TRANSLATE_NOOP("ArchivePage", "Scarto dal setpoint")},
+        {"stable_from_s", QT_TRANSLATE_NOOP("ArchivePage", "Stabile da (s)")},
+        {"overshoot", QT_TRANSLATE_NOOP("ArchivePage", "Sovraelongazione")},
+        {"max_ramp_c_per_min", QT_TRANSLATE_NOOP("ArchivePage", "Rampa max (°C/min)")},
     };
     for (const auto &[name, text] : kNames)
         if (figure == QLatin1String(name))
-            return QString::fromUtf8(text);
+            return QCoreApplication::translate("ArchivePage", text);
     if (figure.startsWith(QLatin1String("channel_offset:")))
-        return QStringLiteral("Scarto del canale ") + figure.section(QLatin1Char(':'), 1);
+        return QCoreApplication::translate("ArchivePage", "Scarto del canale %1")
+            .arg(figure.section(QLatin1Char(':'), 1));
     return figure;
 }
 
@@ -81,8 +85,8 @@ ArchivePage::ArchivePage(const ProgramFolder &folder, QWidget *parent)
 {
     setObjectName(QStringLiteral("picPanelArchivio"));
     setGeometry(twipsRect(60, 75, kPageWidthTwips, 7035));
-    m_header = addPageHeader(this, QStringLiteral("fra3DArchivio"), QStringLiteral("ARCHIVIO"),
-                             kPageWidthTwips, 0xB8C8E0);
+    m_header =
+        addPageHeader(this, QStringLiteral("fra3DArchivio"), tr("ARCHIVIO"), kPageWidthTwips, 0xB8C8E0);
 
     auto *body = new QWidget(this);
     body->setGeometry(0, twips(555) + 2, twips(kPageWidthTwips), twips(7035) - twips(555) - 2);
@@ -95,36 +99,36 @@ ArchivePage::ArchivePage(const ProgramFolder &folder, QWidget *parent)
     filters->setSpacing(4);
     m_equipment = new QComboBox(body);
     m_equipment->setObjectName(QStringLiteral("cboApparecchiatura"));
-    m_equipment->setAccessibleName(QStringLiteral("Apparecchiatura"));
+    m_equipment->setAccessibleName(tr("Apparecchiatura"));
     m_equipment->setMinimumContentsLength(10);
     m_configuration = new QComboBox(body);
     m_configuration->setObjectName(QStringLiteral("cboConfigurazione"));
-    m_configuration->setAccessibleName(QStringLiteral("Configurazione"));
+    m_configuration->setAccessibleName(tr("Configurazione"));
     m_configuration->setMinimumContentsLength(8);
-    m_since = dateBox(body, QStringLiteral("dtpDal"), QStringLiteral("Dal giorno"));
-    m_until = dateBox(body, QStringLiteral("dtpAl"), QStringLiteral("Al giorno"));
+    m_since = dateBox(body, QStringLiteral("dtpDal"), tr("Dal giorno"));
+    m_until = dateBox(body, QStringLiteral("dtpAl"), tr("Al giorno"));
     m_verdict = new QComboBox(body);
     m_verdict->setObjectName(QStringLiteral("cboEsito"));
-    m_verdict->setAccessibleName(QStringLiteral("Esito"));
-    m_verdict->addItem(QStringLiteral("tutti"), int(archive::RunFilter::Verdict::Any));
-    m_verdict->addItem(QStringLiteral("CONFORME"), int(archive::RunFilter::Verdict::Pass));
-    m_verdict->addItem(QStringLiteral("NON CONFORME"), int(archive::RunFilter::Verdict::Fail));
-    m_verdict->addItem(QStringLiteral("senza ricetta"), int(archive::RunFilter::Verdict::None));
-    filters->addWidget(label(QStringLiteral("App.:"), m_equipment, body));
+    m_verdict->setAccessibleName(tr("Esito"));
+    m_verdict->addItem(tr("tutti"), int(archive::RunFilter::Verdict::Any));
+    m_verdict->addItem(tr("CONFORME"), int(archive::RunFilter::Verdict::Pass));
+    m_verdict->addItem(tr("NON CONFORME"), int(archive::RunFilter::Verdict::Fail));
+    m_verdict->addItem(tr("senza ricetta"), int(archive::RunFilter::Verdict::None));
+    filters->addWidget(label(tr("App.:"), m_equipment, body));
     filters->addWidget(m_equipment, 2);
-    filters->addWidget(label(QStringLiteral("Config.:"), m_configuration, body));
+    filters->addWidget(label(tr("Config.:"), m_configuration, body));
     filters->addWidget(m_configuration, 2);
-    filters->addWidget(label(QStringLiteral("Dal:"), m_since, body));
+    filters->addWidget(label(tr("Dal:"), m_since, body));
     filters->addWidget(m_since, 1);
-    filters->addWidget(label(QStringLiteral("Al:"), m_until, body));
+    filters->addWidget(label(tr("Al:"), m_until, body));
     filters->addWidget(m_until, 1);
-    filters->addWidget(label(QStringLiteral("Esito:"), m_verdict, body));
+    filters->addWidget(label(tr("Esito:"), m_verdict, body));
     filters->addWidget(m_verdict, 1);
     column->addLayout(filters);
 
     m_table = new QTableView(body);
     m_table->setObjectName(QStringLiteral("tblProve"));
-    m_table->setAccessibleName(QStringLiteral("Prove dell'archivio"));
+    m_table->setAccessibleName(tr("Prove dell'archivio"));
     m_table->setModel(m_model);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -147,7 +151,7 @@ ArchivePage::ArchivePage(const ProgramFolder &folder, QWidget *parent)
     auto *chartRow = new QHBoxLayout;
     m_figure = new QComboBox(body);
     m_figure->setObjectName(QStringLiteral("cboCifra"));
-    m_figure->setAccessibleName(QStringLiteral("Cifra della carta di controllo"));
+    m_figure->setAccessibleName(tr("Cifra della carta di controllo"));
     for (const QString &name : archive::figureNames())
         if (name != QLatin1String("channel_offset:N"))
             m_figure->addItem(figureLabel(name), name);
@@ -156,7 +160,7 @@ ArchivePage::ArchivePage(const ProgramFolder &folder, QWidget *parent)
                           QStringLiteral("channel_offset:%1").arg(ch));
     m_count = new QLabel(body);
     m_count->setObjectName(QStringLiteral("lblConteggio"));
-    chartRow->addWidget(label(QStringLiteral("Carta di controllo:"), m_figure, body));
+    chartRow->addWidget(label(tr("Carta di controllo:"), m_figure, body));
     chartRow->addWidget(m_figure);
     chartRow->addStretch(1);
     chartRow->addWidget(m_count);
@@ -216,9 +220,9 @@ void ArchivePage::showUnavailable(const QString &why)
     m_model->setReader(nullptr);
     m_reader.reset();
     m_archive.reset();
-    m_header->setCaption(QStringLiteral("ARCHIVIO"));
-    m_header->setAccessibleName(QStringLiteral("ARCHIVIO"));
-    m_chart->clear(QStringLiteral("Archivio non disponibile"));
+    m_header->setCaption(tr("ARCHIVIO"));
+    m_header->setAccessibleName(tr("ARCHIVIO"));
+    m_chart->clear(tr("Archivio non disponibile"));
     m_count->clear();
     m_count->setAccessibleName(QString());
     emit message(why, true);
@@ -227,9 +231,9 @@ void ArchivePage::showUnavailable(const QString &why)
 void ArchivePage::startConnecting(const QString &url)
 {
     const quint64 opening = m_openings;
-    m_header->setCaption(QStringLiteral("ARCHIVIO \u2014 connessione\u2026"));
-    m_header->setAccessibleName(QStringLiteral("ARCHIVIO, connessione in corso"));
-    m_chart->clear(QStringLiteral("connessione\u2026"));
+    m_header->setCaption(tr("ARCHIVIO — connessione…"));
+    m_header->setAccessibleName(tr("ARCHIVIO, connessione in corso"));
+    m_chart->clear(tr("connessione…"));
     auto answer = std::make_shared<archive::ArchiveProbe>();
     m_connecting = QThread::create([url, answer] { *answer = archive::probeArchive(url); });
     connect(m_connecting, &QThread::finished, this, [this, answer, opening] {
@@ -256,8 +260,7 @@ bool ArchivePage::openArchive()
     const std::optional<archive::ArchiveLocation> location = archive::parseArchiveUrl(url, &why);
     if (!location) {
         ++m_openings;
-        showUnavailable(QStringLiteral("archivio ") + archive::withoutPassword(url) + QStringLiteral(": ") +
-                        why);
+        showUnavailable(archive::archiveText(archive::withoutPassword(url), why));
         return false;
     }
     m_model->setReader(nullptr);
@@ -283,7 +286,7 @@ bool ArchivePage::openArchive()
     m_model->setReader(m_reader.get());
     // The location in the header, shortened in the middle when long; whole
     // for a screen reader and in the tooltip.
-    const QString head = QStringLiteral("ARCHIVIO \u2014 ");
+    const QString head = tr("ARCHIVIO — ");
     const QFontMetrics metrics(m_header->font());
     m_header->setCaption(head + metrics.elidedText(location->shown(), Qt::ElideMiddle,
                                                    m_header->width() - 24 - metrics.horizontalAdvance(head)));
@@ -327,9 +330,9 @@ void ArchivePage::fillEquipments()
             const bool wasAll = m_equipment->currentIndex() <= 0;
             m_filling = true;
             m_equipment->clear();
-            m_equipment->addItem(QStringLiteral("(tutte)"));
+            m_equipment->addItem(tr("(tutte)"));
             for (const QString &name : *names)
-                m_equipment->addItem(name.isEmpty() ? QStringLiteral("(senza nome)") : name, name);
+                m_equipment->addItem(name.isEmpty() ? tr("(senza nome)") : name, name);
             const int at = wasAll ? 0 : m_equipment->findData(kept);
             m_equipment->setCurrentIndex(std::max(0, at));
             m_filling = false;
@@ -360,7 +363,7 @@ void ArchivePage::fillConfigurations()
             const bool wasAll = m_configuration->currentIndex() <= 0;
             m_filling = true;
             m_configuration->clear();
-            m_configuration->addItem(QStringLiteral("(tutte)"));
+            m_configuration->addItem(tr("(tutte)"));
             for (const QString &name : *names)
                 m_configuration->addItem(name, name);
             const int at = wasAll ? 0 : m_configuration->findData(kept);
@@ -410,7 +413,7 @@ void ArchivePage::updateCount()
         [this, asked](std::optional<qint64> n, const QString &) {
             if (asked != m_countAsked)
                 return;
-            m_count->setText(n ? QStringLiteral("%1 prove").arg(*n) : QString());
+            m_count->setText(n ? tr("%n prove", nullptr, int(*n)) : QString());
             m_count->setAccessibleName(m_count->text());
         });
 }
@@ -431,7 +434,7 @@ std::optional<archive::RunSummary> ArchivePage::singleSelected()
 {
     const std::vector<archive::RunSummary> runs = selectedRuns();
     if (runs.size() != 1) {
-        emit message(QStringLiteral("Selezionare una prova"), true);
+        emit message(tr("Selezionare una prova"), true);
         return std::nullopt;
     }
     return runs.front();
@@ -441,7 +444,7 @@ bool ArchivePage::requireArchive()
 {
     if (m_archive && m_reader)
         return true;
-    emit message(QStringLiteral("Archivio non disponibile"), true);
+    emit message(tr("Archivio non disponibile"), true);
     return false;
 }
 
@@ -450,7 +453,7 @@ void ArchivePage::updateChart()
     const quint64 asked = ++m_chartAsked;
     if (!m_reader) {
         m_chartShas.clear();
-        m_chart->clear(QStringLiteral("Archivio non disponibile"));
+        m_chart->clear(tr("Archivio non disponibile"));
         return;
     }
     // The equipment of the filter, else the selected run's: a drift chart is
@@ -465,7 +468,7 @@ void ArchivePage::updateChart()
         equipment = m_equipment->itemData(1).toString();
     else {
         m_chartShas.clear();
-        m_chart->clear(QStringLiteral("Scegliere un'apparecchiatura o una prova per la carta di controllo"));
+        m_chart->clear(tr("Scegliere un'apparecchiatura o una prova per la carta di controllo"));
         return;
     }
     const QString figure = m_figure->currentData().toString();
@@ -500,7 +503,7 @@ void ArchivePage::showChart(const std::vector<archive::FigurePoint> *points,
 {
     m_chartShas.clear();
     if (!points) {
-        m_chart->clear(QStringLiteral("Carta di controllo non disponibile"));
+        m_chart->clear(tr("Carta di controllo non disponibile"));
         emit message(why, true);
         return;
     }
@@ -521,7 +524,7 @@ void ArchivePage::showChart(const std::vector<archive::FigurePoint> *points,
     if (configuration)
         what += QStringLiteral(", ") + *configuration;
     if (baseline)
-        what += QStringLiteral(", nuova base dal ") + (labels.isEmpty() ? QString() : labels.first());
+        what += tr(", nuova base dal %1").arg(labels.isEmpty() ? QString() : labels.first());
     m_chart->setChart(archive::driftChart(values, kBaselinePoints), labels, figureLabel(figure), what,
                       highlighted);
 }
@@ -548,8 +551,7 @@ void ArchivePage::toggleExcluded()
         return;
     std::optional<QString> reason;
     if (!run->excluded) {
-        const QString prompt =
-            QStringLiteral("Perch\u00E9 la prova %1 resta fuori dalle carte di controllo?").arg(run->file);
+        const QString prompt = tr("Perché la prova %1 resta fuori dalle carte di controllo?").arg(run->file);
         reason = m_askText ? m_askText(prompt, QString()) : [&]() -> std::optional<QString> {
             bool ok = false;
             const QString text =
@@ -559,7 +561,7 @@ void ArchivePage::toggleExcluded()
         if (!reason)
             return;
         if (reason->trimmed().isEmpty()) {
-            emit message(QStringLiteral("Una prova si esclude con un motivo"), true);
+            emit message(tr("Una prova si esclude con un motivo"), true);
             return;
         }
         reason = reason->trimmed();
@@ -577,8 +579,8 @@ void ArchivePage::toggleExcluded()
             m_model->refreshRun(sha256);
             updateChart();
             emit selectionChanged();
-            emit message(reason ? QStringLiteral("Prova %1 esclusa dalle carte di controllo").arg(file)
-                                : QStringLiteral("Prova %1 di nuovo nelle carte di controllo").arg(file),
+            emit message(reason ? tr("Prova %1 esclusa dalle carte di controllo").arg(file)
+                                : tr("Prova %1 di nuovo nelle carte di controllo").arg(file),
                          false);
         });
 }
@@ -590,8 +592,8 @@ void ArchivePage::deleteSelected()
     const std::optional<archive::RunSummary> run = singleSelected();
     if (!run)
         return;
-    const QString question = QStringLiteral("Eliminare dall'archivio la prova %1?\n"
-                                            "Il file della registrazione resta dov'\u00E8.")
+    const QString question = tr("Eliminare dall'archivio la prova %1?\n"
+                                "Il file della registrazione resta dov'è.")
                                  .arg(run->file);
     const bool yes = m_confirm ? m_confirm(question) : [&] {
         QMessageBox box(QMessageBox::Question, AppTitle(), question, QMessageBox::Yes | QMessageBox::No,
@@ -615,7 +617,7 @@ void ArchivePage::deleteSelected()
             updateCount();
             updateChart();
             emit selectionChanged();
-            emit message(QStringLiteral("Prova %1 eliminata dall'archivio").arg(file), false);
+            emit message(tr("Prova %1 eliminata dall'archivio").arg(file), false);
         });
 }
 
@@ -637,9 +639,9 @@ void ArchivePage::newBaselineHere()
                 return;
             }
             updateChart();
-            emit message(QStringLiteral("Le carte di %1 ripartono dalla prova del %2")
-                             .arg(equipment, archive::shownStart(start)),
-                         false);
+            emit message(
+                tr("Le carte di %1 ripartono dalla prova del %2").arg(equipment, archive::shownStart(start)),
+                false);
         });
 }
 
@@ -655,11 +657,10 @@ void ArchivePage::editDetails()
         details = m_askDetails(run->details);
     } else {
         QDialog dialog(this);
-        dialog.setWindowTitle(QStringLiteral("Dettagli della prova"));
+        dialog.setWindowTitle(tr("Dettagli della prova"));
         auto *form = new QFormLayout(&dialog);
         QLineEdit *edits[4];
-        const QString labels[4] = {QStringLiteral("Wafer:"), QStringLiteral("Stazione:"),
-                                   QStringLiteral("Lotto:"), QStringLiteral("Commento:")};
+        const QString labels[4] = {tr("Wafer:"), tr("Stazione:"), tr("Lotto:"), tr("Commento:")};
         const QString values[4] = {run->details.wafer, run->details.station, run->details.lot,
                                    run->details.comment};
         for (int i = 0; i < 4; ++i) {

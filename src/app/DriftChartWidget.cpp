@@ -1,7 +1,9 @@
 #include "app/DriftChartWidget.h"
 
 #include "archive/DriftChartImage.h"
+#include "core/Language.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
@@ -11,9 +13,12 @@ namespace calorvue {
 namespace {
 constexpr int kFontPixels = 10;
 
+// As people read it in the program's language (decimal comma in Italian).
 QString number(double v)
 {
-    return QString::number(v, 'g', 4).replace(QLatin1Char('.'), QLatin1Char(','));
+    QLocale readers = readersLocale();
+    readers.setNumberOptions(QLocale::OmitGroupSeparator);
+    return readers.toString(v, 'g', 4);
 }
 } // namespace
 
@@ -21,14 +26,17 @@ QString driftChartDescription(const archive::DriftChart &c, const QStringList &l
 {
     const int n = int(c.points.size());
     if (n == 0)
-        return QStringLiteral("Nessuna prova da mostrare");
+        return QCoreApplication::translate("DriftChartWidget", "Nessuna prova da mostrare");
     QStringList parts;
-    parts << QStringLiteral("%1 prove, base di %2").arg(n).arg(c.baselineUsed);
+    parts << QCoreApplication::translate("DriftChartWidget", "%n prove, base di %1", nullptr, n)
+                 .arg(c.baselineUsed);
     if (c.center)
-        parts << QStringLiteral("linea centrale %1, limite superiore %2, limite inferiore %3")
+        parts << QCoreApplication::translate("DriftChartWidget",
+                                             "linea centrale %1, limite superiore %2, limite inferiore %3")
                      .arg(number(*c.center), number(*c.ucl), number(*c.lcl));
     else
-        parts << QStringLiteral("limiti non calcolabili (meno di due prove di base)");
+        parts << QCoreApplication::translate("DriftChartWidget",
+                                             "limiti non calcolabili (meno di due prove di base)");
     QStringList broken;
     for (int i = 0; i < n; ++i) {
         const archive::DriftChart::Point &pt = c.points[std::size_t(i)];
@@ -37,13 +45,14 @@ QString driftChartDescription(const archive::DriftChart &c, const QStringList &l
         QStringList rules;
         for (int r : pt.rules)
             rules << QString::number(r);
-        broken << QStringLiteral("%1 valore %2 regole %3")
+        broken << QCoreApplication::translate("DriftChartWidget", "%1 valore %2 regole %3")
                       .arg(labels.value(i, QString::number(i + 1)), number(pt.value),
                            rules.join(QLatin1Char(',')));
     }
-    parts << (broken.isEmpty() ? QStringLiteral("nessun punto fuori regola")
-                               : QStringLiteral("%1 punti fuori regola: ").arg(broken.size()) +
-                                     broken.join(QStringLiteral("; ")));
+    parts << (broken.isEmpty() ? QCoreApplication::translate("DriftChartWidget", "nessun punto fuori regola")
+                               : QCoreApplication::translate("DriftChartWidget", "%n punti fuori regola: %1",
+                                                             nullptr, int(broken.size()))
+                                     .arg(broken.join(QStringLiteral("; "))));
     return parts.join(QStringLiteral("; "));
 }
 
@@ -53,7 +62,7 @@ DriftChartWidget::DriftChartWidget(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumHeight(120);
     setFocusPolicy(Qt::StrongFocus); // reachable by keyboard, so a reader can read it
-    clear(QStringLiteral("Nessuna prova da mostrare"));
+    clear(tr("Nessuna prova da mostrare"));
 }
 
 void DriftChartWidget::setChart(const archive::DriftChart &chart, const QStringList &labels,
@@ -81,9 +90,8 @@ void DriftChartWidget::clear(const QString &why)
 
 void DriftChartWidget::describe()
 {
-    setAccessibleName(m_empty.isEmpty()
-                          ? QStringLiteral("Carta di controllo: ") + m_figure + QStringLiteral(", ") + m_what
-                          : QStringLiteral("Carta di controllo"));
+    setAccessibleName(m_empty.isEmpty() ? tr("Carta di controllo: %1, %2").arg(m_figure, m_what)
+                                        : tr("Carta di controllo"));
     setAccessibleDescription(m_empty.isEmpty() ? driftChartDescription(m_chart, m_labels) : m_empty);
 }
 

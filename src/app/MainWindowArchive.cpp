@@ -21,10 +21,9 @@ MainWindowArchive::MainWindowArchive(frmMain &window, MainWindowReplay &replay,
     : QObject(parent), m_window(window), m_replay(replay)
 {
     QWidget *mainPanel = window.commandPanel(frmMain::PanelMain);
-    m_open = addFramedButton(mainPanel, QStringLiteral("cmdArchivio"), QStringLiteral("ARCHIVIO"), 60, 3300,
-                             kArchiveRgb);
+    m_open = addFramedButton(mainPanel, QStringLiteral("cmdArchivio"), tr("ARCHIVIO"), 60, 3300, kArchiveRgb);
     m_open->setAccessibleDescription(
-        QStringLiteral("Le prove registrate, con le carte di controllo di ogni apparecchiatura"));
+        tr("Le prove registrate, con le carte di controllo di ogni apparecchiatura"));
     connect(m_open, &QPushButton::clicked, this, &MainWindowArchive::show);
 
     m_page = new ArchivePage(window.folder(), window.picPanelLeggiTC()->parentWidget());
@@ -47,25 +46,27 @@ MainWindowArchive::MainWindowArchive(frmMain &window, MainWindowReplay &replay,
         quint32 rgb;
     };
     static const Row kRows[] = {
-        {CmdApri, "cmdArchivioApri", "APRI", "Apre la prova selezionata in riproduzione", 60, 0xE7BCA0},
-        {CmdConfronta, "cmdArchivioConfronta", "CONFRONTA", "Confronta le due prove selezionate", 780,
-         0xE7BCA0},
-        {CmdRapporto, "cmdArchivioRapporto", "RAPPORTO", "Salva il rapporto della prova selezionata", 1500,
-         0xE7BCA0},
-        {CmdEscludi, "cmdArchivioEscludi", "ESCLUDI",
-         "Esclude la prova dalle carte di controllo, con un motivo", 2220, 0xF4D07B},
-        {CmdNuovaBase, "cmdArchivioNuovaBase", "NUOVA BASE DA QUI",
-         "Le carte di controllo dell'apparecchiatura ripartono da questa prova", 2940, 0xF4D07B},
-        {CmdDettagli, "cmdArchivioDettagli", "DETTAGLI", "Wafer, stazione, lotto e commento della prova",
-         3660, 0xF4D07B},
-        {CmdElimina, "cmdArchivioElimina", "ELIMINA",
-         "Elimina la prova dall'archivio; il file della registrazione resta", 4500, 0xC00000},
-        {CmdChiudi, "cmdArchivioChiudi", "CHIUDI", "Torna al pannello principale", 6540, 0xA4C0DB},
+        {CmdApri, "cmdArchivioApri", QT_TR_NOOP("APRI"),
+         QT_TR_NOOP("Apre la prova selezionata in riproduzione"), 60, 0xE7BCA0},
+        {CmdConfronta, "cmdArchivioConfronta", QT_TR_NOOP("CONFRONTA"),
+         QT_TR_NOOP("Confronta le due prove selezionate"), 780, 0xE7BCA0},
+        {CmdRapporto, "cmdArchivioRapporto", QT_TR_NOOP("RAPPORTO"),
+         QT_TR_NOOP("Salva il rapporto della prova selezionata"), 1500, 0xE7BCA0},
+        {CmdEscludi, "cmdArchivioEscludi", QT_TR_NOOP("ESCLUDI"),
+         QT_TR_NOOP("Esclude la prova dalle carte di controllo, con un motivo"), 2220, 0xF4D07B},
+        {CmdNuovaBase, "cmdArchivioNuovaBase", QT_TR_NOOP("NUOVA BASE DA QUI"),
+         QT_TR_NOOP("Le carte di controllo dell'apparecchiatura ripartono da questa prova"), 2940, 0xF4D07B},
+        {CmdDettagli, "cmdArchivioDettagli", QT_TR_NOOP("DETTAGLI"),
+         QT_TR_NOOP("Wafer, stazione, lotto e commento della prova"), 3660, 0xF4D07B},
+        {CmdElimina, "cmdArchivioElimina", QT_TR_NOOP("ELIMINA"),
+         QT_TR_NOOP("Elimina la prova dall'archivio; il file della registrazione resta"), 4500, 0xC00000},
+        {CmdChiudi, "cmdArchivioChiudi", QT_TR_NOOP("CHIUDI"), QT_TR_NOOP("Torna al pannello principale"),
+         6540, 0xA4C0DB},
     };
     for (const Row &row : kRows) {
-        QPushButton *b = addFramedButton(m_panel, QString::fromLatin1(row.name),
-                                         QString::fromUtf8(row.caption), 60, row.top, row.rgb);
-        b->setAccessibleDescription(QString::fromUtf8(row.description));
+        QPushButton *b =
+            addFramedButton(m_panel, QString::fromLatin1(row.name), tr(row.caption), 60, row.top, row.rgb);
+        b->setAccessibleDescription(tr(row.description));
         m_cmd[std::size_t(row.cmd)] = b;
     }
     connect(command(CmdApri), &QPushButton::clicked, this, &MainWindowArchive::openSelected);
@@ -140,16 +141,15 @@ void MainWindowArchive::updateCommands()
     command(CmdDettagli)->setEnabled(one);
     command(CmdElimina)->setEnabled(one);
     command(CmdEscludi)->setEnabled(one);
-    const QString caption =
-        one && runs.front().excluded ? QStringLiteral("INCLUDI") : QStringLiteral("ESCLUDI");
+    const bool excluded = one && runs.front().excluded;
+    const QString caption = excluded ? tr("INCLUDI") : tr("ESCLUDI");
     command(CmdEscludi)->setText(caption);
     command(CmdEscludi)->setAccessibleName(caption);
     command(CmdEscludi)
         ->setAccessibleDescription(
-            caption == QLatin1String("INCLUDI")
-                ? QStringLiteral("Riporta la prova nelle carte di controllo (esclusa: ") +
-                      *runs.front().excluded + QLatin1Char(')')
-                : QStringLiteral("Esclude la prova dalle carte di controllo, con un motivo"));
+            excluded
+                ? tr("Riporta la prova nelle carte di controllo (esclusa: %1)").arg(*runs.front().excluded)
+                : tr("Esclude la prova dalle carte di controllo, con un motivo"));
 }
 
 bool MainWindowArchive::replaySelectedRun()

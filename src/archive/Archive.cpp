@@ -2,6 +2,7 @@
 
 #include "archive/ArchiveSchema.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -69,9 +70,28 @@ Archive::~Archive()
     QSqlDatabase::removeDatabase(m_connection);
 }
 
+namespace {
+QString archiveForm()
+{
+    //: About the archive (mostly a failure of it): %1 its location, %2 the text. The words before %1
+    //: mark a failure of the archive (a command's exit status depends on them).
+    return QCoreApplication::translate("Archive", "archivio %1: %2");
+}
+} // namespace
+
+QString archiveText(const QString &location, const QString &text)
+{
+    return archiveForm().arg(location, text);
+}
+
+bool isArchiveProblem(const QString &text)
+{
+    return text.startsWith(archiveForm().section(QStringLiteral("%1"), 0, 0));
+}
+
 QString Archive::message(const QString &reason) const
 {
-    return QStringLiteral("archivio ") + m_location.shown() + QStringLiteral(": ") + reason;
+    return archiveText(m_location.shown(), reason);
 }
 
 std::unique_ptr<Archive> Archive::open(const ArchiveLocation &location, QString *why, OpenError *error)
@@ -84,10 +104,10 @@ std::unique_ptr<Archive> Archive::open(const ArchiveLocation &location, QString 
     const bool pg = location.engine == ArchiveLocation::Engine::Postgres;
     const QString driver = pg ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE");
     if (!QSqlDatabase::isDriverAvailable(driver)) {
-        *why = QStringLiteral("archivio ") + location.shown() + QStringLiteral(": manca il driver ") +
-               driver +
-               (pg ? QStringLiteral(" (pacchetto libqt6sql6-psql)")
-                   : QStringLiteral(" (pacchetto libqt6sql6-sqlite)"));
+        *why = archiveText(
+            location.shown(),
+            QCoreApplication::translate("Archive", "manca il driver %1 (pacchetto %2)")
+                .arg(driver, pg ? QStringLiteral("libqt6sql6-psql") : QStringLiteral("libqt6sql6-sqlite")));
         return nullptr;
     }
     std::unique_ptr<Archive> a(
@@ -112,12 +132,12 @@ std::unique_ptr<Archive> Archive::open(const ArchiveLocation &location, QString 
     } else {
         const QFileInfo file(location.path);
         if (!file.absoluteDir().exists()) {
-            *why = a->message(QStringLiteral("la cartella ") + file.absolutePath() +
-                              QStringLiteral(" non esiste"));
+            *why = a->message(
+                QCoreApplication::translate("Archive", "la cartella %1 non esiste").arg(file.absolutePath()));
             return nullptr;
         }
         if (file.isDir()) {
-            *why = a->message(QStringLiteral("\u00E8 una cartella"));
+            *why = a->message(QCoreApplication::translate("Archive", "è una cartella"));
             return nullptr;
         }
         db.setDatabaseName(location.path);
@@ -194,11 +214,11 @@ bool Archive::prepareSchema(QString *why, OpenError *error)
     const int mine = programSchemaVersion();
     auto newer = [&](int theirs) {
         *error = OpenError::Newer;
-        *why =
-            message(QStringLiteral("\u00E8 stato fatto da un programma pi\u00F9 recente (schema versione %1; "
-                                   "questo programma conosce fino alla versione %2); non viene toccato")
-                        .arg(theirs)
-                        .arg(mine));
+        *why = message(QCoreApplication::translate(
+                           "Archive", "è stato fatto da un programma più recente (schema versione %1; "
+                                      "questo programma conosce fino alla versione %2); non viene toccato")
+                           .arg(theirs)
+                           .arg(mine));
         return false;
     };
     QString reason;
@@ -247,8 +267,10 @@ bool Archive::prepareSchema(QString *why, OpenError *error)
         for (QString sql : migrations()[std::size_t(step)]) {
             sql.replace(QStringLiteral("%BLOB%"), blob);
             if (!run(q, sql, {}, &reason))
-                return fail(QStringLiteral("aggiornamento dello schema alla versione %1: ").arg(step + 1) +
-                            reason);
+                return fail(
+                    QCoreApplication::translate("Archive", "aggiornamento dello schema alla versione %1: %2")
+                        .arg(step + 1)
+                        .arg(reason));
         }
     }
     if (*v < mine &&

@@ -58,6 +58,13 @@ private:
     QSqlDatabase m_db;
 };
 
+// "archivio LOCATION: TEXT" in the language people read: how every failure of
+// the archive itself (and PROVA's answer) is said. isArchiveProblem() tells such
+// a failure from a usage error's (the command line's exit status), in either
+// language.
+QString archiveText(const QString &location, const QString &text);
+bool isArchiveProblem(const QString &text);
+
 // A value or SQL NULL.
 QVariant optionalDouble(const std::optional<double> &v);
 

@@ -66,7 +66,7 @@ int import(Context &x)
                 .key("path")
                 .value(given)
                 .key("reason")
-                .value(QStringLiteral("non esiste"))
+                .value(QStringLiteral("non esiste")) // JSON: the same words in every language
                 .endObject();
             continue;
         }
@@ -128,7 +128,7 @@ int spc(Context &x)
         x.archive, x.c.equipment, x.c.configuration, x.c.figure, x.c.baselineFrom, &why, PointRuns::Left);
     if (!points) {
         x.err(why);
-        return why.startsWith(QStringLiteral("archivio ")) ? ArchiveUnavailable : ArchiveUsage;
+        return isArchiveProblem(why) ? ArchiveUnavailable : ArchiveUsage;
     }
     std::vector<double> values;
     for (const FigurePoint &p : *points)
@@ -192,7 +192,7 @@ int change(Context &x)
                          &why);
     if (!ok) {
         x.err(why);
-        return why.startsWith(QStringLiteral("archivio ")) ? ArchiveUnavailable : ArchiveUsage;
+        return isArchiveProblem(why) ? ArchiveUnavailable : ArchiveUsage;
     }
     JsonWriter w;
     w.beginObject();
@@ -214,9 +214,7 @@ int exportCommand(Context &x)
     const std::optional<QStringList> files = exportRun(x.archive, x.c.sha256, x.c.folder, &why);
     if (!files) {
         x.err(why);
-        return why.startsWith(QStringLiteral("archivio ")) && !why.contains(QStringLiteral("nessuna prova"))
-                   ? ArchiveUnavailable
-                   : ArchiveUsage;
+        return isArchiveProblem(why) ? ArchiveUnavailable : ArchiveUsage;
     }
     JsonWriter w;
     w.beginObject().key("files").beginArray();
@@ -258,7 +256,7 @@ int runArchive(const QStringList &args, const QString &defaultDir,
     const QString url = archiveUrl(folder, c.db);
     const std::optional<ArchiveLocation> location = parseArchiveUrl(url, &message);
     if (!location) {
-        err(QStringLiteral("archivio ") + withoutPassword(url) + QStringLiteral(": ") + message);
+        err(archiveText(withoutPassword(url), message));
         return ArchiveUnavailable;
     }
     const std::unique_ptr<Archive> archive = Archive::open(*location, &message);

@@ -3,14 +3,16 @@
 #include "archive/RunFigures.h"
 #include "report/ReportOptions.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 namespace calorvue::archive {
 
 QString archiveUsage()
 {
-    return QStringLiteral(
-        "Uso: calorvue-archive [--db URL] [--dir CARTELLA] COMANDO ...\n"
+    return QCoreApplication::translate(
+        "ArchiveCommandLine",
+        "Uso: calorvue-archive [--db URL] [--dir CARTELLA] [--lang it|en] COMANDO ...\n"
         "  import [--setpoint S --band B [--hold H]] [--max-range R] [--max-3sigma X]\n"
         "         [--wafer W] [--station S] [--lot L] [--comment C] PERCORSO...\n"
         "         archivia le registrazioni (file, o cartelle in cui cercare SY_*.csv)\n"
@@ -29,7 +31,7 @@ QString archiveUsage()
         "quello delle impostazioni, altrimenti sqlite:CARTELLA/dati/archivio.sqlite. La password di\n"
         "PostgreSQL non va nell'indirizzo: ~/.pgpass, PGPASSFILE o PGPASSWORD.\n"
         "Stampa un oggetto JSON. Uscita: 0 fatto, 3 spc fatto con almeno un punto fuori regola,\n"
-        "        1 uso errato o file di uscita non scritto, 2 archivio non apribile o pi\u00F9 recente.\n");
+        "        1 uso errato o file di uscita non scritto, 2 archivio non apribile o più recente.\n");
 }
 
 namespace {
@@ -60,7 +62,7 @@ bool parseArchiveCommandLine(const QStringList &argsIn, ArchiveCommandLine &c, Q
         const QString &a = args[i];
         auto text = [&](QString *out) {
             if (i + 1 >= args.size()) {
-                *message = QStringLiteral("manca il valore di ") + a;
+                *message = QCoreApplication::translate("ArchiveCommandLine", "manca il valore di %1").arg(a);
                 return false;
             }
             *out = args[++i];
@@ -105,13 +107,17 @@ bool parseArchiveCommandLine(const QStringList &argsIn, ArchiveCommandLine &c, Q
         } else if (a == QLatin1String("--since")) {
             ok = optText(&c.filter.since);
             if (ok && !validDay(*c.filter.since)) {
-                *message = QStringLiteral("--since vuole una data AAAA-MM-GG: ") + *c.filter.since;
+                *message =
+                    QCoreApplication::translate("ArchiveCommandLine", "%1 vuole una data AAAA-MM-GG: %2")
+                        .arg(a, *c.filter.since);
                 ok = false;
             }
         } else if (a == QLatin1String("--until")) {
             ok = optText(&c.filter.until);
             if (ok && !validDay(*c.filter.until)) {
-                *message = QStringLiteral("--until vuole una data AAAA-MM-GG: ") + *c.filter.until;
+                *message =
+                    QCoreApplication::translate("ArchiveCommandLine", "%1 vuole una data AAAA-MM-GG: %2")
+                        .arg(a, *c.filter.until);
                 ok = false;
             }
         } else if (a == QLatin1String("--verdict")) {
@@ -124,7 +130,9 @@ bool parseArchiveCommandLine(const QStringList &argsIn, ArchiveCommandLine &c, Q
             bool isInt = false;
             c.baseline = t.toInt(&isInt);
             if (ok && (!isInt || c.baseline < 1)) {
-                *message = QStringLiteral("--baseline vuole un numero intero maggiore di 0: ") + t;
+                *message = QCoreApplication::translate("ArchiveCommandLine",
+                                                       "--baseline vuole un numero intero maggiore di 0: %1")
+                               .arg(t);
                 ok = false;
             }
         } else if (a == QLatin1String("--baseline-from")) {
@@ -134,7 +142,7 @@ bool parseArchiveCommandLine(const QStringList &argsIn, ArchiveCommandLine &c, Q
         } else if (a == QLatin1String("--reason")) {
             ok = optText(&reason);
         } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
-            *message = QStringLiteral("opzione sconosciuta: ") + a;
+            *message = QCoreApplication::translate("ArchiveCommandLine", "opzione sconosciuta: %1").arg(a);
             ok = false;
         } else {
             positional << a;
@@ -143,7 +151,8 @@ bool parseArchiveCommandLine(const QStringList &argsIn, ArchiveCommandLine &c, Q
             return false;
     }
     if (positional.isEmpty()) {
-        *message = QStringLiteral("manca il comando (import, list, spc, exclude, include, delete, export)");
+        *message = QCoreApplication::translate(
+            "ArchiveCommandLine", "manca il comando (import, list, spc, exclude, include, delete, export)");
         return false;
     }
     c.command = positional.takeFirst();
@@ -151,13 +160,15 @@ bool parseArchiveCommandLine(const QStringList &argsIn, ArchiveCommandLine &c, Q
     auto needs = [&](qsizetype n, const QString &what) {
         if (positional.size() == n)
             return true;
-        *message = cmd + (positional.size() < n ? QStringLiteral(": manca ") + what
-                                                : QStringLiteral(": troppi argomenti"));
+        *message = positional.size() < n
+                       ? QCoreApplication::translate("ArchiveCommandLine", "%1: manca %2").arg(cmd, what)
+                       : QCoreApplication::translate("ArchiveCommandLine", "%1: troppi argomenti").arg(cmd);
         return false;
     };
     if (cmd == QLatin1String("import")) {
         if (positional.isEmpty()) {
-            *message = QStringLiteral("import: manca il percorso delle registrazioni");
+            *message = QCoreApplication::translate("ArchiveCommandLine",
+                                                   "import: manca il percorso delle registrazioni");
             return false;
         }
         c.paths = positional;
@@ -178,7 +189,9 @@ bool parseArchiveCommandLine(const QStringList &argsIn, ArchiveCommandLine &c, Q
             else if (*verdict == QLatin1String("none"))
                 c.filter.verdict = RunFilter::Verdict::None;
             else {
-                *message = QStringLiteral("--verdict vuole pass, fail o none: ") + *verdict;
+                *message =
+                    QCoreApplication::translate("ArchiveCommandLine", "--verdict vuole pass, fail o none: %1")
+                        .arg(*verdict);
                 return false;
             }
         }
@@ -186,32 +199,36 @@ bool parseArchiveCommandLine(const QStringList &argsIn, ArchiveCommandLine &c, Q
         if (!needs(0, QString()))
             return false;
         if (c.equipment.isEmpty() || c.figure.isEmpty()) {
-            *message = QStringLiteral("spc: servono --equipment e --figure");
+            *message =
+                QCoreApplication::translate("ArchiveCommandLine", "spc: servono --equipment e --figure");
             return false;
         }
         if (!isFigureName(c.figure)) {
-            *message = QStringLiteral("spc: cifra sconosciuta: ") + c.figure;
+            *message =
+                QCoreApplication::translate("ArchiveCommandLine", "spc: cifra sconosciuta: %1").arg(c.figure);
             return false;
         }
     } else if (cmd == QLatin1String("exclude") || cmd == QLatin1String("include") ||
                cmd == QLatin1String("delete")) {
-        if (!needs(1, QStringLiteral("lo SHA-256 della prova")))
+        if (!needs(1, QCoreApplication::translate("ArchiveCommandLine", "lo SHA-256 della prova")))
             return false;
         c.sha256 = positional.front();
         if (cmd == QLatin1String("exclude")) {
             if (!reason || reason->trimmed().isEmpty()) {
-                *message = QStringLiteral("exclude: serve --reason con il motivo");
+                *message = QCoreApplication::translate("ArchiveCommandLine",
+                                                       "exclude: serve --reason con il motivo");
                 return false;
             }
             c.reason = *reason;
         }
     } else if (cmd == QLatin1String("export")) {
-        if (!needs(2, QStringLiteral("lo SHA-256 della prova e la cartella")))
+        if (!needs(2,
+                   QCoreApplication::translate("ArchiveCommandLine", "lo SHA-256 della prova e la cartella")))
             return false;
         c.sha256 = positional[0];
         c.folder = positional[1];
     } else {
-        *message = QStringLiteral("comando sconosciuto: ") + cmd;
+        *message = QCoreApplication::translate("ArchiveCommandLine", "comando sconosciuto: %1").arg(cmd);
         return false;
     }
     // An option of another command is a mistake the user wants to hear about.
@@ -219,7 +236,8 @@ bool parseArchiveCommandLine(const QStringList &argsIn, ArchiveCommandLine &c, Q
     const bool verdictOk = cmd == QLatin1String("list") || !verdict;
     const bool reasonOk = cmd == QLatin1String("exclude") || !reason;
     if (!analysisOk || !verdictOk || !reasonOk) {
-        *message = cmd + QStringLiteral(": opzione di un altro comando");
+        *message =
+            QCoreApplication::translate("ArchiveCommandLine", "%1: opzione di un altro comando").arg(cmd);
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "files/ProgramIni.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QUrl>
 #include <QUrlQuery>
@@ -73,20 +74,21 @@ std::optional<ArchiveLocation> parseArchiveUrl(const QString &text, QString *why
         if (l.path.startsWith(QLatin1String("//"))) // sqlite:///abs/path as some tools write it
             l.path = l.path.mid(2);
         if (l.path.isEmpty()) {
-            *why = QStringLiteral("manca il percorso del file SQLite");
+            *why = QCoreApplication::translate("ArchiveLocation", "manca il percorso del file SQLite");
             return std::nullopt;
         }
         l.path = absolutePath(l.path);
         return l;
     }
     if (!text.startsWith(QLatin1String("postgresql://")) && !text.startsWith(QLatin1String("postgres://"))) {
-        *why = QStringLiteral(
+        *why = QCoreApplication::translate(
+            "ArchiveLocation",
             "indirizzo non riconosciuto (sqlite:PERCORSO o postgresql://UTENTE@HOST:PORTA/DATABASE)");
         return std::nullopt;
     }
     const QUrl url(text, QUrl::StrictMode);
     if (!url.isValid()) {
-        *why = QStringLiteral("indirizzo PostgreSQL non valido");
+        *why = QCoreApplication::translate("ArchiveLocation", "indirizzo PostgreSQL non valido");
         return std::nullopt;
     }
     l.engine = ArchiveLocation::Engine::Postgres;
@@ -97,7 +99,8 @@ std::optional<ArchiveLocation> parseArchiveUrl(const QString &text, QString *why
         l.port = url.port();
     l.database = url.path().mid(1);
     if (l.database.isEmpty() || l.database.contains(QLatin1Char('/'))) {
-        *why = QStringLiteral("manca il nome del database (postgresql://UTENTE@HOST:PORTA/DATABASE)");
+        *why = QCoreApplication::translate(
+            "ArchiveLocation", "manca il nome del database (postgresql://UTENTE@HOST:PORTA/DATABASE)");
         return std::nullopt;
     }
     for (const auto &[key, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {

@@ -3,6 +3,7 @@
 #include "archive/Archive.h"
 #include "archive/ArchiveRuns.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace calorvue::archive {
@@ -12,14 +13,16 @@ ArchiveProbe probeArchive(const QString &url)
     QString why;
     const std::optional<ArchiveLocation> location = parseArchiveUrl(url.trimmed(), &why);
     if (!location)
-        return {false,
-                QStringLiteral("archivio ") + withoutPassword(url.trimmed()) + QStringLiteral(": ") + why};
-    const QString name = QStringLiteral("archivio ") + location->shown() + QStringLiteral(": ");
+        return {false, archiveText(withoutPassword(url.trimmed()), why)};
+    const QString shown = location->shown();
     if (location->engine == ArchiveLocation::Engine::Sqlite && !QFileInfo::exists(location->path)) {
         if (!QFileInfo(location->path).absoluteDir().exists())
-            return {false, name + QStringLiteral("la cartella ") + QFileInfo(location->path).absolutePath() +
-                               QStringLiteral(" non esiste")};
-        return {true, name + QStringLiteral("non c'\u00E8 ancora; sar\u00E0 creato con la prima prova")};
+            return {false, archiveText(
+                               shown, QCoreApplication::translate("ArchiveProbe", "la cartella %1 non esiste")
+                                          .arg(QFileInfo(location->path).absolutePath()))};
+        return {true,
+                archiveText(shown, QCoreApplication::translate(
+                                       "ArchiveProbe", "non c'è ancora; sarà creato con la prima prova"))};
     }
     const std::unique_ptr<Archive> archive = Archive::open(*location, &why);
     if (!archive)
@@ -27,7 +30,10 @@ ArchiveProbe probeArchive(const QString &url)
     const std::optional<qint64> runs = countRuns(*archive, {}, &why);
     if (!runs)
         return {false, why};
-    return {true, name + (*runs == 1 ? QStringLiteral("1 prova") : QStringLiteral("%1 prove").arg(*runs))};
+    return {true,
+            archiveText(shown, *runs == 1
+                                   ? QCoreApplication::translate("ArchiveProbe", "1 prova")
+                                   : QCoreApplication::translate("ArchiveProbe", "%1 prove").arg(*runs))};
 }
 
 } // namespace calorvue::archive

@@ -15,7 +15,7 @@ public:
         if (!m_archive && m_failure.isEmpty()) {
             m_archive = Archive::open(m_location, &m_failure);
             if (!m_archive && m_failure.isEmpty())
-                m_failure = QStringLiteral("archivio ") + m_location.shown();
+                m_failure = archiveText(m_location.shown(), QString());
         }
         job(m_archive.get(), m_failure);
     }

@@ -6,6 +6,7 @@
 #include "report/ReportData.h"
 #include "report/ReportJson.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -95,7 +96,9 @@ ImportOutcome importRecording(Archive &archive, const QString &path, const analy
     out.file = info.fileName();
     QByteArray bytes;
     if (info.isDir()) {
-        out.reason = QStringLiteral("\u00E8 una cartella");
+        // Italian in the JSON whatever the language (machines read it); the
+        // recorder's message translates it (archiveClosedRecording).
+        out.reason = QString::fromUtf8(QT_TRANSLATE_NOOP("ArchiveRuns", "è una cartella"));
         return out;
     }
     if (!readWhole(path, &bytes, &out.reason))
@@ -108,7 +111,8 @@ ImportOutcome importRecording(Archive &archive, const QString &path, const analy
     // (another program's recording) is left for a later import.
     const QFileInfo after(path);
     if (after.size() != bytes.size() || after.lastModified() != modified) {
-        out.reason = QStringLiteral("il file \u00E8 cambiato durante la lettura");
+        out.reason =
+            QString::fromUtf8(QT_TRANSLATE_NOOP("ArchiveRuns", "il file è cambiato durante la lettura"));
         return out;
     }
     out.sha256 = sha256Of(bytes);
@@ -435,7 +439,8 @@ figureSeries(Archive &archive, const QString &equipment, const std::optional<QSt
         const std::optional<RunSummary> run = findRun(archive, *baselineFrom, why);
         if (!run) {
             if (why->isEmpty())
-                *why = QStringLiteral("la base indicata non \u00E8 nell'archivio: ") + *baselineFrom;
+                *why = QCoreApplication::translate("ArchiveRuns", "la base indicata non è nell'archivio: %1")
+                           .arg(*baselineFrom);
             return std::nullopt;
         }
         startFrom = run->start;
@@ -503,7 +508,8 @@ bool writeOne(Archive &archive, const QString &sql, std::initializer_list<QVaria
 
 QString unknownRun(const QString &sha256)
 {
-    return QStringLiteral("nessuna prova con SHA-256 ") + sha256 + QStringLiteral(" nell'archivio");
+    return QCoreApplication::translate("ArchiveRuns", "nessuna prova con SHA-256 %1 nell'archivio")
+        .arg(sha256);
 }
 
 } // namespace
@@ -522,8 +528,8 @@ bool setBaseline(Archive &archive, const QString &equipment, const std::optional
         return false;
     }
     if (run->equipment != equipment) {
-        *why = QStringLiteral("la prova ") + *sha256 + QStringLiteral(" non \u00E8 dell'apparecchiatura ") +
-               equipment;
+        *why = QCoreApplication::translate("ArchiveRuns", "la prova %1 non è dell'apparecchiatura %2")
+                   .arg(*sha256, equipment);
         return false;
     }
     return writeOne(archive,
@@ -608,8 +614,8 @@ std::optional<std::vector<KeptFile>> keptFiles(Archive &archive, const QString &
         KeptFile f{q.value(0).toString(), q.value(1).toString(), qUncompress(q.value(3).toByteArray())};
         if (f.bytes.size() != q.value(2).toLongLong() ||
             (f.kind == kRecordingKind && sha256Of(f.bytes) != sha256)) {
-            *why = archive.message(QStringLiteral("la copia di ") + f.name +
-                                   QStringLiteral(" \u00E8 danneggiata"));
+            *why = archive.message(
+                QCoreApplication::translate("ArchiveRuns", "la copia di %1 è danneggiata").arg(f.name));
             return std::nullopt;
         }
         files.push_back(std::move(f));
@@ -628,14 +634,14 @@ std::optional<QStringList> exportRun(Archive &archive, const QString &sha256, co
     if (!files)
         return std::nullopt;
     if (!QFileInfo(folder).isDir()) {
-        *why = folder + QStringLiteral(": la cartella non esiste");
+        *why = QCoreApplication::translate("ArchiveRuns", "%1: la cartella non esiste").arg(folder);
         return std::nullopt;
     }
     QStringList paths;
     for (const KeptFile &f : *files) {
         const QString p = QDir(folder).filePath(f.name);
         if (QFileInfo::exists(p) || QFileInfo(p).isSymLink()) {
-            *why = p + QStringLiteral(": esiste gi\u00E0, non viene sostituito");
+            *why = QCoreApplication::translate("ArchiveRuns", "%1: esiste già, non viene sostituito").arg(p);
             return std::nullopt;
         }
         paths << p;

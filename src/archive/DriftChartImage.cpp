@@ -1,5 +1,8 @@
 #include "archive/DriftChartImage.h"
 
+#include "core/Language.h"
+
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPainter>
 #include <QSaveFile>
@@ -46,10 +49,13 @@ Axis axisFor(std::vector<double> values, const QRectF &plot)
     return a;
 }
 
-// A limit's value: one decimal more than its axis's labels.
+// A number as people read it in the program's language (decimal comma in
+// Italian); a limit's value has one decimal more than its axis's labels.
 QString number(double v, int decimals)
 {
-    return QString::number(v, 'f', decimals).replace(QLatin1Char('.'), QLatin1Char(','));
+    QLocale readers = readersLocale();
+    readers.setNumberOptions(QLocale::OmitGroupSeparator);
+    return readers.toString(v, 'f', decimals);
 }
 
 void hLine(QPainter &p, const Axis &a, double v, const QPen &pen, const QString &label, int decimals)
@@ -94,7 +100,7 @@ AxisTicks axisTicks(double lo, double hi, int wanted)
 
 QString AxisTicks::text(double v) const
 {
-    return QString::number(v, 'f', decimals).replace(QLatin1Char('.'), QLatin1Char(','));
+    return number(v, decimals);
 }
 
 namespace {
@@ -184,7 +190,7 @@ void paintDriftChart(QPainter &p, const DriftChartPicture &picture, QSize size)
         }
         p.setPen(Qt::darkGray);
         p.drawText(QRectF(iPlot.left() + 4, iPlot.top() + 2, 200 * k, 18 * k), Qt::AlignLeft,
-                   QStringLiteral("base: %1 prove").arg(c.baselineUsed));
+                   QCoreApplication::translate("DriftChartImage", "base: %n prove", nullptr, c.baselineUsed));
     }
     if (c.center && *c.sigma > 0) {
         const double m = *c.center, s = *c.sigma;
@@ -224,14 +230,23 @@ void paintDriftChart(QPainter &p, const DriftChartPicture &picture, QSize size)
     }
     if (c.center) {
         const int iDecimals = iTicks.decimals + 1, mDecimals = mTicks.decimals + 1;
-        hLine(p, ia, *c.center, QPen(Qt::darkGreen, 1.5), QStringLiteral("LC"), iDecimals);
-        hLine(p, ia, *c.ucl, QPen(kRuleColor, 1.5, Qt::DashLine), QStringLiteral("LSC"), iDecimals);
-        hLine(p, ia, *c.lcl, QPen(kRuleColor, 1.5, Qt::DashLine), QStringLiteral("LIC"), iDecimals);
-        hLine(p, ma, *c.mrBar, QPen(Qt::darkGreen, 1.5), QStringLiteral("MR"), mDecimals);
-        hLine(p, ma, kD4 * *c.mrBar, QPen(kRuleColor, 1.5, Qt::DashLine), QStringLiteral("LSC"), mDecimals);
+        hLine(p, ia, *c.center, QPen(Qt::darkGreen, 1.5),
+              //: The centre line of a control chart
+              QCoreApplication::translate("DriftChartImage", "LC"), iDecimals);
+        hLine(p, ia, *c.ucl, QPen(kRuleColor, 1.5, Qt::DashLine),
+              //: The upper control limit
+              QCoreApplication::translate("DriftChartImage", "LSC"), iDecimals);
+        hLine(p, ia, *c.lcl, QPen(kRuleColor, 1.5, Qt::DashLine),
+              //: The lower control limit
+              QCoreApplication::translate("DriftChartImage", "LIC"), iDecimals);
+        hLine(p, ma, *c.mrBar, QPen(Qt::darkGreen, 1.5),
+              //: The mean moving range
+              QCoreApplication::translate("DriftChartImage", "MR"), mDecimals);
+        hLine(p, ma, kD4 * *c.mrBar, QPen(kRuleColor, 1.5, Qt::DashLine),
+              QCoreApplication::translate("DriftChartImage", "LSC"), mDecimals);
     }
     p.drawText(QRectF(left, mrPlot.top() - 22 * k, 300 * k, 18 * k), Qt::AlignLeft,
-               QStringLiteral("Escursione mobile"));
+               QCoreApplication::translate("DriftChartImage", "Escursione mobile"));
 
     // The series, then the points, red with their rules' numbers where a rule breaks.
     p.setPen(QPen(kLineColor, 1.3));
@@ -276,7 +291,8 @@ void paintDriftChart(QPainter &p, const DriftChartPicture &picture, QSize size)
         p.drawText(QRectF(x(i, mrPlot) - 50 * k, mrPlot.bottom() + 4 * k, 100 * k, 18 * k), Qt::AlignCenter,
                    picture.labels[i]);
     if (n == 0)
-        p.drawText(iPlot, Qt::AlignCenter, QStringLiteral("nessuna prova con questa cifra"));
+        p.drawText(iPlot, Qt::AlignCenter,
+                   QCoreApplication::translate("DriftChartImage", "nessuna prova con questa cifra"));
     p.restore();
 }
 
@@ -289,7 +305,7 @@ bool writeDriftChartPng(const DriftChartPicture &picture, const QString &path, Q
     }
     if (!driftChartImage(picture).save(&file, "PNG")) {
         file.cancelWriting();
-        *why = QStringLiteral("immagine non scritta");
+        *why = QCoreApplication::translate("DriftChartImage", "immagine non scritta");
         return false;
     }
     if (!file.commit()) {

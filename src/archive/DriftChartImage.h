@@ -39,7 +39,7 @@ struct AxisTicks
 {
     std::vector<double> values;
     int decimals = 0;
-    QString text(double v) const; // with a decimal comma
+    QString text(double v) const; // in the readers' language (decimal comma in Italian)
 };
 AxisTicks axisTicks(double lo, double hi, int wanted = 3);
 

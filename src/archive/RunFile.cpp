@@ -1,5 +1,6 @@
 #include "archive/RunFile.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -29,7 +30,7 @@ QString recordingForOpening(Archive &archive, const RunSummary &run, const QStri
     if (QFileInfo(copy).isFile() && fileSha256(copy) == run.sha256)
         return copy;
     if (!QDir().mkpath(folder)) {
-        *why = QStringLiteral("cartella temporanea ") + folder + QStringLiteral(" non creata");
+        *why = QCoreApplication::translate("RunFile", "cartella temporanea %1 non creata").arg(folder);
         return {};
     }
     // Whatever a damaged earlier copy left is replaced: the folder is ours.
@@ -42,7 +43,7 @@ QString recordingForOpening(Archive &archive, const RunSummary &run, const QStri
     for (const QString &path : *written)
         if (QFileInfo(path).fileName() == run.file)
             return path;
-    *why = archive.message(QStringLiteral("la prova non ha la sua registrazione"));
+    *why = archive.message(QCoreApplication::translate("RunFile", "la prova non ha la sua registrazione"));
     return {};
 }
 

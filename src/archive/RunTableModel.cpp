@@ -1,6 +1,9 @@
 #include "archive/RunTableModel.h"
 
+#include "core/Language.h"
+
 #include <QColor>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 
@@ -13,19 +16,26 @@ const QString kNone = QStringLiteral("\u2014");
 QString shownStart(const QString &isoStart)
 {
     const QDateTime t = QDateTime::fromString(isoStart, Qt::ISODate);
-    return t.isValid() ? t.toString(QStringLiteral("dd/MM/yyyy hh:mm")) : isoStart;
+    //: The date and time format of a run's start (QDateTime::toString); its first 10 characters are the day.
+    return t.isValid() ? t.toString(QCoreApplication::translate("RunTableModel", "dd/MM/yyyy hh:mm"))
+                       : isoStart;
 }
 
 QString shownFigure(const std::optional<double> &v)
 {
-    return v ? QString::number(*v, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')) : kNone;
+    if (!v)
+        return kNone;
+    QLocale readers = readersLocale();
+    readers.setNumberOptions(QLocale::OmitGroupSeparator);
+    return readers.toString(*v, 'f', 2);
 }
 
 QString shownVerdict(const std::optional<bool> &pass)
 {
     if (!pass)
         return kNone;
-    return *pass ? QStringLiteral("CONFORME") : QStringLiteral("NON CONFORME");
+    return *pass ? QCoreApplication::translate("RunTableModel", "CONFORME")
+                 : QCoreApplication::translate("RunTableModel", "NON CONFORME");
 }
 
 RunTableModel::RunTableModel(QObject *parent) : QAbstractTableModel(parent) {}
@@ -186,18 +196,27 @@ QVariant RunTableModel::headerData(int section, Qt::Orientation orientation, int
         return {};
     // The long words shortened on the header, whole in its tooltip and for a
     // screen reader, so that the table fits a small screen.
-    static const char *const kTitles[ColumnCount] = {"Data e ora",  "Apparecchiatura", "Configurazione",
-                                                     "Operatore",   "Righe",           "Esito",
-                                                     "3\u03C3 max", "Escursione max",  "Registrazione"};
-    static const char *const kShort[ColumnCount] = {"Data e ora",  "Apparecch.",  "Config.",
-                                                    "Operatore",   "Righe",       "Esito",
-                                                    "3\u03C3 max", "Escurs. max", "Registrazione"};
+    static const char *const kTitles[ColumnCount] = {QT_TRANSLATE_NOOP("RunTableModel", "Data e ora"),
+                                                     QT_TRANSLATE_NOOP("RunTableModel", "Apparecchiatura"),
+                                                     QT_TRANSLATE_NOOP("RunTableModel", "Configurazione"),
+                                                     QT_TRANSLATE_NOOP("RunTableModel", "Operatore"),
+                                                     QT_TRANSLATE_NOOP("RunTableModel", "Righe"),
+                                                     QT_TRANSLATE_NOOP("RunTableModel", "Esito"),
+                                                     QT_TRANSLATE_NOOP("RunTableModel", "3σ max"),
+                                                     QT_TRANSLATE_NOOP("RunTableModel", "Escursione max"),
+                                                     QT_TRANSLATE_NOOP("RunTableModel", "Registrazione")};
+    static const char *const kShort[ColumnCount] = {
+        QT_TRANSLATE_NOOP("RunTableModel", "Data e ora"),   QT_TRANSLATE_NOOP("RunTableModel", "Apparecch."),
+        QT_TRANSLATE_NOOP("RunTableModel", "Config."),      QT_TRANSLATE_NOOP("RunTableModel", "Operatore"),
+        QT_TRANSLATE_NOOP("RunTableModel", "Righe"),        QT_TRANSLATE_NOOP("RunTableModel", "Esito"),
+        QT_TRANSLATE_NOOP("RunTableModel", "3σ max"),       QT_TRANSLATE_NOOP("RunTableModel", "Escurs. max"),
+        QT_TRANSLATE_NOOP("RunTableModel", "Registrazione")};
     switch (role) {
     case Qt::DisplayRole:
-        return QString::fromUtf8(kShort[section]);
+        return QCoreApplication::translate("RunTableModel", kShort[section]);
     case Qt::ToolTipRole:
     case Qt::AccessibleTextRole:
-        return QString::fromUtf8(kTitles[section]);
+        return QCoreApplication::translate("RunTableModel", kTitles[section]);
     default:
         return {};
     }
@@ -223,28 +242,35 @@ QVariant RunTableModel::data(const QModelIndex &index, int role) const
         case ColRows:
             return QString::number(r.rows);
         case ColVerdict:
-            return r.excluded ? shownVerdict(r.verdictPass) + QStringLiteral(" (esclusa)")
+            return r.excluded ? QCoreApplication::translate("RunTableModel", "%1 (esclusa)")
+                                    .arg(shownVerdict(r.verdictPass))
                               : shownVerdict(r.verdictPass);
         case ColThreeSigma:
             return shownFigure(r.threeSigmaMax);
         case ColRange:
             return shownFigure(r.rangeMax);
         case ColFile:
-            return row.fileThere ? r.file : r.file + QStringLiteral(" (solo in archivio)");
+            return row.fileThere
+                       ? r.file
+                       : QCoreApplication::translate("RunTableModel", "%1 (solo in archivio)").arg(r.file);
         default:
             return {};
         }
     case Qt::ToolTipRole: {
         QStringList lines{r.path};
         if (!row.fileThere)
-            lines << QStringLiteral("Il file non \u00E8 pi\u00F9 in questa posizione: si apre la copia "
-                                    "dell'archivio");
+            lines << QCoreApplication::translate("RunTableModel",
+                                                 "Il file non è più in questa posizione: si apre la copia "
+                                                 "dell'archivio");
         if (r.excluded)
-            lines << QStringLiteral("Esclusa dalle carte di controllo: ") + *r.excluded;
+            lines << QCoreApplication::translate("RunTableModel", "Esclusa dalle carte di controllo: %1")
+                         .arg(*r.excluded);
         const RunDetails &d = r.details;
         for (const auto &[label, value] :
-             {std::pair{QStringLiteral("Wafer"), d.wafer}, std::pair{QStringLiteral("Stazione"), d.station},
-              std::pair{QStringLiteral("Lotto"), d.lot}, std::pair{QStringLiteral("Commento"), d.comment}})
+             {std::pair{QCoreApplication::translate("RunTableModel", "Wafer"), d.wafer},
+              std::pair{QCoreApplication::translate("RunTableModel", "Stazione"), d.station},
+              std::pair{QCoreApplication::translate("RunTableModel", "Lotto"), d.lot},
+              std::pair{QCoreApplication::translate("RunTableModel", "Commento"), d.comment}})
             if (!value.isEmpty())
                 lines << label + QStringLiteral(": ") + value;
         return lines.join(QLatin1Char('\n'));

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QString>
 
 namespace calorvue {
@@ -6,7 +7,8 @@ namespace calorvue {
 // The program's own refusal of a file: "ATTENZIONE", CR LF, message, two blanks, CR LF.
 inline QString refusalText(const QString &message)
 {
-    return QStringLiteral("ATTENZIONE\r\n") + message + QStringLiteral("  \r\n");
+    return QCoreApplication::translate("MessageText", "ATTENZIONE") + QStringLiteral("\r\n") + message +
+           QStringLiteral("  \r\n");
 }
 
 // A failure of the file system or the port: its description, one blank, CR LF.

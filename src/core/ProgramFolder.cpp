@@ -1,5 +1,6 @@
 #include "core/ProgramFolder.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -27,23 +28,29 @@ bool prepareProgramFolder(const QString &path, QString *error)
 {
     const QFileInfo info(path);
     if (info.exists() && !info.isDir()) {
-        *error = QStringLiteral("La cartella del programma non \u00E8 una cartella: %1").arg(path);
+        *error =
+            QCoreApplication::translate("ProgramFolder", "La cartella del programma non è una cartella: %1")
+                .arg(path);
         return false;
     }
     if (!QDir().mkpath(path)) {
-        *error = QStringLiteral("Impossibile creare la cartella del programma: %1").arg(path);
+        *error =
+            QCoreApplication::translate("ProgramFolder", "Impossibile creare la cartella del programma: %1")
+                .arg(path);
         return false;
     }
     // A real write tells the truth where permission bits do not (root, read-only mounts).
     QTemporaryFile probe(path + QStringLiteral("/.calorvue-write-test-XXXXXX"));
     if (!probe.open()) {
-        *error = QStringLiteral("Impossibile scrivere nella cartella del programma (%1): %2")
+        *error = QCoreApplication::translate("ProgramFolder",
+                                             "Impossibile scrivere nella cartella del programma (%1): %2")
                      .arg(probe.errorString(), path);
         return false;
     }
     probe.close();
     if (!QDir().mkpath(ProgramFolder(path).configs())) {
-        *error = QStringLiteral("Impossibile creare la cartella: %1").arg(ProgramFolder(path).configs());
+        *error = QCoreApplication::translate("ProgramFolder", "Impossibile creare la cartella: %1")
+                     .arg(ProgramFolder(path).configs());
         return false;
     }
     return true;

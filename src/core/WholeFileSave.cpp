@@ -1,5 +1,6 @@
 #include "core/WholeFileSave.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -35,8 +36,9 @@ QString notAnOutputFile(const QString &path)
     if (!info.exists() || info.isFile())
         return QString();
     if (info.isDir())
-        return QStringLiteral("\u00E8 una cartella");
-    return QStringLiteral("non \u00E8 un file regolare (un dispositivo o una pipe), non viene sostituito");
+        return QCoreApplication::translate("WholeFileSave", "è una cartella");
+    return QCoreApplication::translate(
+        "WholeFileSave", "non è un file regolare (un dispositivo o una pipe), non viene sostituito");
 }
 
 QString notAnInputFile(const QString &path)
@@ -45,8 +47,8 @@ QString notAnInputFile(const QString &path)
     if (!info.exists() || info.isFile())
         return QString(); // a missing file is said by the opening
     if (info.isDir())
-        return QStringLiteral("\u00E8 una cartella");
-    return QStringLiteral("non \u00E8 un file regolare (un dispositivo o una pipe)");
+        return QCoreApplication::translate("WholeFileSave", "è una cartella");
+    return QCoreApplication::translate("WholeFileSave", "non è un file regolare (un dispositivo o una pipe)");
 }
 
 } // namespace calorvue

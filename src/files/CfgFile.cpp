@@ -76,14 +76,14 @@ FileResult<CfgInfo> LoadCfg(const ProgramFolder &folder, const QString &name)
     // A name from the parameter file must not reach outside dati/configs.
     const QString path = folder.configs() + QLatin1Char('/') + name + kCfgSuffix;
     if (!isSafeCfgName(name) || !QFileInfo(path).isFile())
-        return FileProblem::refusal(kCfgNotFound);
+        return FileProblem::refusal(cfgNotFoundText());
     QByteArray bytes;
     QString error;
     if (!readFileBytes(path, &bytes, &error))
         return FileProblem::systemFailure(error);
     CfgInfo scratch;
     if (!parseCfgText(name, decode1252(bytes), scratch))
-        return FileProblem::refusal(kCfgInvalid);
+        return FileProblem::refusal(cfgInvalidText());
     return scratch;
 }
 

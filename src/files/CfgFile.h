@@ -4,10 +4,21 @@
 #include "core/ProgramFolder.h"
 #include "core/Records.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace calorvue {
 
+// The refusals of a configuration in the program's language; the constants
+// are the same texts in the program's own Italian.
+inline QString cfgNotFoundText()
+{
+    return QCoreApplication::translate("CfgFile", "La configurazione selezionata non esiste!");
+}
+inline QString cfgInvalidText()
+{
+    return QCoreApplication::translate("CfgFile", "La configurazione selezionata non è valida!");
+}
 inline const QString kCfgNotFound = QStringLiteral("La configurazione selezionata non esiste!");
 inline const QString kCfgInvalid = QStringLiteral("La configurazione selezionata non \u00E8 valida!");
 

@@ -6,6 +6,7 @@
 #include "files/CfgFile.h"
 #include "files/FileSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,19 +42,24 @@ QByteArray cfgFileText(const CfgInfo &cfg)
 QString cfgContentProblem(const CfgInfo &cfg)
 {
     if (cfg.TcType.contains(QLatin1Char('\r')) || cfg.TcType.contains(QLatin1Char('\n')))
-        return QStringLiteral("Il tipo di termocoppia non pu\u00F2 andare a capo");
+        return QCoreApplication::translate("CfgFileWriter", "Il tipo di termocoppia non può andare a capo");
     if (!holds1252(cfg.TcType))
-        return QStringLiteral("Il tipo di termocoppia contiene caratteri che il file non pu\u00F2 contenere");
+        return QCoreApplication::translate(
+            "CfgFileWriter", "Il tipo di termocoppia contiene caratteri che il file non può contenere");
     if (cfg.TcType.contains(kTypeKey))
-        return QStringLiteral("Il tipo di termocoppia non pu\u00F2 contenere \"TC_TYPE=\"");
+        return QCoreApplication::translate("CfgFileWriter",
+                                           "Il tipo di termocoppia non può contenere \"TC_TYPE=\"");
     if (cfg.TcCount < 1 || cfg.TcCount > kChannelCount)
-        return QStringLiteral("Il numero di termocoppie va da 1 a 16");
+        return QCoreApplication::translate("CfgFileWriter", "Il numero di termocoppie va da 1 a 16");
     for (int n = 1; n <= kChannelCount; ++n) {
         if (cfg.MapPos[n] < 0 || cfg.MapPos[n] > 40)
-            return QStringLiteral("TC%1: la posizione va da 1 a 40 (OFF: nessuna)").arg(n);
+            return QCoreApplication::translate("CfgFileWriter",
+                                               "TC%1: la posizione va da 1 a 40 (OFF: nessuna)")
+                .arg(n);
         for (int m = 1; m < n; ++m)
             if (cfg.MapPos[n] != 0 && cfg.MapPos[m] == cfg.MapPos[n])
-                return QStringLiteral("TC%1 e TC%2 sono nella stessa posizione %3")
+                return QCoreApplication::translate("CfgFileWriter",
+                                                   "TC%1 e TC%2 sono nella stessa posizione %3")
                     .arg(m)
                     .arg(n)
                     .arg(cfg.MapPos[n]);
@@ -64,27 +70,35 @@ QString cfgContentProblem(const CfgInfo &cfg)
 QString cfgNameProblem(const ProgramFolder &folder, const QString &name)
 {
     if (name.trimmed().isEmpty())
-        return QStringLiteral("Manca il nome della configurazione");
+        return QCoreApplication::translate("CfgFileWriter", "Manca il nome della configurazione");
     if (name != name.trimmed())
-        return QStringLiteral("Il nome non pu\u00F2 iniziare o finire con uno spazio");
+        return QCoreApplication::translate("CfgFileWriter",
+                                           "Il nome non può iniziare o finire con uno spazio");
     if (name == kNoCfgName)
-        return QStringLiteral("\"(nessuna)\" indica che non si usa una configurazione");
+        return QCoreApplication::translate("CfgFileWriter",
+                                           "\"(nessuna)\" indica che non si usa una configurazione");
     // Folder separators and ".." would leave dati/configs; the rest are what a
     // Windows file name cannot hold, so the folder can be copied there.
     static const QString kForbidden = QStringLiteral("/\\:*?\"<>|");
     for (const QChar c : name)
         if (kForbidden.contains(c) || c.unicode() < 0x20)
-            return QStringLiteral("Il nome non pu\u00F2 contenere %1")
-                .arg(c.unicode() < 0x20 ? QStringLiteral("caratteri di controllo") : QString(c));
+            return QCoreApplication::translate("CfgFileWriter", "Il nome non può contenere %1")
+                .arg(c.unicode() < 0x20
+                         ? QCoreApplication::translate("CfgFileWriter", "caratteri di controllo")
+                         : QString(c));
     if (!isSafeCfgName(name) || name.endsWith(QLatin1Char('.')))
-        return QStringLiteral("Il nome porterebbe fuori dalla cartella delle configurazioni");
+        return QCoreApplication::translate("CfgFileWriter",
+                                           "Il nome porterebbe fuori dalla cartella delle configurazioni");
     if (!holds1252(name))
-        return QStringLiteral("Il nome contiene caratteri che il file dei parametri non pu\u00F2 contenere");
+        return QCoreApplication::translate(
+            "CfgFileWriter", "Il nome contiene caratteri che il file dei parametri non può contenere");
     const QStringList files =
         QDir(folder.configs()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString &file : files)
         if (QString::compare(file, name + QStringLiteral(".cfg"), Qt::CaseInsensitive) == 0)
-            return QStringLiteral("Esiste gi\u00E0 una configurazione con questo nome (%1)").arg(file);
+            return QCoreApplication::translate("CfgFileWriter",
+                                               "Esiste già una configurazione con questo nome (%1)")
+                .arg(file);
     return QString();
 }
 
@@ -95,7 +109,8 @@ bool saveCfgFile(const ProgramFolder &folder, const CfgInfo &cfg, QString *why)
         return false;
     }
     if (!isSafeCfgName(cfg.Name) || cfg.Name == kNoCfgName) {
-        *why = QStringLiteral("Il nome porterebbe fuori dalla cartella delle configurazioni");
+        *why = QCoreApplication::translate("CfgFileWriter",
+                                           "Il nome porterebbe fuori dalla cartella delle configurazioni");
         return false;
     }
     if (!ensureFolder(folder.configs(), why))
@@ -109,7 +124,7 @@ CfgForEditing readCfgForEditing(const ProgramFolder &folder, const QString &name
     read.cfg.Name = name;
     const QString path = cfgPath(folder, name);
     if (!isSafeCfgName(name) || !QFileInfo(path).isFile()) {
-        read.problems << kCfgNotFound;
+        read.problems << cfgNotFoundText();
         return read;
     }
     read.exists = true;
@@ -125,24 +140,28 @@ CfgForEditing readCfgForEditing(const ProgramFolder &folder, const QString &name
     // The reader's rules again, line by line, to say which line is wrong.
     const QStringList lines = splitTextLines(text);
     if (lines.isEmpty()) {
-        read.problems << QStringLiteral("Il file \u00E8 vuoto");
+        read.problems << QCoreApplication::translate("CfgFileWriter", "Il file è vuoto");
         return read;
     }
     double value = 0;
     if (lines.size() < 2 || !parseNumber(QString(lines.at(1)).remove(kCountKey), &value, false) ||
         value < 1 || value > kChannelCount)
-        read.problems << QStringLiteral("riga 2: il numero di termocoppie non \u00E8 da 1 a 16 (\"%1\")")
+        read.problems << QCoreApplication::translate(
+                             "CfgFileWriter", "riga 2: il numero di termocoppie non è da 1 a 16 (\"%1\")")
                              .arg(lines.size() < 2 ? QString() : lines.at(1));
     for (int n = 1; n <= kChannelCount; ++n) {
         const int index = n + 1;
         if (index >= lines.size()) {
-            read.problems
-                << QStringLiteral("riga %1: manca la riga del canale %2").arg(index + 1).arg(ZeroPad(n, 2));
+            read.problems << QCoreApplication::translate("CfgFileWriter",
+                                                         "riga %1: manca la riga del canale %2")
+                                 .arg(index + 1)
+                                 .arg(ZeroPad(n, 2));
             continue;
         }
         const QString key = ZeroPad(n, 2) + QLatin1Char('=');
         if (!parseNumber(QString(lines.at(index)).remove(key), &value, false))
-            read.problems << QStringLiteral("riga %1: \"%2\" non \u00E8 \"%3\" seguito da un numero")
+            read.problems << QCoreApplication::translate("CfgFileWriter",
+                                                         "riga %1: \"%2\" non è \"%3\" seguito da un numero")
                                  .arg(index + 1)
                                  .arg(lines.at(index), key);
     }
@@ -152,7 +171,7 @@ CfgForEditing readCfgForEditing(const ProgramFolder &folder, const QString &name
 bool deleteCfgFile(const ProgramFolder &folder, const QString &name, QString *why)
 {
     if (!isSafeCfgName(name) || name == kNoCfgName) {
-        *why = kCfgNotFound;
+        *why = cfgNotFoundText();
         return false;
     }
     QFile file(cfgPath(folder, name));

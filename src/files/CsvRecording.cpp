@@ -5,6 +5,7 @@
 #include "core/TextHelpers.h"
 #include "files/FileSupport.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <cerrno>
 #include <cmath>
@@ -64,8 +65,9 @@ struct CsvRecording::Impl
             if (error->isEmpty() || file.error() == QFileDevice::NoError)
                 *error = QString::fromLocal8Bit(strerror(errno ? errno : ENOSPC));
             if (!file.resize(wholeSize))
-                *error += QStringLiteral(" (parte della riga rimasta nel file: ") + file.errorString() +
-                          QLatin1Char(')');
+                *error +=
+                    QCoreApplication::translate("CsvRecording", " (parte della riga rimasta nel file: ") +
+                    file.errorString() + QLatin1Char(')');
             return false;
         }
         if (::fsync(file.handle()) != 0) {
@@ -89,7 +91,8 @@ struct CsvRecording::Impl
         };
         if (::fstat(file.handle(), &st) == 0 && st.st_nlink > 0 && QFileInfo::exists(path))
             return true;
-        *error = QStringLiteral("il file di registrazione non esiste pi\u00F9 (cancellato o spostato)");
+        *error = QCoreApplication::translate(
+            "CsvRecording", "il file di registrazione non esiste più (cancellato o spostato)");
         return false;
     }
 
@@ -112,7 +115,8 @@ struct CsvRecording::Impl
                 return false;
             }
         }
-        *error = QStringLiteral("Troppe registrazioni con lo stesso nome: ") + base;
+        *error =
+            QCoreApplication::translate("CsvRecording", "Troppe registrazioni con lo stesso nome: ") + base;
         return false;
     }
 
@@ -175,7 +179,7 @@ bool CsvRecording::OpenRecording(const AppSettings &settings)
         d->file.close();
         QFile::remove(d->path);
         return d->report(error + QStringLiteral("\r\nFile: ") + d->path +
-                         QStringLiteral(" (rimosso: non conteneva dati)"));
+                         QCoreApplication::translate("CsvRecording", " (rimosso: non conteneva dati)"));
     }
     if (d->openObserver)
         d->openObserver(true);
@@ -190,7 +194,7 @@ bool CsvRecording::CloseRecording()
         return false;
     }
     if (!d->file.isOpen())
-        return d->report(QStringLiteral("Nessun file di registrazione aperto"));
+        return d->report(QCoreApplication::translate("CsvRecording", "Nessun file di registrazione aperto"));
 
     QString error;
     const bool ok =
@@ -221,7 +225,7 @@ bool CsvRecording::WriteRow(const QString &line)
     if (d->rowFailed)
         return false;
     if (!d->file.isOpen()) {
-        d->lastError = QStringLiteral("nessun file di registrazione aperto");
+        d->lastError = QCoreApplication::translate("CsvRecording", "nessun file di registrazione aperto");
         return false;
     }
     QString error;

@@ -2,6 +2,7 @@
 
 #include "files/ProgramIni.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace calorvue {
@@ -33,7 +34,8 @@ bool writeDisplayScale(const ProgramFolder &folder, int percent, QString *error)
     if (ini->status() == QSettings::NoError)
         return true;
     if (error)
-        *error = QStringLiteral("impossibile scrivere %1").arg(programIniPath(folder));
+        *error = QCoreApplication::translate("DisplayScale", "impossibile scrivere %1")
+                     .arg(programIniPath(folder));
     return false;
 }
 

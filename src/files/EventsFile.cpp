@@ -4,6 +4,7 @@
 #include "core/TextHelpers.h"
 #include "files/FileSupport.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <cerrno>
 #include <charconv>
@@ -169,17 +170,19 @@ bool parseOptionalNumber(const QString &text, std::optional<double> *out)
 std::optional<RecordingEvent> eventOf(const QStringList &fields, QString *why)
 {
     if (fields.size() != kFieldCount) {
-        *why = QStringLiteral("attesi %1 campi, trovati %2").arg(kFieldCount).arg(fields.size());
+        *why = QCoreApplication::translate("EventsFile", "attesi %1 campi, trovati %2")
+                   .arg(kFieldCount)
+                   .arg(fields.size());
         return std::nullopt;
     }
     RecordingEvent e;
     if (!parseNumber(fields[0], &e.t, false) || !std::isfinite(e.t)) {
-        *why = QStringLiteral("tempo non valido \u00AB%1\u00BB").arg(fields[0]);
+        *why = QCoreApplication::translate("EventsFile", "tempo non valido «%1»").arg(fields[0]);
         return std::nullopt;
     }
     const auto kind = eventKindFromText(fields[1].trimmed());
     if (!kind) {
-        *why = QStringLiteral("evento sconosciuto \u00AB%1\u00BB").arg(fields[1]);
+        *why = QCoreApplication::translate("EventsFile", "evento sconosciuto «%1»").arg(fields[1]);
         return std::nullopt;
     }
     e.kind = *kind;
@@ -188,18 +191,18 @@ std::optional<RecordingEvent> eventOf(const QStringList &fields, QString *why)
         bool ok = false;
         const int c = tc.toInt(&ok);
         if (!ok || c < 1 || c > 16) {
-            *why = QStringLiteral("canale non valido \u00AB%1\u00BB").arg(fields[2]);
+            *why = QCoreApplication::translate("EventsFile", "canale non valido «%1»").arg(fields[2]);
             return std::nullopt;
         }
         e.tc = c;
     }
     e.rule = fields[3];
     if (!parseOptionalNumber(fields[4], &e.value)) {
-        *why = QStringLiteral("valore non valido \u00AB%1\u00BB").arg(fields[4]);
+        *why = QCoreApplication::translate("EventsFile", "valore non valido «%1»").arg(fields[4]);
         return std::nullopt;
     }
     if (!parseOptionalNumber(fields[5], &e.limit)) {
-        *why = QStringLiteral("limite non valido \u00AB%1\u00BB").arg(fields[5]);
+        *why = QCoreApplication::translate("EventsFile", "limite non valido «%1»").arg(fields[5]);
         return std::nullopt;
     }
     e.text = fields[6];
@@ -213,6 +216,25 @@ QString eventKindText(RecordingEvent::Kind kind)
     for (const KindName &k : kKindNames) {
         if (k.kind == kind)
             return QString::fromLatin1(k.text);
+    }
+    return QString();
+}
+
+QString eventKindWords(RecordingEvent::Kind kind)
+{
+    switch (kind) {
+    case RecordingEvent::Kind::Alarm:
+        return QCoreApplication::translate("EventsFile", "ALLARME");
+    case RecordingEvent::Kind::Clear:
+        return QCoreApplication::translate("EventsFile", "RIENTRO");
+    case RecordingEvent::Kind::Acknowledged:
+        return QCoreApplication::translate("EventsFile", "TACITATO");
+    case RecordingEvent::Kind::Note:
+        return QCoreApplication::translate("EventsFile", "NOTA");
+    case RecordingEvent::Kind::LinkLost:
+        return QCoreApplication::translate("EventsFile", "COLLEGAMENTO PERSO");
+    case RecordingEvent::Kind::LinkFound:
+        return QCoreApplication::translate("EventsFile", "COLLEGAMENTO RIPRISTINATO");
     }
     return QString();
 }
@@ -278,8 +300,8 @@ bool EventsFileWriter::open()
     m_file.setFileName(m_path);
     // NewOnly: a file already there is the operator's, and is never replaced.
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        m_error =
-            QFileInfo::exists(m_path) ? QStringLiteral("il file esiste gi\u00E0") : m_file.errorString();
+        m_error = QFileInfo::exists(m_path) ? QCoreApplication::translate("EventsFile", "il file esiste già")
+                                            : m_file.errorString();
         return false;
     }
     m_created = true;
@@ -292,7 +314,7 @@ EventsFileWriter::Result EventsFileWriter::write(const RecordingEvent &event)
         return Result::Dropped;
     if (!m_file.isOpen() && (m_created || !open())) {
         if (m_created && m_error.isEmpty())
-            m_error = QStringLiteral("file gi\u00E0 chiuso");
+            m_error = QCoreApplication::translate("EventsFile", "file già chiuso");
         m_failed = true;
         m_file.close();
         return Result::Failed;
@@ -321,8 +343,9 @@ EventsFileContents parseEventsFile(const QByteArray &bytes)
     for (std::size_t i = 0; i < records.size(); ++i) {
         const CsvRecord &r = records[i];
         if (!r.ended) {
-            out.problems
-                << QStringLiteral("Riga %1: troncata (il file si interrompe a met\u00E0 riga)").arg(r.line);
+            out.problems << QCoreApplication::translate(
+                                "EventsFile", "Riga %1: troncata (il file si interrompe a metà riga)")
+                                .arg(r.line);
             break;
         }
         if (i == 0 && r.fields == header)
@@ -333,10 +356,10 @@ EventsFileContents parseEventsFile(const QByteArray &bytes)
         if (const auto e = eventOf(r.fields, &why))
             out.events.push_back(*e);
         else
-            out.problems << QStringLiteral("Riga %1: %2").arg(r.line).arg(why);
+            out.problems << QCoreApplication::translate("EventsFile", "Riga %1: %2").arg(r.line).arg(why);
     }
     if (!records.empty() && records.front().fields != header && records.front().ended)
-        out.problems.prepend(QStringLiteral("Riga 1: manca l'intestazione"));
+        out.problems.prepend(QCoreApplication::translate("EventsFile", "Riga 1: manca l'intestazione"));
     return out;
 }
 
@@ -353,7 +376,7 @@ EventsFileContents readEventsFile(const QString &path)
     }
     if (f.size() > kMaxEventsFileBytes) {
         out.exists = true;
-        out.problems << QStringLiteral("File troppo grande per un file di eventi");
+        out.problems << QCoreApplication::translate("EventsFile", "File troppo grande per un file di eventi");
         return out;
     }
     const QByteArray bytes = f.readAll();

@@ -23,8 +23,11 @@ struct RecordingEvent
     bool operator==(const RecordingEvent &) const = default;
 };
 
-// "ALLARME", "RIENTRO", "TACITATO", "NOTA", "COLLEGAMENTO PERSO", "COLLEGAMENTO RIPRISTINATO".
+// "ALLARME", "RIENTRO", "TACITATO", "NOTA", "COLLEGAMENTO PERSO", "COLLEGAMENTO RIPRISTINATO":
+// the file's own words, the same in every language.
 QString eventKindText(RecordingEvent::Kind kind);
+// The kind as people read it, in the program's language (the same words in Italian).
+QString eventKindWords(RecordingEvent::Kind kind);
 std::optional<RecordingEvent::Kind> eventKindFromText(const QString &text);
 
 // The events file of a recording: "dati/logfiles/SY_240305_143207.csv" has

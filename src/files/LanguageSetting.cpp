@@ -1,5 +1,7 @@
 #include "files/LanguageSetting.h"
 
+#include <QCoreApplication>
+
 #include "files/ProgramIni.h"
 
 namespace calorvue {
@@ -28,7 +30,8 @@ bool writeLanguageChoice(const ProgramFolder &folder, LanguageChoice choice, QSt
     if (ini->status() == QSettings::NoError)
         return true;
     if (error)
-        *error = QStringLiteral("impossibile scrivere %1").arg(programIniPath(folder));
+        *error = QCoreApplication::translate("LanguageSetting", "impossibile scrivere %1")
+                     .arg(programIniPath(folder));
     return false;
 }
 

@@ -102,7 +102,7 @@ FileStatus LoadOffsets(const ProgramFolder &folder, ChannelTable<float> &offsets
         return FileProblem::systemFailure(error);
     const QString path = folder.file(QStringLiteral("dati/offset.tcr"));
     if (!QFileInfo(path).isFile())
-        return FileProblem::refusal(kOffsetsMissing);
+        return FileProblem::refusal(offsetsMissingText());
     QByteArray bytes;
     if (!readFileBytes(path, &bytes, &error))
         return FileProblem::systemFailure(error);
@@ -111,12 +111,12 @@ FileStatus LoadOffsets(const ProgramFolder &folder, ChannelTable<float> &offsets
     case OffsetText::Accepted:
         return {};
     case OffsetText::Overflow:
-        return FileProblem::systemFailure(kOffsetsOverflow);
+        return FileProblem::systemFailure(offsetsOverflowText());
     case OffsetText::Invalid:
         break;
     }
     offsets.fill(0.0f);
-    return FileProblem::refusal(kOffsetsInvalid);
+    return FileProblem::refusal(offsetsInvalidText());
 }
 
 } // namespace calorvue

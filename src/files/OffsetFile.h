@@ -4,8 +4,24 @@
 #include "core/ProgramFolder.h"
 #include "core/Records.h"
 
+#include <QCoreApplication>
+
 namespace calorvue {
 
+// The offset file's refusals in the program's language; the constants are the
+// same texts in the program's own Italian.
+inline QString offsetsMissingText()
+{
+    return QCoreApplication::translate("OffsetFile", "Il file degli offset non esiste!");
+}
+inline QString offsetsInvalidText()
+{
+    return QCoreApplication::translate("OffsetFile", "Il file degli offset non è valido!");
+}
+inline QString offsetsOverflowText()
+{
+    return QCoreApplication::translate("OffsetFile", "Il file degli offset contiene più di 16 valori validi");
+}
 inline const QString kOffsetsMissing = QStringLiteral("Il file degli offset non esiste!");
 inline const QString kOffsetsInvalid = QStringLiteral("Il file degli offset non \u00E8 valido!");
 // Description of the failure when a seventeenth line passes: the table holds sixteen.

@@ -6,6 +6,7 @@
 #include "files/FileSupport.h"
 #include "files/OffsetFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <charconv>
 
@@ -44,7 +45,7 @@ OffsetsRead readOffsetFileAt(const QString &path)
 {
     OffsetsRead read;
     if (!QFileInfo::exists(path)) {
-        read.why = path + QStringLiteral(": ") + kOffsetsMissing;
+        read.why = path + QStringLiteral(": ") + offsetsMissingText();
         return read;
     }
     if (const QString refused = notAnInputFile(path); !refused.isEmpty()) {
@@ -64,12 +65,12 @@ OffsetsRead readOffsetFileAt(const QString &path)
         read.offsets = offsetsAsWritten(values);
         return read;
     case OffsetText::Overflow:
-        read.why = path + QStringLiteral(": ") + kOffsetsOverflow;
+        read.why = path + QStringLiteral(": ") + offsetsOverflowText();
         return read;
     case OffsetText::Invalid:
         break;
     }
-    read.why = path + QStringLiteral(": ") + kOffsetsInvalid;
+    read.why = path + QStringLiteral(": ") + offsetsInvalidText();
     return read;
 }
 
@@ -81,16 +82,18 @@ OffsetsRead offsetsInForceAt(const QString &path, const QDateTime &start)
     const QDateTime changed = QFileInfo(path).lastModified();
     if (!start.isValid()) {
         read.offsets.reset();
-        read.why = QStringLiteral("l'inizio della registrazione non si legge: gli offset in vigore allora "
-                                  "non sono noti");
+        read.why = QCoreApplication::translate(
+            "OffsetsInForce",
+            "l'inizio della registrazione non si legge: gli offset in vigore allora non sono noti");
         return read;
     }
     // The header keeps whole seconds: a change within the start's second may
     // have come after it, and counts as after.
     if (changed >= start) {
         read.offsets.reset();
-        read.why = QStringLiteral("%1 \u00E8 stato modificato il %2, dopo l'inizio della registrazione (%3): "
-                                  "gli offset in vigore allora non sono noti")
+        read.why = QCoreApplication::translate(
+                       "OffsetsInForce", "%1 è stato modificato il %2, dopo l'inizio della registrazione "
+                                         "(%3): gli offset in vigore allora non sono noti")
                        .arg(path, changed.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")),
                             start.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
     }

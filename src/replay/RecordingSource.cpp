@@ -81,7 +81,7 @@ QString RecordingSource::problemText() const
         if (!text.isEmpty())
             text += QLatin1Char(' ');
         text +=
-            QCoreApplication::translate("RecordingSource", "Riga %1: %2.").arg(first.line).arg(first.reason);
+            QCoreApplication::translate("RecordingSource", "Riga %1: %2.").arg(first.line).arg(first.shown);
         const qint64 more = m_recording.badLineCount - 1;
         if (more == 1)
             text += QCoreApplication::translate("RecordingSource", " Un'altra riga danneggiata.");

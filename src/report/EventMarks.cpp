@@ -1,5 +1,9 @@
 #include "report/EventMarks.h"
 
+#include "core/Language.h"
+
+#include <QCoreApplication>
+#include <QLocale>
 #include <algorithm>
 #include <cmath>
 
@@ -9,12 +13,15 @@ namespace {
 
 QString decimal(double v)
 {
-    return QString::number(v, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
+    QLocale readers = readersLocale();
+    readers.setNumberOptions(QLocale::OmitGroupSeparator);
+    return readers.toString(v, 'f', 1);
 }
 
 QString channelText(std::optional<int> tc)
 {
-    return tc ? QStringLiteral("TC%1").arg(*tc, 2, 10, QLatin1Char('0')) : QStringLiteral("fetta");
+    return tc ? QStringLiteral("TC%1").arg(*tc, 2, 10, QLatin1Char('0'))
+              : QCoreApplication::translate("EventMarks", "fetta");
 }
 
 } // namespace
@@ -30,7 +37,7 @@ QString eventTimeText(double t)
 
 QString eventWords(const RecordingEvent &e)
 {
-    QString kind = eventKindText(e.kind);
+    QString kind = eventKindWords(e.kind);
     switch (e.kind) {
     case RecordingEvent::Kind::Note:
         return kind + QStringLiteral(": ") + e.text;
@@ -40,7 +47,7 @@ QString eventWords(const RecordingEvent &e)
         if (e.value)
             words += QStringLiteral(" \u2014 %1").arg(decimal(*e.value));
         if (e.limit)
-            words += QStringLiteral(" (limite %1)").arg(decimal(*e.limit));
+            words += QCoreApplication::translate("EventMarks", " (limite %1)").arg(decimal(*e.limit));
         return words;
     }
     case RecordingEvent::Kind::Acknowledged:
@@ -56,9 +63,9 @@ QString alarmSpanWords(const analysis::AlarmSpan &a, const std::vector<analysis:
 {
     const QString rule =
         a.rule >= 0 && std::size_t(a.rule) < rules.size() ? rules[std::size_t(a.rule)].text : QString();
-    const QString end =
-        a.end ? QStringLiteral("a %1").arg(eventTimeText(*a.end)) : QStringLiteral("ancora attivo alla fine");
-    return QStringLiteral("%1 %2 da %3 %4, picco %5")
+    const QString end = a.end ? QCoreApplication::translate("EventMarks", "a %1").arg(eventTimeText(*a.end))
+                              : QCoreApplication::translate("EventMarks", "ancora attivo alla fine");
+    return QCoreApplication::translate("EventMarks", "%1 %2 da %3 %4, picco %5")
         .arg(rule, channelText(a.tc), eventTimeText(a.begin), end, decimal(a.peak));
 }
 
@@ -71,7 +78,8 @@ std::vector<TrendMark> eventListOf(const std::vector<RecordingEvent> &events,
         TrendMark m;
         m.t = a.begin;
         m.kind = TrendMark::Kind::Alarm;
-        m.text = eventTimeText(a.begin) + QStringLiteral(" Regola ") + alarmSpanWords(a, rules);
+        m.text = QCoreApplication::translate("EventMarks", "%1 Regola %2")
+                     .arg(eventTimeText(a.begin), alarmSpanWords(a, rules));
         list.push_back(m);
     }
     std::stable_sort(list.begin(), list.end(),

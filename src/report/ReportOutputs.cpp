@@ -6,6 +6,7 @@
 #include "report/ReportPdf.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 
 namespace calorvue::report {
@@ -14,7 +15,7 @@ namespace {
 
 QString notWritten(const QString &why)
 {
-    return QStringLiteral("impossibile scrivere il file (%1)").arg(why);
+    return QCoreApplication::translate("ReportOutputs", "impossibile scrivere il file (%1)").arg(why);
 }
 
 // The file is made whole in memory, then put in place: a failed write (a full
@@ -34,7 +35,7 @@ bool savePng(const QImage &image, const QString &path, QString *error)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG")) {
-        *error = QStringLiteral("impossibile codificare l'immagine PNG");
+        *error = QCoreApplication::translate("ReportOutputs", "impossibile codificare l'immagine PNG");
         return false;
     }
     return saveBytes(bytes, path, error);
@@ -76,7 +77,8 @@ public:
                QString *error) override
     {
         if (!map.cfg) {
-            *error = QStringLiteral("mappa non scritta: nessuna configurazione utilizzabile");
+            *error = QCoreApplication::translate("ReportOutputs",
+                                                 "mappa non scritta: nessuna configurazione utilizzabile");
             return false;
         }
         return savePng(windowMeansMap(data, *map.cfg, kMapPictureSize), path, error);

@@ -7,6 +7,7 @@
 #include "trend/TrendPalette.h"
 #include "trend/TrendRenderer.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -139,7 +140,7 @@ void drawTitle(PageFlow &f, const ReportData &d)
     f.p.setFont(title);
     f.p.setPen(kInk);
     f.p.drawText(QRectF(0, f.y, f.width(), h), Qt::AlignLeft | Qt::AlignVCenter,
-                 QStringLiteral("Rapporto di uniformit\u00E0 termica"));
+                 QCoreApplication::translate("ReportPdf", "Rapporto di uniformità termica"));
     f.p.setFont(reportFont(9));
     f.p.setPen(kLabelInk);
     f.p.drawText(QRectF(0, f.y, f.width(), h), Qt::AlignRight | Qt::AlignVCenter, d.fileName);
@@ -159,7 +160,7 @@ void drawVerdict(PageFlow &f, const ReportData &d)
     const double lineH = f.metrics(body).height() * 1.3;
     f.reserve(boxH + f.mm(1.5) + lineH * double(d.result.verdict.checks.size()));
 
-    const QString leadText = QStringLiteral("Esito:");
+    const QString leadText = QCoreApplication::translate("ReportPdf", "Esito:");
     const double leadW = f.metrics(lead).horizontalAdvance(leadText) + f.mm(3);
     const double boxW = leadW + f.metrics(word).horizontalAdvance(v.word) + f.mm(8);
     const QRectF box(0, f.y, boxW, boxH);
@@ -336,9 +337,10 @@ void drawChannelsAndMap(PageFlow &f, const ReportData &d, const MapConfiguration
 
     f.p.setFont(sub);
     f.p.setPen(kInk);
-    f.p.drawText(QRectF(0, f.y, tableW, subH), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Canali"));
+    f.p.drawText(QRectF(0, f.y, tableW, subH), Qt::AlignLeft | Qt::AlignTop,
+                 QCoreApplication::translate("ReportPdf", "Canali"));
     f.p.drawText(QRectF(tableW + gap, f.y, mapW, subH), Qt::AlignLeft | Qt::AlignTop,
-                 QStringLiteral("Mappa delle medie nella finestra"));
+                 QCoreApplication::translate("ReportPdf", "Mappa delle medie nella finestra"));
     f.y += subH;
     const double top = f.y;
     drawChannelTable(f, d, t, head, body);
@@ -356,7 +358,8 @@ void drawChannelsAndMap(PageFlow &f, const ReportData &d, const MapConfiguration
         f.p.setFont(reportFont(9));
         f.p.setPen(kLabelInk);
         f.p.drawText(mapArea.adjusted(f.mm(4), f.mm(4), -f.mm(4), -f.mm(4)),
-                     Qt::AlignCenter | Qt::TextWordWrap, QStringLiteral("Mappa omessa: %1.").arg(map.why));
+                     Qt::AlignCenter | Qt::TextWordWrap,
+                     QCoreApplication::translate("ReportPdf", "Mappa omessa: %1.").arg(map.why));
     }
     f.y = top + std::max(t.height(), mapH);
 }
@@ -377,12 +380,12 @@ std::vector<LegendEntry> legendEntries(const ReportData &d)
         if (!d.result.channels[tc].off)
             entries.push_back({tc, channelName(tc), QColor()});
     if (d.result.transient)
-        entries.push_back(
-            {0, QStringLiteral("banda della ricetta"), over(trendcolors::plot(), trendcolors::band())});
+        entries.push_back({0, QCoreApplication::translate("ReportPdf", "banda della ricetta"),
+                           over(trendcolors::plot(), trendcolors::band())});
     const analysis::WindowInfo &w = d.result.window;
     if (w.source != analysis::WindowInfo::Source::Whole && w.fromS && w.toS)
-        entries.push_back(
-            {0, QStringLiteral("finestra di analisi"), over(trendcolors::plot(), trendcolors::window())});
+        entries.push_back({0, QCoreApplication::translate("ReportPdf", "finestra di analisi"),
+                           over(trendcolors::plot(), trendcolors::window())});
     return entries;
 }
 
@@ -422,7 +425,7 @@ void drawChart(PageFlow &f, const ReportData &d)
     const double maxH = f.mm(95);
     // The chart, its legend and the signatures below stay together.
     const double below = f.mm(1) + chartLegend(f, d, false) + signaturesHeight(f);
-    f.heading(QStringLiteral("Andamento dell'intera registrazione"), minH + below);
+    f.heading(QCoreApplication::translate("ReportPdf", "Andamento dell'intera registrazione"), minH + below);
     const double h = std::clamp(f.left() - below, minH, maxH);
     const QRectF area(0, f.y, f.width(), h);
     // About 170 pixels an inch, the axis labels about 7 points high.
@@ -450,8 +453,9 @@ void drawSignatures(PageFlow &f)
     const double rowH = f.mm(9);
     const double gap = f.mm(6);
     const double columnW = (f.width() - 2 * gap) / 3;
-    const QString titles[3] = {QStringLiteral("Eseguito da"), QStringLiteral("Verificato da"),
-                               QStringLiteral("Data")};
+    const QString titles[3] = {QCoreApplication::translate("ReportPdf", "Eseguito da"),
+                               QCoreApplication::translate("ReportPdf", "Verificato da"),
+                               QCoreApplication::translate("ReportPdf", "Data")};
     f.p.setFont(label);
     for (int i = 0; i < 3; ++i) {
         const double x = i * (columnW + gap);
@@ -470,28 +474,34 @@ void drawEventsAndAlarms(PageFlow &f, const ReportData &d)
 {
     const QFont body = reportFont(8.5);
     if (!d.alarms.empty()) {
-        f.heading(QStringLiteral("Allarmi"), f.metrics(body).height() * 2);
+        f.heading(QCoreApplication::translate("ReportPdf", "Allarmi"), f.metrics(body).height() * 2);
         for (const analysis::AlarmSpan &a : d.alarms)
             f.paragraph(alarmSpanWords(a, d.alarmRules), body);
     }
     if (!d.events.empty()) {
-        f.heading(QStringLiteral("Eventi"), f.metrics(body).height() * 2);
+        f.heading(QCoreApplication::translate("ReportPdf", "Eventi"), f.metrics(body).height() * 2);
         for (const RecordingEvent &e : d.events)
             f.paragraph(eventTimeText(e.t) + QStringLiteral("  ") + eventWords(e), body);
     }
     for (const QString &problem : d.eventProblems)
-        f.paragraph(QStringLiteral("File degli eventi: ") + problem, body, kLabelInk);
+        f.paragraph(QCoreApplication::translate("ReportPdf", "File degli eventi: ") + problem, body,
+                    kLabelInk);
 }
 
 void drawBadLines(PageFlow &f, const ReportData &d)
 {
     const QFont body = reportFont(8.5);
-    f.heading(QStringLiteral("Righe non valide"), f.metrics(body).height() * 2);
+    f.heading(QCoreApplication::translate("ReportPdf", "Righe non valide"), f.metrics(body).height() * 2);
     const std::size_t shown = std::min<std::size_t>(d.badLines.size(), kBadLinesShown);
     for (std::size_t i = 0; i < shown; ++i)
-        f.paragraph(QStringLiteral("riga %1: %2").arg(d.badLines[i].line).arg(d.badLines[i].reason), body);
+        f.paragraph(QCoreApplication::translate("ReportPdf", "riga %1: %2")
+                        .arg(d.badLines[i].line)
+                        .arg(d.badLines[i].shown),
+                    body);
     if (d.badLineCount > qint64(shown))
-        f.paragraph(QStringLiteral("\u2026 e altre %1").arg(d.badLineCount - qint64(shown)), body, kLabelInk);
+        f.paragraph(
+            QCoreApplication::translate("ReportPdf", "… e altre %1").arg(d.badLineCount - qint64(shown)),
+            body, kLabelInk);
 }
 
 } // namespace
@@ -503,12 +513,13 @@ bool writeReportPdf(const ReportData &d, const MapConfiguration &map, QIODevice 
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
                                      QPageLayout::Millimeter));
-    writer.setTitle(QStringLiteral("Rapporto di uniformit\u00E0 \u2014 ") + d.fileName);
+    writer.setTitle(QCoreApplication::translate("ReportPdf", "Rapporto di uniformità — ") + d.fileName);
     writer.setCreator(QStringLiteral("calorvue-report"));
 
     QPainter p;
     if (!p.begin(&writer)) {
-        *error = QStringLiteral("impossibile creare il PDF (%1)").arg(device->errorString());
+        *error = QCoreApplication::translate("ReportPdf", "impossibile creare il PDF (%1)")
+                     .arg(device->errorString());
         return false;
     }
     // Pictures kept sharp: thin chart lines do not survive a lossy encoding.
@@ -525,10 +536,10 @@ bool writeReportPdf(const ReportData &d, const MapConfiguration &map, QIODevice 
     f.paragraph(recipeText(d), reportFont(9));
     f.paragraph(windowText(d), reportFont(9));
 
-    f.heading(QStringLiteral("Verdetto"), f.mm(10));
+    f.heading(QCoreApplication::translate("ReportPdf", "Verdetto"), f.mm(10));
     drawVerdict(f, d);
 
-    f.heading(QStringLiteral("Uniformit\u00E0 nella finestra"), f.mm(10));
+    f.heading(QCoreApplication::translate("ReportPdf", "Uniformità nella finestra"), f.mm(10));
     drawFields(f, summaryFields(d), 2);
     const QString refNote = referenceHeaderNote(d);
     if (!refNote.isEmpty())
@@ -549,7 +560,8 @@ bool writeReportPdf(const ReportData &d, const MapConfiguration &map, QIODevice 
     drawSignatures(f);
 
     if (!p.end()) {
-        *error = QStringLiteral("impossibile completare il PDF (%1)").arg(device->errorString());
+        *error = QCoreApplication::translate("ReportPdf", "impossibile completare il PDF (%1)")
+                     .arg(device->errorString());
         return false;
     }
     return true;

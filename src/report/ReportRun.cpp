@@ -8,6 +8,7 @@
 #include "report/ReportOptions.h"
 #include "report/ReportOutputs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <utility>
@@ -34,12 +35,13 @@ MapConfiguration mapConfiguration(const ReportOptions &o, const ReportData &d)
     MapConfiguration map;
     const QString name = o.config.value_or(d.header.configuration);
     if (name.isEmpty() || name == kNoCfgName) {
-        map.why = QStringLiteral("la registrazione non ha una configurazione");
+        map.why = QCoreApplication::translate("ReportRun", "la registrazione non ha una configurazione");
         return map;
     }
     const QString dir = o.dir.isEmpty() ? programFolderOf(o.recording) : o.dir;
     if (dir.isEmpty()) {
-        map.why = QStringLiteral("cartella del programma sconosciuta (usare --dir)");
+        map.why =
+            QCoreApplication::translate("ReportRun", "cartella del programma sconosciuta (usare --dir)");
         return map;
     }
     FileResult<CfgInfo> cfg = LoadCfg(ProgramFolder(dir), name);
@@ -69,12 +71,14 @@ bool isInput(const QString &path, const ReportOptions &o)
 QString badLinesText(const ReportData &d)
 {
     QString text = d.badLineCount == 1
-                       ? QStringLiteral("%1: 1 riga non valida").arg(d.fileName)
-                       : QStringLiteral("%1: %2 righe non valide").arg(d.fileName).arg(d.badLineCount);
+                       ? QCoreApplication::translate("ReportRun", "%1: 1 riga non valida").arg(d.fileName)
+                       : QCoreApplication::translate("ReportRun", "%1: %2 righe non valide")
+                             .arg(d.fileName)
+                             .arg(d.badLineCount);
     if (!d.badLines.empty())
-        text += QStringLiteral(", la prima alla riga %1: %2")
+        text += QCoreApplication::translate("ReportRun", ", la prima alla riga %1: %2")
                     .arg(d.badLines.front().line)
-                    .arg(d.badLines.front().reason);
+                    .arg(d.badLines.front().shown);
     return text;
 }
 
@@ -89,14 +93,15 @@ std::optional<ChannelTable<double>> offsetsInForce(const ReportOptions &o, const
     } else {
         const QString dir = o.dir.isEmpty() ? programFolderOf(o.recording) : o.dir;
         if (dir.isEmpty()) {
-            *why = QStringLiteral("cartella del programma sconosciuta: gli offset in vigore non sono noti");
+            *why = QCoreApplication::translate(
+                "ReportRun", "cartella del programma sconosciuta: gli offset in vigore non sono noti");
         } else {
             read = offsetsInForceAt(ProgramFolder(dir).file(QStringLiteral("dati/offset.tcr")),
                                     analysis::recordingStartTime(d.header));
             *why = read.why;
         }
         if (!read.offsets)
-            *why += QStringLiteral(" (indicarli con --offsets)");
+            *why += QCoreApplication::translate("ReportRun", " (indicarli con --offsets)");
         return read.offsets;
     }
     *why = read.why;
@@ -111,12 +116,13 @@ bool writeCalibratedOffsets(const ReportOptions &o, const analysis::Calibration 
     if (!cal.canWrite()) {
         for (const analysis::CalibrationProblem &p : cal.problems)
             problem({std::nullopt, o.writeOffsets,
-                     QStringLiteral("offset non scritti: ") + analysis::calibrationProblemText(p)});
+                     QCoreApplication::translate("ReportRun", "offset non scritti: ") +
+                         analysis::calibrationProblemText(p)});
         return false;
     }
     if (isInput(o.writeOffsets, o)) {
         problem({std::nullopt, o.writeOffsets,
-                 QStringLiteral("\u00E8 un file da leggere, non viene sovrascritto")});
+                 QCoreApplication::translate("ReportRun", "è un file da leggere, non viene sovrascritto")});
         return false;
     }
     QString backup, why;
@@ -172,8 +178,9 @@ int makeReport(const ReportOptions &o, const std::function<void(const QByteArray
         if (ref.header.configuration != data.header.configuration ||
             ref.header.periodMs != data.header.periodMs)
             problem({std::nullopt, QString(),
-                     QStringLiteral("il riferimento ha un'altra configurazione o un altro periodo; "
-                                    "confronto per tempo e canale")});
+                     QCoreApplication::translate("ReportRun",
+                                                 "il riferimento ha un'altra configurazione o un altro "
+                                                 "periodo; confronto per tempo e canale")});
     }
     if (data.badLineCount > 0)
         problem({std::nullopt, QString(), badLinesText(data)});
@@ -204,15 +211,17 @@ int makeReport(const ReportOptions &o, const std::function<void(const QByteArray
             continue;
         }
         if (isInput(output.path, o)) {
-            problem({output.kind, output.path,
-                     QStringLiteral("\u00E8 un file da leggere, non viene sovrascritto")});
+            problem(
+                {output.kind, output.path,
+                 QCoreApplication::translate("ReportRun", "è un file da leggere, non viene sovrascritto")});
             outputsMade = false;
             continue;
         }
         if (output.writer->needsMap() && !map) {
             map = mapConfiguration(o, data);
             if (!map->cfg)
-                problem({std::nullopt, QString(), QStringLiteral("mappa omessa: ") + map->why});
+                problem({std::nullopt, QString(),
+                         QCoreApplication::translate("ReportRun", "mappa omessa: ") + map->why});
         }
         QString error;
         if (!output.writer->write(data, map.value_or(MapConfiguration{}), output.path, &error)) {
@@ -221,7 +230,8 @@ int makeReport(const ReportOptions &o, const std::function<void(const QByteArray
         }
     }
     if (o.calibrate && !data.calibration) {
-        problem({std::nullopt, QString(), QStringLiteral("calibrazione non fatta: ") + noCalibration});
+        problem({std::nullopt, QString(),
+                 QCoreApplication::translate("ReportRun", "calibrazione non fatta: ") + noCalibration});
         outputsMade = false;
     } else if (data.calibration && !o.writeOffsets.isEmpty() &&
                !writeCalibratedOffsets(o, *data.calibration, problem)) {

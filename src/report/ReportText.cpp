@@ -5,6 +5,7 @@
 #include "analysis/WindowText.h"
 #include "trend/TrendAxes.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
@@ -36,7 +37,8 @@ QString orNone(const QString &text)
 
 QString outcome(bool pass)
 {
-    return pass ? QStringLiteral("conforme") : QStringLiteral("non conforme");
+    return pass ? QCoreApplication::translate("ReportText", "conforme")
+                : QCoreApplication::translate("ReportText", "non conforme");
 }
 
 } // namespace
@@ -69,25 +71,28 @@ QString channelName(int tc)
 VerdictWords verdictWords(const analysis::Verdict &verdict)
 {
     if (!verdict.pass)
-        return {QStringLiteral("nessun criterio"), QColor(112, 112, 112)};
+        return {QCoreApplication::translate("ReportText", "nessun criterio"), QColor(112, 112, 112)};
     if (*verdict.pass)
-        return {QStringLiteral("CONFORME"), QColor(0, 128, 48)};
-    return {QStringLiteral("NON CONFORME"), QColor(200, 24, 24)};
+        return {QCoreApplication::translate("ReportText", "CONFORME"), QColor(0, 128, 48)};
+    return {QCoreApplication::translate("ReportText", "NON CONFORME"), QColor(200, 24, 24)};
 }
 
 QString checkText(const analysis::Check &check)
 {
     const QString result = QStringLiteral(" \u2014 ") + outcome(check.pass);
     if (check.name == QLatin1String("stable")) {
-        const QString value = check.value ? QStringLiteral("in banda per ") + secondsText(check.value)
-                                          : QStringLiteral("mai stabile fino alla fine");
-        return QStringLiteral("Stabilit\u00E0 in banda per almeno %1 s: %2")
+        const QString value =
+            check.value
+                ? QCoreApplication::translate("ReportText", "in banda per ") + secondsText(check.value)
+                : QCoreApplication::translate("ReportText", "mai stabile fino alla fine");
+        return QCoreApplication::translate("ReportText", "Stabilità in banda per almeno %1 s: %2")
                    .arg(givenNumberText(check.limit), value) +
                result;
     }
-    const QString name = check.name == QLatin1String("range") ? QStringLiteral("Escursione massima")
-                                                              : QStringLiteral("3\u03C3 massimo");
-    return QStringLiteral("%1: %2, limite %3")
+    const QString name = check.name == QLatin1String("range")
+                             ? QCoreApplication::translate("ReportText", "Escursione massima")
+                             : QCoreApplication::translate("ReportText", "3σ massimo");
+    return QCoreApplication::translate("ReportText", "%1: %2, limite %3")
                .arg(name, celsiusText(check.value, 2), celsius(givenNumberText(check.limit))) +
            result;
 }
@@ -102,42 +107,46 @@ std::vector<Field> headerFields(const ReportData &d)
     const QString period = h.periodMs ? QStringLiteral("%1 ms").arg(*h.periodMs) : kNoValue;
     QString rows = QString::number(d.result.rows);
     if (d.result.durationS)
-        rows += QStringLiteral(" in ") + secondsText(d.result.durationS);
+        rows =
+            QCoreApplication::translate("ReportText", "%1 in %2").arg(rows, secondsText(d.result.durationS));
     std::vector<Field> out{
-        {QStringLiteral("File"), d.fileName},
-        {QStringLiteral("Data"), orNone(date)},
-        {QStringLiteral("Ora inizio"), orNone(h.start)},
-        {QStringLiteral("Ora fine"), h.end ? *h.end : QStringLiteral("\u2014 (registrazione interrotta)")},
-        {QStringLiteral("Operatore"), orNone(h.operatorName)},
-        {QStringLiteral("Apparecchiatura"), orNone(h.equipment)},
-        {QStringLiteral("Configurazione"), orNone(h.configuration)}};
+        {QCoreApplication::translate("ReportText", "File"), d.fileName},
+        {QCoreApplication::translate("ReportText", "Data"), orNone(date)},
+        {QCoreApplication::translate("ReportText", "Ora inizio"), orNone(h.start)},
+        {QCoreApplication::translate("ReportText", "Ora fine"),
+         h.end ? *h.end : QCoreApplication::translate("ReportText", "— (registrazione interrotta)")},
+        {QCoreApplication::translate("ReportText", "Operatore"), orNone(h.operatorName)},
+        {QCoreApplication::translate("ReportText", "Apparecchiatura"), orNone(h.equipment)},
+        {QCoreApplication::translate("ReportText", "Configurazione"), orNone(h.configuration)}};
     // The run's details the operator gave, on one line each; those not given
     // are left out rather than shown as a dash, which would read as "unknown".
-    for (const auto &[label, value] : {std::pair{QStringLiteral("Wafer"), d.details.wafer},
-                                       std::pair{QStringLiteral("Stazione"), d.details.station},
-                                       std::pair{QStringLiteral("Lotto"), d.details.lot}}) {
+    for (const auto &[label, value] :
+         {std::pair{QCoreApplication::translate("ReportText", "Wafer"), d.details.wafer},
+          std::pair{QCoreApplication::translate("ReportText", "Stazione"), d.details.station},
+          std::pair{QCoreApplication::translate("ReportText", "Lotto"), d.details.lot}}) {
         const QString shown = value.simplified();
         if (!shown.isEmpty())
             out.emplace_back(label, shown);
     }
-    out.insert(out.end(), {{QStringLiteral("Campionamento"), period},
-                           {QStringLiteral("Righe"), rows},
-                           {QStringLiteral("Righe non valide"), QString::number(d.badLineCount)}});
+    out.insert(out.end(), {{QCoreApplication::translate("ReportText", "Campionamento"), period},
+                           {QCoreApplication::translate("ReportText", "Righe"), rows},
+                           {QCoreApplication::translate("ReportText", "Righe non valide"),
+                            QString::number(d.badLineCount)}});
     return out;
 }
 
 QString commentText(const ReportData &d)
 {
     const QString comment = d.details.comment.simplified();
-    return comment.isEmpty() ? QString() : QStringLiteral("Commento: ") + comment;
+    return comment.isEmpty() ? QString() : QCoreApplication::translate("ReportText", "Commento: ") + comment;
 }
 
 QString recipeText(const ReportData &d)
 {
     if (!d.result.transient)
-        return QStringLiteral("Ricetta: nessuna");
+        return QCoreApplication::translate("ReportText", "Ricetta: nessuna");
     const analysis::Recipe &r = d.result.transient->recipe;
-    return QStringLiteral("Ricetta: setpoint %1, banda \u00B1%2, mantenimento %3 s")
+    return QCoreApplication::translate("ReportText", "Ricetta: setpoint %1, banda ±%2, mantenimento %3 s")
         .arg(celsius(givenNumberText(r.setpoint)), celsius(givenNumberText(r.band)), givenNumberText(r.hold));
 }
 
@@ -148,25 +157,25 @@ QString spanText(const analysis::WindowInfo &w)
     QString source;
     switch (w.source) {
     case analysis::WindowInfo::Source::Options:
-        source = QStringLiteral("indicata con --from/--to");
+        source = QCoreApplication::translate("ReportText", "indicata con --from/--to");
         break;
     case analysis::WindowInfo::Source::Recipe:
-        source = QStringLiteral("da quando la ricetta \u00E8 stabile");
+        source = QCoreApplication::translate("ReportText", "da quando la ricetta è stabile");
         break;
     case analysis::WindowInfo::Source::Whole:
-        source = QStringLiteral("tutta la registrazione");
+        source = QCoreApplication::translate("ReportText", "tutta la registrazione");
         break;
     }
     if (!w.fromS)
-        return QStringLiteral("nessuna riga (%1)").arg(source);
-    return QStringLiteral("da %1 a %2, %3 righe (%4)")
+        return QCoreApplication::translate("ReportText", "nessuna riga (%1)").arg(source);
+    return QCoreApplication::translate("ReportText", "da %1 a %2, %3 righe (%4)")
         .arg(secondsText(w.fromS), secondsText(w.toS), QString::number(w.rows), source);
 }
 } // namespace
 
 QString windowText(const ReportData &d)
 {
-    return QStringLiteral("Finestra di analisi: ") + spanText(d.result.window);
+    return QCoreApplication::translate("ReportText", "Finestra di analisi: ") + spanText(d.result.window);
 }
 
 std::vector<Field> summaryFields(const ReportData &d)
@@ -181,35 +190,39 @@ std::vector<Field> summaryFields(const ReportData &d)
         u.nonuniformityPctMax
             ? QStringLiteral("\u00B1") + figureText(u.nonuniformityPctMax, 2) + QStringLiteral(" %")
             : kNoValue;
-    const QString ramp =
-        d.result.maxRampCPerMin
-            ? figureText(d.result.maxRampCPerMin, 2) +
-                  QStringLiteral(" \u00B0C/min (su %1 s)").arg(givenNumberText(d.options.rampWindow))
-            : kNoValue;
-    std::vector<Field> out{{QStringLiteral("Media"), celsiusText(u.mean, 2)},
-                           {QStringLiteral("Escursione massima"), celsiusText(u.rangeMax, 2)},
-                           {QStringLiteral("Escursione media"), celsiusText(u.rangeMean, 2)},
-                           {QStringLiteral("\u03C3 massimo"), celsiusText(u.sigmaMax, 2)},
-                           {QStringLiteral("3\u03C3 massimo"), celsiusText(u.threeSigmaMax, 2)},
-                           {QStringLiteral("Non uniformit\u00E0 massima"), nonUniformity},
-                           {QStringLiteral("TC pi\u00F9 caldo"), channel(u.hottestTc)},
-                           {QStringLiteral("TC pi\u00F9 freddo"), channel(u.coldestTc)},
-                           {QStringLiteral("Rampa massima"), ramp}};
+    const QString ramp = d.result.maxRampCPerMin
+                             ? figureText(d.result.maxRampCPerMin, 2) +
+                                   QCoreApplication::translate("ReportText", " °C/min (su %1 s)")
+                                       .arg(givenNumberText(d.options.rampWindow))
+                             : kNoValue;
+    std::vector<Field> out{
+        {QCoreApplication::translate("ReportText", "Media"), celsiusText(u.mean, 2)},
+        {QCoreApplication::translate("ReportText", "Escursione massima"), celsiusText(u.rangeMax, 2)},
+        {QCoreApplication::translate("ReportText", "Escursione media"), celsiusText(u.rangeMean, 2)},
+        {QCoreApplication::translate("ReportText", "σ massimo"), celsiusText(u.sigmaMax, 2)},
+        {QCoreApplication::translate("ReportText", "3σ massimo"), celsiusText(u.threeSigmaMax, 2)},
+        {QCoreApplication::translate("ReportText", "Non uniformità massima"), nonUniformity},
+        {QCoreApplication::translate("ReportText", "TC più caldo"), channel(u.hottestTc)},
+        {QCoreApplication::translate("ReportText", "TC più freddo"), channel(u.coldestTc)},
+        {QCoreApplication::translate("ReportText", "Rampa massima"), ramp}};
     if (const auto &t = d.result.transient) {
-        out.push_back({QStringLiteral("Primo valore in banda"), secondsText(t->firstInBandS)});
-        out.push_back({QStringLiteral("Tutti in banda"), secondsText(t->allInBandS)});
-        out.push_back({QStringLiteral("Stabile da"), secondsText(t->stableFromS)});
-        out.push_back({QStringLiteral("Sovraelongazione"), celsiusText(t->overshoot, 2)});
+        out.push_back({QCoreApplication::translate("ReportText", "Primo valore in banda"),
+                       secondsText(t->firstInBandS)});
+        out.push_back(
+            {QCoreApplication::translate("ReportText", "Tutti in banda"), secondsText(t->allInBandS)});
+        out.push_back({QCoreApplication::translate("ReportText", "Stabile da"), secondsText(t->stableFromS)});
+        out.push_back(
+            {QCoreApplication::translate("ReportText", "Sovraelongazione"), celsiusText(t->overshoot, 2)});
     }
     if (const auto &r = d.reference) {
-        out.push_back({QStringLiteral("Riferimento"), r->fileName});
+        out.push_back({QCoreApplication::translate("ReportText", "Riferimento"), r->fileName});
         QString diff = kNoValue;
         if (r->comparison.maxAbsDiffTc) {
             const int tc = *r->comparison.maxAbsDiffTc;
             diff = celsius(signedTemperatureText(*r->comparison.diffMeans[tc], 2)) + QStringLiteral(" (") +
                    channelName(tc) + QLatin1Char(')');
         }
-        out.push_back({QStringLiteral("Differenza massima"), diff});
+        out.push_back({QCoreApplication::translate("ReportText", "Differenza massima"), diff});
     }
     return out;
 }
@@ -222,13 +235,13 @@ QString referenceHeaderNote(const ReportData &d)
     const analysis::RecordingHeader &b = d.reference->header;
     QStringList notes;
     if (a.configuration != b.configuration)
-        notes << QStringLiteral("configurazione %1").arg(b.configuration);
+        notes << QCoreApplication::translate("ReportText", "configurazione %1").arg(b.configuration);
     if (a.periodMs != b.periodMs)
-        notes << QStringLiteral("campionamento %1")
+        notes << QCoreApplication::translate("ReportText", "campionamento %1")
                      .arg(b.periodMs ? QStringLiteral("%1 ms").arg(*b.periodMs) : kNoValue);
     if (notes.isEmpty())
         return QString();
-    return QStringLiteral("Il riferimento ha %1: confronto per tempo e canale.")
+    return QCoreApplication::translate("ReportText", "Il riferimento ha %1: confronto per tempo e canale.")
         .arg(notes.join(QStringLiteral(", ")));
 }
 
@@ -236,7 +249,8 @@ QString referenceWindowText(const ReportData &d)
 {
     if (!d.reference)
         return QString();
-    return QStringLiteral("Finestra del riferimento: ") + spanText(d.reference->window);
+    return QCoreApplication::translate("ReportText", "Finestra del riferimento: ") +
+           spanText(d.reference->window);
 }
 
 QString windowsDifferNote(const ReportData &d)
@@ -249,13 +263,13 @@ QString windowsDifferNote(const ReportData &d)
 QStringList channelColumns(const ReportData &d)
 {
     QStringList c{QStringLiteral("TC"),
-                  QStringLiteral("min \u00B0C"),
-                  QStringLiteral("max \u00B0C"),
-                  QStringLiteral("media \u00B0C"),
-                  QStringLiteral("media finestra \u00B0C"),
-                  QStringLiteral("errori")};
+                  QCoreApplication::translate("ReportText", "min °C"),
+                  QCoreApplication::translate("ReportText", "max °C"),
+                  QCoreApplication::translate("ReportText", "media °C"),
+                  QCoreApplication::translate("ReportText", "media finestra °C"),
+                  QCoreApplication::translate("ReportText", "errori")};
     if (d.reference)
-        c << QStringLiteral("\u0394 rif. \u00B0C");
+        c << QCoreApplication::translate("ReportText", "Δ rif. °C");
     return c;
 }
 
@@ -264,7 +278,7 @@ QStringList channelRow(const ReportData &d, int tc)
     const analysis::ChannelSummary &c = d.result.channels[tc];
     QStringList row{channelName(tc)};
     if (c.off)
-        row << QStringLiteral("non in uso") << QString() << QString() << QString();
+        row << QCoreApplication::translate("ReportText", "non in uso") << QString() << QString() << QString();
     else
         row << figureText(c.min, 1) << figureText(c.max, 1) << figureText(c.mean, 2)
             << figureText(d.result.uniformity.channelMeans[tc], 2);

@@ -8,9 +8,9 @@
 
 namespace calorvue::report {
 
-// The report's texts in the program's Italian: numbers with a decimal comma
-// and no grouping, times since the start as h:mm:ss, "—" where a figure does
-// not exist.
+// The report's texts in the program's language: numbers with its decimal
+// sign (comma in Italian, point in English) and no grouping, times since the
+// start as h:mm:ss, "—" where a figure does not exist.
 inline const QString kNoValue = QStringLiteral("\u2014");
 
 // A figure with that many decimals; "—" when there is none.
@@ -25,7 +25,8 @@ QString secondsText(const analysis::OptDouble &s);
 QString channelName(int tc);
 
 // The verdict in words and its colour: green "CONFORME", red "NON CONFORME",
-// grey "nessun criterio" when no check was given.
+// grey "nessun criterio" when no check was given (PASS, FAIL, no criteria in
+// English).
 struct VerdictWords
 {
     QString word;

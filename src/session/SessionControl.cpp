@@ -73,7 +73,7 @@ void SessionControl::tmrStarter_Timer()
     s.IsRecording = false;
     s.SessionInterrupted = false;
     m_monitor.start();
-    m_ui.GUI_ShowMessage_Normal(kReadingInProgress);
+    m_ui.GUI_ShowMessage_Normal(readingInProgressText());
     m_start.cycle().RunAcquisition(); // returns when the session has ended
 }
 
@@ -103,7 +103,7 @@ void SessionControl::tmrEventMonitor_Timer()
     m_ui.setReadingPanelVisible(false);
     m_pump.yieldOnce();
     if (s.SessionInterrupted)
-        m_ui.GUI_ShowMessage_Error(kReadingInterrupted);
+        m_ui.GUI_ShowMessage_Error(readingInterruptedText());
     else
         m_ui.GUI_CleanMessageBar();
     m_ui.setAboutEnabled(true);
@@ -120,7 +120,7 @@ void SessionControl::cmdStartRec_Click()
     if (m_recordingStartFailed)
         return; // its box has been shown; FERMA REGISTRAZIONE brings the commands back
     m_state.Session.IsRecording = true;
-    m_ui.GUI_ShowMessage_Recording(kRecordingInProgress);
+    m_ui.GUI_ShowMessage_Recording(recordingInProgressText());
     m_ui.recordingChanged();
 }
 
@@ -146,7 +146,7 @@ void SessionControl::cmdStopRec_Click()
         m_ui.recordingClosed(m_start.recording().path());
     m_pump.yieldOnce();
     if (!m_state.Session.AcquisitionIdle)
-        m_ui.GUI_ShowMessage_Normal(closed.isEmpty() ? kReadingInProgress : recordingClosedText(closed));
+        m_ui.GUI_ShowMessage_Normal(closed.isEmpty() ? readingInProgressText() : recordingClosedText(closed));
     m_pump.yieldOnce();
     m_ui.setRecordingCommands(true, false, true);
 }
@@ -178,11 +178,11 @@ void SessionControl::LinkBar::linkChanged(bool lost)
 {
     m_ui.linkChanged(lost);
     if (lost)
-        m_ui.GUI_ShowMessage_Error(kLinkLostBar);
+        m_ui.GUI_ShowMessage_Error(linkLostBarText());
     else if (m_state.Session.IsRecording)
-        m_ui.GUI_ShowMessage_Recording(kRecordingInProgress);
+        m_ui.GUI_ShowMessage_Recording(recordingInProgressText());
     else
-        m_ui.GUI_ShowMessage_Normal(kReadingInProgress);
+        m_ui.GUI_ShowMessage_Normal(readingInProgressText());
 }
 
 } // namespace calorvue

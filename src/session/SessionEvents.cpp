@@ -1,5 +1,6 @@
 #include "session/SessionEvents.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace calorvue {
@@ -8,7 +9,8 @@ using analysis::AlarmChange;
 
 QString eventsWriteFailedText(const QString &path, const QString &why)
 {
-    return QStringLiteral("Eventi non scritti in %1: %2. La registrazione continua.")
+    return QCoreApplication::translate("SessionEvents",
+                                       "Eventi non scritti in %1: %2. La registrazione continua.")
         .arg(QFileInfo(path).fileName(), why);
 }
 

@@ -5,6 +5,8 @@
 #include "files/OffsetFile.h"
 #include "session/SessionUi.h"
 
+#include <QCoreApplication>
+
 namespace calorvue {
 
 SessionStarter::SessionStarter(AppState &state, const ProgramFolder &folder, const Clock &clock,
@@ -48,7 +50,7 @@ bool SessionStarter::openPort(const QString &devicePath)
 {
     if (m_ui) {
         m_ui->GUI_CleanMessageBar();
-        m_ui->GUI_ShowMessage_WorkInProgress(kOpeningPort);
+        m_ui->GUI_ShowMessage_WorkInProgress(openingPortText());
     }
     ClosePort(m_port);
     const int port = m_state.Settings.CommPort;
@@ -61,22 +63,22 @@ bool SessionStarter::openPort(const QString &devicePath)
         return false;
     }
     if (m_ui)
-        m_ui->GUI_ShowMessage_WorkInProgress(kOpeningPortOk);
+        m_ui->GUI_ShowMessage_WorkInProgress(openingPortOkText());
     return true;
 }
 
 bool SessionStarter::findInstrument()
 {
     if (m_ui)
-        m_ui->GUI_ShowMessage_WorkInProgress(kSearchingInstrument);
+        m_ui->GUI_ShowMessage_WorkInProgress(searchingInstrumentText());
     if (m_link.FindInstrument(kSearchLimitMs)) {
         if (m_ui)
-            m_ui->GUI_ShowMessage_WorkInProgress(kInstrumentFound);
+            m_ui->GUI_ShowMessage_WorkInProgress(instrumentFoundText());
         return true;
     }
     if (m_ui)
-        m_ui->GUI_ShowMessage_Error(kInstrumentNotFoundBar);
-    m_reporter.GUI_ShowMsgBoxError(kInstrumentNotFoundBox);
+        m_ui->GUI_ShowMessage_Error(instrumentNotFoundBarText());
+    m_reporter.GUI_ShowMsgBoxError(instrumentNotFoundBoxText());
     return false;
 }
 
@@ -102,11 +104,13 @@ void SessionStarter::recordingOpened(bool open)
     if (!m_sleep)
         return;
     QString error;
-    if (!m_sleep->inhibit(QStringLiteral("Registrazione in corso"), &error) && !error.isEmpty() &&
-        !m_sleepNoted) {
+    if (!m_sleep->inhibit(QCoreApplication::translate("SessionStarter", "Registrazione in corso"), &error) &&
+        !error.isEmpty() && !m_sleepNoted) {
         m_sleepNoted = true;
         if (m_note)
-            m_note(QStringLiteral("Impossibile impedire la sospensione del PC durante la registrazione: ") +
+            m_note(QCoreApplication::translate(
+                       "SessionStarter",
+                       "Impossibile impedire la sospensione del PC durante la registrazione: ") +
                    error);
     }
 }

@@ -2,6 +2,8 @@
 
 #include "core/AppVersion.h"
 
+#include <QCoreApplication>
+
 #if defined(Q_OS_LINUX)
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -48,13 +50,16 @@ bool SystemSleepInhibitor::inhibit(const QString &why, QString *error)
     call << QStringLiteral("sleep") << AppTitle() << why << QStringLiteral("block");
     const QDBusMessage reply = bus.call(call, QDBus::Block, kBusTimeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
-        *error = reply.errorMessage().isEmpty() ? QStringLiteral("nessuna risposta dal gestore degli accessi")
-                                                : reply.errorMessage();
+        *error =
+            reply.errorMessage().isEmpty()
+                ? QCoreApplication::translate("SleepInhibitor", "nessuna risposta dal gestore degli accessi")
+                : reply.errorMessage();
         return false;
     }
     d->fd = qvariant_cast<QDBusUnixFileDescriptor>(reply.arguments().constFirst());
     if (!d->fd.isValid()) {
-        *error = QStringLiteral("il gestore degli accessi non ha dato un descrittore valido");
+        *error = QCoreApplication::translate("SleepInhibitor",
+                                             "il gestore degli accessi non ha dato un descrittore valido");
         return false;
     }
     d->holding = true;
@@ -62,14 +67,14 @@ bool SystemSleepInhibitor::inhibit(const QString &why, QString *error)
 #elif defined(Q_OS_WIN)
     Q_UNUSED(why);
     if (SetThreadExecutionState(ES_CONTINUOUS | ES_SYSTEM_REQUIRED) == 0) {
-        *error = QStringLiteral("SetThreadExecutionState non riuscita");
+        *error = QCoreApplication::translate("SleepInhibitor", "SetThreadExecutionState non riuscita");
         return false;
     }
     d->holding = true;
     return true;
 #else
     Q_UNUSED(why);
-    *error = QStringLiteral("non disponibile su questo sistema");
+    *error = QCoreApplication::translate("SleepInhibitor", "non disponibile su questo sistema");
     return false;
 #endif
 }

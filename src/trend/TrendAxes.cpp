@@ -85,7 +85,7 @@ QString elapsedText(qint64 ms)
                        .arg(s / 60 % 60, 2, 10, QLatin1Char('0'))
                        .arg(s % 60, 2, 10, QLatin1Char('0'));
     if (tenth != 0)
-        text += QLatin1Char(',') + QString::number(tenth);
+        text += readers().decimalPoint() + QString::number(tenth);
     return negative ? QLatin1Char('-') + text : text;
 }
 

@@ -19,8 +19,9 @@ TrendTicks valueTicks(double lo, double hi, int maxTicks);
 // Decimals a temperature tick label needs at that step (0..3).
 int valueDecimals(double step);
 
-// Elapsed time as h:mm:ss ("1:05:09"), with tenths after a decimal comma when
-// the time is not whole seconds ("0:00:12,5"); negative with a leading minus.
+// Elapsed time as h:mm:ss ("1:05:09"), with tenths after the language's
+// decimal sign when the time is not whole seconds ("0:00:12,5", "0:00:12.5");
+// negative with a leading minus.
 QString elapsedText(qint64 ms);
 // A temperature in the Italian format, decimal comma, no grouping: "123,4".
 QString temperatureText(double value, int decimals = 1);

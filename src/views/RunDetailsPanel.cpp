@@ -19,7 +19,7 @@ RunDetailsPanel::RunDetailsPanel(QWidget *parent) : QFrame(parent)
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Raised);
     setAutoFillBackground(true);
-    setAccessibleName(QStringLiteral("Dettagli della prova"));
+    setAccessibleName(tr("Dettagli della prova"));
     auto *form = new QFormLayout(this);
     form->setContentsMargins(6, 4, 6, 4);
     form->setVerticalSpacing(2);
@@ -34,10 +34,10 @@ RunDetailsPanel::RunDetailsPanel(QWidget *parent) : QFrame(parent)
         form->addRow(label, e);
         return e;
     };
-    m_wafer = edit(QStringLiteral("txtWafer"), QStringLiteral("Wafer (n. serie):"), 60);
-    m_station = edit(QStringLiteral("txtStazione"), QStringLiteral("Camera / stazione:"), 60);
-    m_lot = edit(QStringLiteral("txtLotto"), QStringLiteral("Lotto:"), 60);
-    m_comment = edit(QStringLiteral("txtCommento"), QStringLiteral("Commento:"), 200);
+    m_wafer = edit(QStringLiteral("txtWafer"), tr("Wafer (n. serie):"), 60);
+    m_station = edit(QStringLiteral("txtStazione"), tr("Camera / stazione:"), 60);
+    m_lot = edit(QStringLiteral("txtLotto"), tr("Lotto:"), 60);
+    m_comment = edit(QStringLiteral("txtCommento"), tr("Commento:"), 200);
 }
 
 void RunDetailsPanel::load(const ProgramFolder &folder)
@@ -59,8 +59,7 @@ void RunDetailsPanel::save(const ProgramFolder &folder) const
 
 void RunDetailsPanel::showSettings(const QString &equipment, const QString &operatorName)
 {
-    m_equipment->setText(
-        QStringLiteral("Apparecchiatura: %1 \u00B7 Operatore: %2").arg(equipment, operatorName));
+    m_equipment->setText(tr("Apparecchiatura: %1 · Operatore: %2").arg(equipment, operatorName));
     m_equipment->setAccessibleName(m_equipment->text());
 }
 

@@ -108,7 +108,7 @@ int main(int argc, char **argv)
 
         bool ok = rig.state.Session.AcquisitionIdle && !rig.pump.ranAway;
         for (const QString &t : rig.reporter.texts)
-            ok = ok && t == kCommErrorText;
+            ok = ok && t == commErrorText();
         for (const QString &call : rig.display.calls)
             if (call.contains(QLatin1Char('=')))
                 ok = ok && allowed.match(call.section(QLatin1Char('='), 1)).hasMatch();

@@ -179,7 +179,7 @@ private slots:
         const qint64 start = rig.clock.monotonicMs();
         rig.cycle.RunAcquisition();
         QVERIFY(rig.link.writes.isEmpty());
-        QCOMPARE(rig.reporter.texts, QStringList{kCommErrorText});
+        QCOMPARE(rig.reporter.texts, QStringList{commErrorText()});
         QCOMPARE(rig.clock.monotonicMs() - start, qint64(4000));
     }
 
@@ -202,7 +202,7 @@ private slots:
         rig.cycle.RunAcquisition();
 
         QCOMPARE(rig.link.writes.size(), polls);
-        QCOMPARE(rig.reporter.texts, QStringList{kCommErrorText});
+        QCOMPARE(rig.reporter.texts, QStringList{commErrorText()});
         QVERIFY(rig.state.Session.StopRequested);
         QVERIFY(rig.state.Session.SessionInterrupted);
         QVERIFY(rig.state.Session.AcquisitionIdle);
@@ -275,7 +275,7 @@ private slots:
         rig.cycle.RunAcquisition();
 
         QVERIFY(!rig.pump.ranAway);
-        QCOMPARE(rig.reporter.texts, QStringList{kCommErrorText});
+        QCOMPARE(rig.reporter.texts, QStringList{commErrorText()});
         QVERIFY(rig.state.Session.SessionInterrupted);
         QVERIFY2(rig.clock.monotonicMs() - start <= endBy,
                  qPrintable(QString::number(rig.clock.monotonicMs() - start)));
@@ -333,7 +333,7 @@ private slots:
 
         QCOMPARE(rig.reporter.texts, QStringList{recordingFailedText(
                                          QStringLiteral("nessun file di registrazione aperto"), QString())});
-        QVERIFY(rig.reporter.texts[0].startsWith(kRecordingFailedText));
+        QVERIFY(rig.reporter.texts[0].startsWith(recordingFailedHeading()));
         QVERIFY(rig.state.Session.StopRequested);
         QVERIFY(rig.state.Session.SessionInterrupted);
         QCOMPARE(rig.commands("#01\r"), 1);

@@ -85,7 +85,7 @@ private slots:
             QCOMPARE(last.Outcomes[3].Text, code);
             QCOMPARE(last.Outcomes[3].Kind, ChannelOutcome::State::Error);
             QVERIFY(last.Board1Failed);
-            QCOMPARE(rig.reporter.texts, QStringList{kCommErrorText});
+            QCOMPARE(rig.reporter.texts, QStringList{commErrorText()});
             QVERIFY(rig.state.Session.SessionInterrupted);
             QCOMPARE(rig.cycle.lastEnd(), SessionEnd::CommError);
             // The failing pass is finished: every other channel shown, its row written.
@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(last.Outcomes[7].Text, QStringLiteral("COMMERR1"));
         QCOMPARE(last.Outcomes[3].Text, QStringLiteral("+0020.0"));
         QCOMPARE(last.Outcomes[5].Text, QStringLiteral("+0020.0"));
-        QCOMPARE(rig.reporter.texts, QStringList{kCommErrorText});
+        QCOMPARE(rig.reporter.texts, QStringList{commErrorText()});
         QCOMPARE(rig.state.Session.CycleCount, qint64(1));
         QCOMPARE(rig.dataRows().size(), 1);
         QCOMPARE(column(rig.dataRows()[0], 7), QStringLiteral("COMMERR1"));
@@ -212,7 +212,7 @@ private slots:
         rig.cycle.RunAcquisition();
 
         const PassRecord &last = rig.display.lastPass();
-        QCOMPARE(rig.reporter.texts, QStringList{kCommErrorText});
+        QCOMPARE(rig.reporter.texts, QStringList{commErrorText()});
         QCOMPARE(rig.commands("#01\r"), 1);
         for (int k = firstMissing; k <= 8; ++k) {
             QCOMPARE(last.Outcomes[k].Text, QStringLiteral("COMMERR0"));

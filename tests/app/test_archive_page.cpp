@@ -20,6 +20,7 @@
 #include "archive/RecordingArchiver.h"
 #include "archive/RunFile.h"
 #include "archive/RunTableModel.h"
+#include "files/UseLanguage.h"
 #include "ui/Frame3D.h"
 #include "views/RunDetailsPanel.h"
 
@@ -31,6 +32,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTableView>
@@ -670,6 +672,62 @@ private slots:
         QVERIFY(!a->shown());
         QCOMPARE(w.currentPage(), frmMain::Page::LeggiTC);
         QVERIFY(reporter.texts.isEmpty());
+    }
+
+    // In English: the page's words, the table's cells with their decimal
+    // point, the chart's description and the questions ESCLUDI and ELIMINA ask.
+    void pageInEnglish()
+    {
+        QVERIFY(installLanguage(*QCoreApplication::instance(), Language::English));
+        const auto italianAgain =
+            qScopeGuard([] { installLanguage(*QCoreApplication::instance(), Language::Italian); });
+        ArchiveRig rig;
+        const QStringList shas = rig.addMonthly();
+        ArchivePage page(rig.tmp.folder);
+        QSignalSpy messages(&page, &ArchivePage::message);
+        QVERIFY(page.openArchive());
+        QCOMPARE(page.lblConteggio()->text(), QStringLiteral("27 runs"));
+        QCOMPARE(entries(page.cboEsito()),
+                 (QStringList{QStringLiteral("all"), QStringLiteral("PASS"), QStringLiteral("FAIL"),
+                              QStringLiteral("no recipe")}));
+        QVERIFY(pick(page.cboApparecchiatura(), QStringLiteral("Forno 3")));
+        QVERIFY(pick(page.cboCifra(), QStringLiteral("Max range")));
+        const RunTableModel &model = *page.model();
+        QCOMPARE(model.headerData(RunTableModel::ColEquipment, Qt::Horizontal).toString(),
+                 QStringLiteral("Equipment"));
+        const int last = model.rowOf(shas[23]);
+        QCOMPARE(model.data(model.index(last, RunTableModel::ColStart)).toString(),
+                 QStringLiteral("2026-12-10 09:00"));
+        QCOMPARE(model.data(model.index(last, RunTableModel::ColRange)).toString(), QStringLiteral("2.00"));
+        QCOMPARE(model.data(model.index(last, RunTableModel::ColVerdict)).toString(), QStringLiteral("FAIL"));
+        const QString description = page.chart()->accessibleDescription();
+        QVERIFY2(
+            description.startsWith(QStringLiteral("24 runs, baseline of 20; centre line 1.1, ")) &&
+                description.contains(QStringLiteral("2 points break a rule: 2026-11-10 value 2 rules 1")),
+            qPrintable(description));
+        page.dtpDal()->setDate(QDate(2026, 12, 1));
+        QCOMPARE(page.lblConteggio()->text(), QStringLiteral("1 run"));
+        QCOMPARE(page.dtpDal()->text(), QStringLiteral("2026-12-01"));
+
+        QVERIFY(selectRun(page, shas[23]));
+        QStringList asked;
+        page.setTextAsker([&](const QString &label, const QString &) {
+            asked << label;
+            return std::optional<QString>(QStringLiteral(" "));
+        });
+        page.toggleExcluded();
+        QCOMPARE(asked, QStringList{QStringLiteral("Why is run %1 left out of the control charts?")
+                                        .arg(QFileInfo(rig.paths[23]).fileName())});
+        QCOMPARE(messages.last()[0].toString(), QStringLiteral("Excluding a run needs a reason"));
+        QStringList questions;
+        page.setConfirmer([&](const QString &q) {
+            questions << q;
+            return false;
+        });
+        page.deleteSelected();
+        QCOMPARE(questions.size(), 1);
+        QVERIFY2(questions[0].endsWith(QStringLiteral("\nThe recording file stays where it is.")),
+                 qPrintable(questions[0]));
     }
 };
 

@@ -2,10 +2,15 @@
 // no text a person reads is wider than the label, button, box or tab that
 // shows it (English texts are often longer than the Italian ones).
 #include "AppTestSupport.h"
+#include "ArchiveFixture.h"
 #include "RecordingReporter.h"
 #include "TempProgramFolder.h"
+#include "app/ArchivePage.h"
+#include "app/MainWindowArchive.h"
 #include "app/MainWindowSession.h"
 #include "app/frmMain.h"
+#include "archive/ArchiveLocation.h"
+#include "archive/ArchiveRuns.h"
 #include "files/UseLanguage.h"
 #include "views/ReadingPage.h"
 
@@ -16,6 +21,8 @@
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace calorvue;
@@ -85,6 +92,38 @@ QStringList clipped(const QWidget *root)
     return found;
 }
 
+// Twenty runs of two equipments in the folder's archive, as ARCHIVIO shows
+// them: passed and failed, one left out of the control charts. Empty when
+// done, else what failed.
+QString fillArchive(const ProgramFolder &folder)
+{
+    QString why;
+    const auto location = archive::parseArchiveUrl(archive::defaultArchiveUrl(folder), &why);
+    const std::unique_ptr<archive::Archive> a = location ? archive::Archive::open(*location, &why) : nullptr;
+    if (!a)
+        return why;
+    analysis::AnalysisOptions options;
+    options.maxRange = 1.5;
+    QString excluded;
+    for (int i = 0; i < 20; ++i) {
+        const QByteArray day = QByteArray::number(i + 1).rightJustified(2, '0') + " 11 2026";
+        const QString path = folder.file(QStringLiteral("dati/logfiles/SY_%1_100000.csv").arg(i + 1));
+        const QByteArray equipment = i % 5 == 4 ? "Forno 7" : "Forno 3";
+        if (!archive::test::writeFile(path,
+                                      archive::test::recordingBytes(day, "10.00.00", equipment, 100,
+                                                                    i == 18 ? 2.0 : 1.0 + (i % 2) * 0.2)))
+            return QStringLiteral("not written: ") + path;
+        const archive::ImportOutcome o = archive::importRecording(*a, path, options, {});
+        if (o.kind != archive::ImportOutcome::Kind::Imported)
+            return o.reason;
+        if (i == 7)
+            excluded = o.sha256;
+    }
+    if (!archive::setExcluded(*a, excluded, QStringLiteral("termocoppia 5 staccata"), &why))
+        return why;
+    return {};
+}
+
 } // namespace
 
 class LanguageLayoutTest : public QObject
@@ -129,6 +168,26 @@ private slots:
             for (const QString &f : clipped(&w))
                 found << tabs->tabText(i) + QStringLiteral(": ") + f;
         }
+        // The run's details over the views.
+        session->runDetailsButton()->click();
+        QCoreApplication::processEvents();
+        for (const QString &f : clipped(&w))
+            found << QStringLiteral("Dettagli: ") + f;
+        session->runDetailsButton()->click();
+
+        // ARCHIVIO with twenty runs: the page, its commands with one run
+        // selected (an excluded one, so ESCLUDI reads INCLUDI) and the chart.
+        QString why = fillArchive(tmp.folder);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+        MainWindowArchive *archivio = session->archivePages();
+        archivio->cmdArchivio()->click();
+        QCoreApplication::processEvents();
+        QCOMPARE(archivio->page()->model()->rowCount(), 20);
+        archivio->page()->tblProve()->selectRow(archivio->page()->model()->rowCount() - 8);
+        QVERIFY(archivio->page()->selectedRuns().size() == 1 && archivio->page()->selectedRuns()[0].excluded);
+        QCoreApplication::processEvents();
+        for (const QString &f : clipped(&w))
+            found << QStringLiteral("ARCHIVIO: ") + f;
         found.removeDuplicates();
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     }

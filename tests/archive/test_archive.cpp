@@ -15,6 +15,7 @@
 #include "archive/ArchiveSchema.h"
 #include "archive/RunOffsets.h"
 #include "files/OffsetFileWriter.h"
+#include "files/UseLanguage.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
@@ -23,12 +24,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 #include <atomic>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 using namespace calorvue;
@@ -687,6 +690,97 @@ private slots:
 
     // An archive that cannot be opened is named, with the reason, at once;
     // a password in the address never shows.
+    // What machines read does not follow the language: the same commands with
+    // --lang it and --lang en, each on an archive of its own, print the same
+    // JSON bytes and end with the same status (a refused file's reason too).
+    void sameJsonInEitherLanguage()
+    {
+        const QString dir = newFolder();
+        const SpcSeries s = writeSpcSeries(dir);
+        QVERIFY(writeFile(dir + "/SY_000000_000000.csv", "DATA,[x]\r\n"));
+        const QList<QStringList> script{
+            {"import", "--setpoint", "100.5", "--band", "2", "--station", "S2", dir, dir + "/missing.csv"},
+            {"list"},
+            {"exclude", s.shas[5], "--reason", "termocoppia 3 staccata"},
+            {"list", "--equipment", "Forno 3", "--verdict", "fail"},
+            {"spc", "--equipment", "Forno 3", "--figure", "range_max"},
+            {"spc", "--equipment", "Forno 3", "--figure", "mean_offset", "--baseline", "4"},
+            {"include", s.shas[5]},
+            {"delete", s.shas[6]},
+            {"list", "--since", "2026-11-05", "--until", "2026-11-09"},
+        };
+        const QString italian = newArchive(QStringLiteral("sqlite"));
+        const QString english = newArchive(QStringLiteral("sqlite"));
+        for (const QStringList &args : script) {
+            const ProgramRun a = archiveRun(italian, QStringList{"--lang", "it"} + args);
+            const ProgramRun b = archiveRun(english, QStringList{"--lang", "en"} + args);
+            QVERIFY2(a.exitCode == 0 || a.exitCode == 3, qPrintable(args.join(' ') + ": " + a.err));
+            QCOMPARE(b.exitCode, a.exitCode);
+            QVERIFY2(!a.out.isEmpty(), qPrintable(args.join(' ')));
+            QVERIFY2(b.out == a.out,
+                     qPrintable(args.join(' ') + "\n" + a.out + "\n--- in English ---\n" + b.out));
+        }
+        // The numbers for machines keep their point in Italian too.
+        const ProgramRun r =
+            archiveRun(italian, {"--lang", "it", "spc", "--equipment", "Forno 3", "--figure", "range_max"});
+        QVERIFY2(r.out.contains("\"center\":1.1"), r.out.constData());
+    }
+
+    // The messages people read follow --lang, and a failure keeps its exit
+    // status in either language (a failure of the archive 2, a usage error 1).
+    void messagesInEitherLanguage_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("italian");
+        QTest::addColumn<QString>("english");
+        const QString missing = "sqlite:" + m_tmp.filePath(QStringLiteral("no/such/folder/a.sqlite"));
+        const QString none(64, QLatin1Char('0'));
+        QTest::newRow("help") << QString() << QStringList{"--help"} << 0 << "Uso: calorvue-archive [--db URL]"
+                              << "Usage: calorvue-archive [--db URL]";
+        QTest::newRow("unknown figure")
+            << QString() << QStringList{"spc", "--equipment", "F", "--figure", "range"} << 1
+            << "spc: cifra sconosciuta: range"
+            << "spc: unknown figure: range";
+        QTest::newRow("a date that is not one") << QString() << QStringList{"list", "--since", "2026-13-01"}
+                                                << 1 << "--since vuole una data AAAA-MM-GG: 2026-13-01"
+                                                << "--since needs a date YYYY-MM-DD: 2026-13-01";
+        QTest::newRow("archive in a missing folder")
+            << missing << QStringList{"list"} << 2
+            << "calorvue-archive: archivio " + missing + ": la cartella "
+            << "calorvue-archive: archive " + missing + ": folder ";
+        QTest::newRow("unknown run to export")
+            << QString() << QStringList{"export", none, m_tmp.path()} << 1
+            << "nessuna prova con SHA-256 " + none << "no run with SHA-256 " + none;
+        QTest::newRow("unknown run to exclude")
+            << QString() << QStringList{"exclude", none, "--reason", "r"} << 1
+            << "nessuna prova con SHA-256 " + none << "no run with SHA-256 " + none;
+        QTest::newRow("unknown baseline")
+            << QString()
+            << QStringList{"spc", "--equipment", "F", "--figure", "mean", "--baseline-from", none} << 1
+            << "la base indicata non è nell'archivio: " + none
+            << "the given baseline is not in the archive: " + none;
+    }
+    void messagesInEitherLanguage()
+    {
+        QFETCH(QString, url);
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFETCH(QString, italian);
+        QFETCH(QString, english);
+        if (url.isEmpty())
+            url = newArchive(QStringLiteral("sqlite"));
+        for (const auto &[lang, expected, other] :
+             {std::tuple{"it", italian, english}, std::tuple{"en", english, italian}}) {
+            const ProgramRun r = archiveRun(url, QStringList{"--lang", lang} + args);
+            const QString said = QString::fromUtf8(r.out) + r.err;
+            QVERIFY2(r.exitCode == exitCode, qPrintable(QString::fromLatin1(lang) + ": " + said));
+            QVERIFY2(said.contains(expected), qPrintable(QString::fromLatin1(lang) + ": " + said));
+            QVERIFY2(!said.contains(other), qPrintable(QString::fromLatin1(lang) + ": " + said));
+        }
+    }
+
     void archiveThatCannotBeOpened_data()
     {
         QTest::addColumn<QString>("url");
@@ -1151,6 +1245,37 @@ private slots:
             QVERIFY(!why.isEmpty());
         QVERIFY(!withoutPassword(url).contains(QStringLiteral(":pw@")));
         QVERIFY(!withoutPassword(url).contains(QStringLiteral("password=pw")));
+    }
+
+    // A failure of the archive is told from a usage error by its words, in
+    // the language the program speaks (the exit status depends on it); what
+    // the recorder says of a refused recording is in its language too.
+    void archiveFailureToldInEitherLanguage()
+    {
+        const QString missing = "sqlite:" + m_tmp.filePath(QStringLiteral("no/such/folder/a.sqlite"));
+        const QString url = newArchive(QStringLiteral("sqlite"));
+        // Italian again afterwards, as the test started, whatever happens here.
+        const auto italianAgain =
+            qScopeGuard([] { installLanguage(*QCoreApplication::instance(), Language::Italian); });
+        QStringList failures;
+        for (const Language language : {Language::English, Language::Italian}) {
+            QVERIFY(installLanguage(*QCoreApplication::instance(), language));
+            QString why;
+            QVERIFY(!Archive::open(*parseArchiveUrl(missing, &why), &why));
+            QVERIFY2(isArchiveProblem(why), qPrintable(why));
+            failures << why;
+            const auto archive = Archive::open(*parseArchiveUrl(url, &why), &why);
+            QVERIFY2(archive, qPrintable(why));
+            QVERIFY(!setExcluded(*archive, QString(64, QLatin1Char('0')), QStringLiteral("r"), &why));
+            QVERIFY2(!isArchiveProblem(why), qPrintable(why));
+            // A recording the archive refuses: its reason (Italian in the
+            // JSON) in the recorder's language.
+            failures << archiveClosedRecording(ProgramFolder(newFolder()), url, newFolder());
+        }
+        QCOMPARE(failures[0].left(8), QStringLiteral("archive "));
+        QCOMPARE(failures[1], QStringLiteral("recording not archived: is a folder"));
+        QCOMPARE(failures[2].left(9), QStringLiteral("archivio "));
+        QCOMPARE(failures[3], QStringLiteral("registrazione non archiviata: è una cartella"));
     }
 
     void cleanupTestCase()

@@ -283,7 +283,7 @@ private slots:
         const double cpu = cpuSeconds() - cpu0;
         qInfo("session ended after %lld ms, %d yields, %.3f s of CPU", elapsed, rig.pump.yields, cpu);
 
-        QCOMPARE(rig.reporter.texts, QStringList{kCommErrorText});
+        QCOMPARE(rig.reporter.texts, QStringList{commErrorText()});
         QCOMPARE(cycle.lastEnd(), SessionEnd::CommError);
         QCOMPARE(display.shown, 2 * 16);                                // two full cycles, then the line went
         QVERIFY2(elapsed < 2500, qPrintable(QString::number(elapsed))); // no 4000 ms wait

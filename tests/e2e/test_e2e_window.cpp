@@ -324,7 +324,7 @@ private slots:
         QVERIFY(sim.start(rig.folder.folder.path(), {QStringLiteral("--late"), QStringLiteral("5000")}));
         rig.open();
         rig.window->cmdLetturaTC()->click();
-        QCOMPARE(rig.reporter.texts, QStringList{kInstrumentNotFoundBox});
+        QCOMPARE(rig.reporter.texts, QStringList{instrumentNotFoundBoxText()});
         QCOMPARE(rig.bar(), QStringLiteral(" ERROR: Dispositivo Termodisco non trovato!"));
         QTest::qWait(50);
         QVERIFY(rig.idle());
@@ -374,7 +374,7 @@ private slots:
         rig.window->cmdLetturaTC()->click();
         QTRY_VERIFY_WITH_TIMEOUT(rig.idle(), 20000);
 
-        QCOMPARE(rig.reporter.texts, QStringList{kCommErrorText});
+        QCOMPARE(rig.reporter.texts, QStringList{commErrorText()});
         QCOMPARE(rig.bar(), QStringLiteral(" ERROR: Il processo di lettura TC \u00E8 stato interrotto!"));
         const QStringList lines = rig.csvLines();
         QVERIFY2(lines.size() >= 8 + 2 + 2, qPrintable(lines.join(QLatin1Char('|'))));
@@ -423,7 +423,7 @@ private slots:
         qInfo("lost link reported %lld ms after the kill", reportedAfter);
 
         QVERIFY(sinceKill.isValid());
-        QCOMPARE(rig.reporter.texts, QStringList{kCommErrorText});
+        QCOMPARE(rig.reporter.texts, QStringList{commErrorText()});
         // The hang-up wakes the link at once; the next reading would come
         // 2 s (2 s) or 10 s (5 s) after the kill.
         QVERIFY2(reportedAfter >= 0 && reportedAfter < 1000, qPrintable(QString::number(reportedAfter)));

@@ -424,7 +424,7 @@ private slots:
         // closing adds no second box.
         QCOMPARE(rows.reporter.texts.size(), 2);
         QCOMPARE(rows.reporter.texts[1], rows.reporter.texts[0]);
-        QVERIFY(rows.reporter.texts[0].startsWith(kRecordingFailedText));
+        QVERIFY(rows.reporter.texts[0].startsWith(recordingFailedHeading()));
         QVERIFY2(rows.reporter.texts[0].contains(QStringLiteral("Causa: File too large")),
                  qPrintable(rows.reporter.texts[0]));
         QVERIFY(rows.reporter.texts[0].contains(QStringLiteral("File: ") + rec.path()));

@@ -126,6 +126,32 @@ bool writeEverything(const ProgramFolder &folder, QString *why)
         *why = QStringLiteral("report.json");
         return false;
     }
+    out.close();
+
+    // A recording with a bad line: its reason is in the JSON (and on stderr,
+    // in the language people read).
+    QFile recorded(recordingPath);
+    if (!recorded.open(QIODevice::ReadOnly)) {
+        *why = recordingPath;
+        return false;
+    }
+    QByteArray damaged = recorded.readAll();
+    damaged.replace("\r\n\r\nORA FINE", "\r\nrotta\r\n\r\nORA FINE");
+    QFile damagedFile(folder.file(QStringLiteral("damaged.csv")));
+    if (!damagedFile.open(QIODevice::WriteOnly) || damagedFile.write(damaged) != damaged.size()) {
+        *why = QStringLiteral("damaged.csv");
+        return false;
+    }
+    damagedFile.close();
+    QByteArray damagedJson;
+    report::runReport(
+        {damagedFile.fileName()}, [&](const QByteArray &bytes) { damagedJson += bytes; },
+        [](const QString &) {});
+    QFile damagedOut(folder.file(QStringLiteral("damaged.json")));
+    if (!damagedOut.open(QIODevice::WriteOnly) || damagedOut.write(damagedJson) != damagedJson.size()) {
+        *why = QStringLiteral("damaged.json");
+        return false;
+    }
     return true;
 }
 
@@ -169,8 +195,9 @@ private slots:
         QStringList names;
         for (const auto &[name, bytes] : written[0])
             names << name;
-        for (const QString &name : {QStringLiteral("calorvue.par"), QStringLiteral("allarmi.par"),
-                                    QStringLiteral("ricetta.par"), QStringLiteral("report.json")})
+        for (const QString &name :
+             {QStringLiteral("calorvue.par"), QStringLiteral("allarmi.par"), QStringLiteral("ricetta.par"),
+              QStringLiteral("report.json"), QStringLiteral("damaged.json")})
             QVERIFY2(names.contains(name), qPrintable(names.join(QLatin1Char(' '))));
         QCOMPARE(names.filter(QStringLiteral("dati/logfiles/SY_")).size(), 2); // the recording and its events
         for (const auto &[name, bytes] : written[1])
@@ -187,6 +214,10 @@ private slots:
         const QByteArray json = written[0][QStringLiteral("report.json")];
         QVERIFY2(json.contains("1002.5"), json.constData());
         QVERIFY(written[0][QStringLiteral("ricetta.par")].contains("2.25"));
+        // A bad line's reason in the program's own words, in the English run too.
+        QVERIFY2(written[1][QStringLiteral("damaged.json")].contains(
+                     "\"reason\":\"1 campi invece del tempo e di 16 canali\""),
+                 written[1][QStringLiteral("damaged.json")].constData());
     }
 };
 

@@ -359,6 +359,79 @@ private slots:
 
     // Fields the header left empty print as "—", and the page ends with the
     // lines to sign on.
+    // The PDF and the messages in the language asked for: the verdict's words,
+    // the decimal sign, a bad line's reason, an event and an alarm; the JSON
+    // the same bytes in both, a bad line's reason in it the program's own.
+    void pdfFollowsTheLanguage()
+    {
+        QByteArray bytes = m_bytes;
+        bytes.replace("\r\n\r\nORA FINE", "\r\nrotta\r\n\r\nORA FINE"); // line 69
+        QVERIFY(m_tmp.write(QStringLiteral("dati/logfiles/SY_240305_160000.csv"), bytes));
+        QVERIFY(m_tmp.write(QStringLiteral("dati/logfiles/SY_240305_160000_eventi.csv"),
+                            "TIME [sec],EVENTO,TC,REGOLA,VALORE,LIMITE,TESTO\r\n"
+                            "+25,ALLARME,3,high:3:99.9,100.3,99.9,\r\n"));
+        const QString file = m_tmp.path(QStringLiteral("dati/logfiles/SY_240305_160000.csv"));
+        struct Language
+        {
+            const char *code;
+            QStringList said;    // in the PDF
+            QStringList notSaid; // in the PDF: the other language's
+            QString message;     // on stderr
+        };
+        const Language languages[] = {
+            {"it",
+             {"Rapporto di uniformità termica", "Esito:", "CONFORME",
+              "Escursione massima: 0,80 °C, limite 1 °C — conforme",
+              "ALLARME TC03 high:3:99.9 — 100,3 (limite 99,9)",
+              "high:1:100.2 TC01 da 00:00:20 ancora attivo alla fine, picco 100,4",
+              "riga 69: 1 campi invece del tempo e di 16 canali", "Eseguito da"},
+             {"PASS", "0.80", "Max range"},
+             "calorvue-report: SY_240305_160000.csv: 1 riga non valida, la prima alla riga 69: 1 campi "
+             "invece "
+             "del tempo e di 16 canali"},
+            {"en",
+             {"Thermal uniformity report", "Result:", "PASS", "Max range: 0.80 °C, limit 1 °C — pass",
+              "ALARM TC03 high:3:99.9 — 100.3 (limit 99.9)",
+              "high:1:100.2 TC01 from 00:00:20 still active at the end, peak 100.4",
+              "line 69: 1 fields instead of the time and 16 channels", "Performed by",
+              "Recipe: setpoint 100 °C, band ±1 °C, hold 10 s", "window mean °C"},
+             {"CONFORME", "0,80", "Escursione", "riga", "ALLARME"},
+             "calorvue-report: SY_240305_160000.csv: 1 invalid line, the first on line 69: 1 fields instead "
+             "of "
+             "the time and 16 channels"},
+        };
+        QByteArray json;
+        for (const Language &l : languages) {
+            const QString pdf = out(QStringLiteral("language-%1.pdf").arg(QLatin1String(l.code)));
+            const Run r = report({"--lang", l.code, "--setpoint", "100", "--band", "1", "--hold", "10",
+                                  "--max-range", "1", "--alarm", "high:1:100.2", "--pdf", pdf, file});
+            QCOMPARE(r.exitCode, 0);
+            QCOMPARE(r.ownMessages(QStringLiteral("calorvue-report")), l.message);
+            const QString text = pdfText(pdf, Layout::Reading).replace(QLatin1Char('\n'), QLatin1Char(' '));
+            for (const QString &words : l.said)
+                QVERIFY2(text.contains(words), qPrintable(QLatin1String(l.code) + QStringLiteral(": ") +
+                                                          words + QStringLiteral("\n--- in ---\n") + text));
+            for (const QString &words : l.notSaid)
+                QVERIFY2(!text.contains(words),
+                         qPrintable(QLatin1String(l.code) + QStringLiteral(": ") + words));
+            if (json.isEmpty())
+                json = r.out;
+            else
+                QCOMPARE(r.out, json);
+            QCOMPARE(r.json()["bad_lines"].toArray().at(0).toObject()["reason"].toString(),
+                     QStringLiteral("1 campi invece del tempo e di 16 canali"));
+        }
+        // A failed check in English.
+        const QString pdf = out(QStringLiteral("language-fail.pdf"));
+        const Run r = report({"--lang", "en", "--setpoint", "100", "--band", "1", "--max-range", "0,75",
+                              "--pdf", pdf, m_file});
+        QCOMPARE(r.exitCode, 3);
+        const QString text = pdfText(pdf, Layout::Reading);
+        QVERIFY2(text.contains(QStringLiteral("FAIL")) &&
+                     text.contains(QStringLiteral("Max range: 0.80 °C, limit 0.75 °C — fail")),
+                 qPrintable(text));
+    }
+
     void pdfEmptyFieldsAndSignatures()
     {
         QList<QByteArray> lines = headerLines("", "FORNO_A", 1000);

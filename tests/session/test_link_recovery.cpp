@@ -139,7 +139,7 @@ private slots:
         QTest::addColumn<int>("end");
         QTest::addColumn<QStringList>("boxes");
         QTest::newRow("time runs out")
-            << qint64(0) << qint64(3500 + 5000) << int(SessionEnd::CommError) << QStringList{kCommErrorText};
+            << qint64(0) << qint64(3500 + 5000) << int(SessionEnd::CommError) << QStringList{commErrorText()};
         QTest::newRow("stopped meanwhile")
             << qint64(6000) << qint64(6000) << int(SessionEnd::Stopped) << QStringList{};
     }
@@ -176,7 +176,7 @@ private slots:
         rig.pump.at(rig.start + 60000, [&rig] { rig.state.Session.StopRequested = true; });
         rig.starter.cycle().RunAcquisition();
         QCOMPARE(rig.clock.monotonicMs() - rig.start, qint64(3500));
-        QCOMPARE(rig.reporter.texts, QStringList{kCommErrorText});
+        QCOMPARE(rig.reporter.texts, QStringList{commErrorText()});
         QVERIFY(rig.log.changes.isEmpty());
         QCOMPARE(rig.link.openedNames.size(), 1);
     }

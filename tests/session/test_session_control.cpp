@@ -183,7 +183,7 @@ private slots:
                                           QStringLiteral("work:Apertura porta di comunicazione...OK"),
                                           QStringLiteral("work:Ricerca dispositivo Termodisco..."),
                                           QStringLiteral("error:Dispositivo Termodisco non trovato!")}));
-        QCOMPARE(rig.reporter.texts, QStringList{kInstrumentNotFoundBox});
+        QCOMPARE(rig.reporter.texts, QStringList{instrumentNotFoundBoxText()});
         QVERIFY(rig.reporter.texts.first().contains(
             QStringLiteral("- Il sistema Termodisco non \u00E8 acceso;\r\n")));
         // The first search and the silent second one each wait their second.
@@ -199,7 +199,7 @@ private slots:
         rig.link.queueReply("#FF\r", {{5000, "\r"}}); // too late for the first search
         rig.link.queueReply("#FF\r", {{10, "\r"}});
         rig.session.cmdLetturaTC_Click();
-        QCOMPARE(rig.reporter.texts, QStringList{kInstrumentNotFoundBox});
+        QCOMPARE(rig.reporter.texts, QStringList{instrumentNotFoundBoxText()});
         QVERIFY(rig.ui.readingPage);
         rig.pump.at(rig.clock.monotonicMs() + 1500, [&] { rig.session.cmdFineLettura_Click(); });
         QTRY_VERIFY(!rig.session.sessionActive());
@@ -288,8 +288,8 @@ private slots:
         rig.pump.at(t0 + 2500, [&] { rig.link.clearStandingReply("#02\r"); });
         QTRY_VERIFY(!rig.session.sessionActive());
 
-        QCOMPARE(rig.reporter.texts, QStringList{kCommErrorText});
-        QCOMPARE(rig.ui.bar.last(), QStringLiteral("error:") + kReadingInterrupted);
+        QCOMPARE(rig.reporter.texts, QStringList{commErrorText()});
+        QCOMPARE(rig.ui.bar.last(), QStringLiteral("error:") + readingInterruptedText());
         QVERIFY(rig.ui.mainPanel && !rig.ui.readingPage && rig.ui.about);
         QVERIFY(!rig.state.Session.IsRecording);
         const QStringList lines = rig.csvLines();
@@ -400,11 +400,11 @@ private slots:
         QTRY_VERIFY(!rig.session.sessionActive());
 
         QVERIFY(rig.reporter.texts.isEmpty());
-        QCOMPARE(barWhileLost.last(), QStringLiteral("error:") + kLinkLostBar);
+        QCOMPARE(barWhileLost.last(), QStringLiteral("error:") + linkLostBarText());
         QCOMPARE(rig.ui.links, (QList<bool>{true, false}));
-        QVERIFY(rig.ui.bar.contains(QStringLiteral("recording:") + kRecordingInProgress));
-        QCOMPARE(rig.ui.bar.indexOf(QStringLiteral("error:") + kLinkLostBar),
-                 rig.ui.bar.lastIndexOf(QStringLiteral("recording:") + kRecordingInProgress) - 1);
+        QVERIFY(rig.ui.bar.contains(QStringLiteral("recording:") + recordingInProgressText()));
+        QCOMPARE(rig.ui.bar.indexOf(QStringLiteral("error:") + linkLostBarText()),
+                 rig.ui.bar.lastIndexOf(QStringLiteral("recording:") + recordingInProgressText()) - 1);
         const QStringList lines = rig.csvLines();
         QStringList times;
         for (const QString &l : lines)
@@ -438,9 +438,9 @@ private slots:
         full.reset();
 
         QCOMPARE(rig.reporter.texts.size(), 1); // one box, not two
-        QVERIFY(rig.reporter.texts[0].startsWith(kRecordingFailedText));
+        QVERIFY(rig.reporter.texts[0].startsWith(recordingFailedHeading()));
         QVERIFY(rig.reporter.texts[0].contains(QStringLiteral("File: ") + rig.session.recording().path()));
-        QCOMPARE(rig.ui.bar.last(), QStringLiteral("error:") + kReadingInterrupted);
+        QCOMPARE(rig.ui.bar.last(), QStringLiteral("error:") + readingInterruptedText());
         QVERIFY(rig.ui.mainPanel && rig.ui.about);
         const QStringList lines = rig.csvLines();
         QCOMPARE(lines.size(), 8 + 2);

@@ -125,7 +125,7 @@ bool takeShot(const Shot &shot, const QString &outDir)
     session->setMainPanelVisible(false);
     session->setReadingPanelVisible(true);
     session->setRecordingCommands(false, true, false);
-    window.GUI_ShowMessage_Recording(kRecordingInProgress);
+    window.GUI_ShowMessage_Recording(recordingInProgressText());
 
     ReadingPage *page = session->readingPage();
     const qint64 periodMs = 1000;
