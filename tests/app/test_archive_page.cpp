@@ -686,6 +686,7 @@ private slots:
         ArchivePage page(rig.tmp.folder);
         QSignalSpy messages(&page, &ArchivePage::message);
         QVERIFY(page.openArchive());
+        QVERIFY(settled(page));
         QCOMPARE(page.lblConteggio()->text(), QStringLiteral("27 runs"));
         QCOMPARE(entries(page.cboEsito()),
                  (QStringList{QStringLiteral("all"), QStringLiteral("PASS"), QStringLiteral("FAIL"),
@@ -706,6 +707,7 @@ private slots:
                 description.contains(QStringLiteral("2 points break a rule: 2026-11-10 value 2 rules 1")),
             qPrintable(description));
         page.dtpDal()->setDate(QDate(2026, 12, 1));
+        QVERIFY(settled(page));
         QCOMPARE(page.lblConteggio()->text(), QStringLiteral("1 run"));
         QCOMPARE(page.dtpDal()->text(), QStringLiteral("2026-12-01"));
 
