@@ -16,6 +16,7 @@
 #include "report/ReportData.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -27,6 +28,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <sys/resource.h>
 
 using namespace calorvue;
 using Clock = std::chrono::steady_clock;
@@ -59,15 +61,31 @@ bool runProgram(const QString &program, const QStringList &args)
     return p.exitStatus() == QProcess::NormalExit && (p.exitCode() == 0 || p.exitCode() == 3);
 }
 
-double medianOf(int runs, const std::function<bool()> &act, bool *ok)
+// The CPU time (user and system) of the children waited for so far.
+double childrenCpu()
 {
-    std::vector<double> t;
+    rusage u{};
+    getrusage(RUSAGE_CHILDREN, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// The median wall time of act, and (when cpu is given) the median CPU time of
+// the programs it ran: on a loaded machine the wall time also holds the time
+// the program waited for a core, the CPU time only its own work.
+double medianOf(int runs, const std::function<bool()> &act, bool *ok, double *cpu = nullptr)
+{
+    std::vector<double> t, c;
     for (int k = 0; k < runs; ++k) {
+        const double c0 = childrenCpu();
         const auto t0 = Clock::now();
         if (!act())
             *ok = false;
         t.push_back(since(t0));
+        c.push_back(childrenCpu() - c0);
     }
+    if (cpu)
+        *cpu = bench::summarize(c).median;
     return bench::summarize(t).median;
 }
 
@@ -186,6 +204,22 @@ int main(int argc, char *argv[])
         ok = report::analyseRecordingFile(paths[i], {}, report::KeepRows{}, &data, &why) && ok;
     }
     const double analysisPerRun = since(t0) / inProcess;
+    // The two parts of the archive's own work that grow with the recording:
+    // its SHA-256 (the run's key) and the compression of the bytes kept
+    // (zlib at level 2, as importRecording keeps them).
+    double shaPerRun = 0, compressPerRun = 0;
+    for (int i = 0; i < inProcess; ++i) {
+        QFile f(paths[i]);
+        if (!f.open(QIODevice::ReadOnly))
+            return 1;
+        const QByteArray b = f.readAll();
+        auto t = Clock::now();
+        ok = !QCryptographicHash::hash(b, QCryptographicHash::Sha256).isEmpty() && ok;
+        shaPerRun += since(t) / inProcess;
+        t = Clock::now();
+        ok = !qCompress(b, 2).isEmpty() && ok;
+        compressPerRun += since(t) / inProcess;
+    }
     double archiveInProcess = 0;
     qint64 keptBytes = 0;
     QString reportText; // a real run's, for the spc archive's runs
@@ -231,10 +265,21 @@ int main(int argc, char *argv[])
     const bool importMet = overhead <= kImportOverheadTarget;
     std::printf("import on SQLite against calorvue-report once per file: %+.0f %%, target <= +%.0f %%: %s\n",
                 overhead * 100, kImportOverheadTarget * 100, verdict(importMet));
-    std::printf("(in one process the archive's own work, mostly the compression, is %.1fx the analysis)\n",
-                archiveInProcess / analysisPerRun - 1);
+    std::printf(
+        "(in one process the archive's own work is %.1fx the analysis: SHA-256 %.1f ms, compression "
+        "%.1f ms, the rest (reading the file again, the report text, the SQLite transaction) %.1f ms)\n",
+        archiveInProcess / analysisPerRun - 1, shaPerRun * 1e3, compressPerRun * 1e3,
+        (archiveInProcess - analysisPerRun - shaPerRun - compressPerRun) * 1e3);
     std::printf("kept bytes of a one-hour recording, compressed: %.0f kB (of %.0f kB)\n",
                 double(keptBytes) / 1e3, double(bytes) / files / 1e3);
+
+    // The machine's load beside the figures: on a machine others are using,
+    // the wall times hold the waits for a core.
+    {
+        QFile load(QStringLiteral("/proc/loadavg"));
+        if (load.open(QIODevice::ReadOnly))
+            std::printf("\nload average (1, 5, 15 min): %s\n", load.readLine(64).trimmed().constData());
+    }
 
     // 2. spc over 10,000 runs.
     std::printf("\n2. calorvue-archive spc over %d runs of one equipment, start to exit, median of %d\n"
@@ -249,9 +294,13 @@ int main(int argc, char *argv[])
         {"SQLite", QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("spc.sqlite"))}};
     if (havePg)
         engines.push_back({"PostgreSQL", pg.newDatabase(&why)});
-    std::printf("\n| engine     | spc, %d runs (ms) | reference: spc, no runs (ms) | target <= %.0f ms |\n",
-                kSpcRuns, kSpcTargetS * 1e3);
-    std::printf("|------------|------------------:|-----------------------------:|------------------|\n");
+    std::printf(
+        "\n| engine     | spc, %d runs (ms) | its CPU time (ms) | reference: spc, no runs (ms) | its CPU "
+        "time (ms) | target <= %.0f ms |\n",
+        kSpcRuns, kSpcTargetS * 1e3);
+    std::printf(
+        "|------------|------------------:|------------------:|-----------------------------:|--------------"
+        "----:|------------------|\n");
     bool spcMet = true;
     QStringList insideLines;
     for (const Engine &e : engines) {
@@ -270,13 +319,15 @@ int main(int argc, char *argv[])
         QStringList none = spc;
         none[4] = QStringLiteral("Forno 9");
         runProgram(archiveProgram, spc); // warm the file cache
+        double fullCpu = 0, emptyCpu = 0;
         const double full = medianOf(
-            runs, [&] { return runProgram(archiveProgram, spc); }, &ok);
+            runs, [&] { return runProgram(archiveProgram, spc); }, &ok, &fullCpu);
         const double empty = medianOf(
-            runs, [&] { return runProgram(archiveProgram, none); }, &ok);
+            runs, [&] { return runProgram(archiveProgram, none); }, &ok, &emptyCpu);
         const bool met = ok && full <= kSpcTargetS;
         spcMet = spcMet && met;
-        std::printf("| %-10s | %17.1f | %28.1f | %-16s |\n", e.name, full * 1e3, empty * 1e3, verdict(met));
+        std::printf("| %-10s | %17.1f | %17.1f | %28.1f | %17.1f | %-16s |\n", e.name, full * 1e3,
+                    fullCpu * 1e3, empty * 1e3, emptyCpu * 1e3, verdict(met));
         // The same inside one process, the archive already open: the query and the chart.
         const auto location = archive::parseArchiveUrl(e.url, &why);
         const auto a = archive::Archive::open(*location, &why);

@@ -171,6 +171,8 @@ ArchivePage::ArchivePage(const ProgramFolder &folder, QWidget *parent)
 
     connect(m_model, &archive::RunTableModel::failed, this,
             [this](const QString &why) { emit message(why, true); });
+    // A run read again (excluded, its details): the commands follow its state.
+    connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { emit selectionChanged(); });
     connect(m_equipment, &QComboBox::currentIndexChanged, this, [this] {
         if (m_filling)
             return;
@@ -209,13 +211,15 @@ ArchivePage::~ArchivePage()
         delete m_connecting.data();
     }
     // The model goes before the archive it reads.
-    m_model->setArchive(nullptr);
+    m_model->setReader(nullptr);
+    m_reader.reset();
 }
 
 void ArchivePage::showUnavailable(const QString &why)
 {
+    m_model->setReader(nullptr);
+    m_reader.reset();
     m_archive.reset();
-    m_model->setArchive(nullptr);
     m_header->setCaption(tr("ARCHIVIO"));
     m_header->setAccessibleName(tr("ARCHIVIO"));
     m_chart->clear(tr("Archivio non disponibile"));
@@ -259,7 +263,8 @@ bool ArchivePage::openArchive()
         showUnavailable(archive::archiveText(archive::withoutPassword(url), why));
         return false;
     }
-    m_model->setArchive(nullptr);
+    m_model->setReader(nullptr);
+    m_reader.reset();
     m_archive.reset();
     if (location->engine == archive::ArchiveLocation::Engine::Postgres && !m_serverAnswered) {
         ++m_openings;
@@ -271,7 +276,14 @@ bool ArchivePage::openArchive()
         showUnavailable(why);
         return false;
     }
-    m_model->setArchive(m_archive.get());
+    // Reads go through a connection of their own on a thread of their own:
+    // the page stays usable whatever a query costs.
+    m_reader = std::make_unique<archive::ArchiveReader>(*location);
+    connect(m_reader.get(), &archive::ArchiveReader::idle, this, [this] {
+        if (!busy())
+            emit idle();
+    });
+    m_model->setReader(m_reader.get());
     // The location in the header, shortened in the middle when long; whole
     // for a screen reader and in the tooltip.
     const QString head = tr("ARCHIVIO — ");
@@ -289,7 +301,8 @@ bool ArchivePage::openArchive()
 void ArchivePage::closeArchive()
 {
     ++m_openings; // an answer still on its way is for a page no longer shown
-    m_model->setArchive(nullptr);
+    m_model->setReader(nullptr);
+    m_reader.reset();
     m_archive.reset();
 }
 
@@ -304,47 +317,59 @@ void ArchivePage::reloadRuns()
 
 void ArchivePage::fillEquipments()
 {
-    QString why;
-    const std::optional<QStringList> names = archive::equipmentsOf(*m_archive, &why);
-    if (!names) {
-        emit message(why, true);
+    if (!m_reader)
         return;
-    }
-    const QString kept = m_equipment->currentData().toString();
-    const bool wasAll = m_equipment->currentIndex() <= 0;
-    m_filling = true;
-    m_equipment->clear();
-    m_equipment->addItem(tr("(tutte)"));
-    for (const QString &name : *names)
-        m_equipment->addItem(name.isEmpty() ? tr("(senza nome)") : name, name);
-    const int at = wasAll ? 0 : m_equipment->findData(kept);
-    m_equipment->setCurrentIndex(std::max(0, at));
-    m_filling = false;
+    m_reader->read(
+        this, [](archive::Archive &a, QString *why) { return archive::equipmentsOf(a, why); },
+        [this](const std::optional<QStringList> &names, const QString &why) {
+            if (!names) {
+                emit message(why, true);
+                return;
+            }
+            const QString kept = m_equipment->currentData().toString();
+            const bool wasAll = m_equipment->currentIndex() <= 0;
+            m_filling = true;
+            m_equipment->clear();
+            m_equipment->addItem(tr("(tutte)"));
+            for (const QString &name : *names)
+                m_equipment->addItem(name.isEmpty() ? tr("(senza nome)") : name, name);
+            const int at = wasAll ? 0 : m_equipment->findData(kept);
+            m_equipment->setCurrentIndex(std::max(0, at));
+            m_filling = false;
+            // With one equipment its chart is drawn without a choice.
+            if (wasAll && m_equipment->count() == 2)
+                updateChart();
+        });
 }
 
 void ArchivePage::fillConfigurations()
 {
-    if (!m_archive)
+    if (!m_reader)
         return;
-    QString why;
     std::optional<QString> equipment;
     if (m_equipment->currentIndex() > 0)
         equipment = m_equipment->currentData().toString();
-    const std::optional<QStringList> names = archive::configurationsOf(*m_archive, equipment, &why);
-    if (!names) {
-        emit message(why, true);
-        return;
-    }
-    const QString kept = m_configuration->currentData().toString();
-    const bool wasAll = m_configuration->currentIndex() <= 0;
-    m_filling = true;
-    m_configuration->clear();
-    m_configuration->addItem(tr("(tutte)"));
-    for (const QString &name : *names)
-        m_configuration->addItem(name, name);
-    const int at = wasAll ? 0 : m_configuration->findData(kept);
-    m_configuration->setCurrentIndex(std::max(0, at));
-    m_filling = false;
+    m_reader->read(
+        this,
+        [equipment](archive::Archive &a, QString *why) {
+            return archive::configurationsOf(a, equipment, why);
+        },
+        [this](const std::optional<QStringList> &names, const QString &why) {
+            if (!names) {
+                emit message(why, true);
+                return;
+            }
+            const QString kept = m_configuration->currentData().toString();
+            const bool wasAll = m_configuration->currentIndex() <= 0;
+            m_filling = true;
+            m_configuration->clear();
+            m_configuration->addItem(tr("(tutte)"));
+            for (const QString &name : *names)
+                m_configuration->addItem(name, name);
+            const int at = wasAll ? 0 : m_configuration->findData(kept);
+            m_configuration->setCurrentIndex(std::max(0, at));
+            m_filling = false;
+        });
 }
 
 archive::RunFilter ArchivePage::currentFilter() const
@@ -364,7 +389,7 @@ archive::RunFilter ArchivePage::currentFilter() const
 
 void ArchivePage::applyFilter()
 {
-    if (!m_archive)
+    if (!m_reader)
         return;
     m_model->setFilter(currentFilter());
     // The first page at once, the next ones as the table scrolls.
@@ -377,10 +402,20 @@ void ArchivePage::applyFilter()
 
 void ArchivePage::updateCount()
 {
-    QString why;
-    const std::optional<qint64> n = archive::countRuns(*m_archive, m_model->filter(), &why);
-    m_count->setText(n ? tr("%n prove", nullptr, int(*n)) : QString());
-    m_count->setAccessibleName(m_count->text());
+    if (!m_reader)
+        return;
+    const quint64 asked = ++m_countAsked;
+    m_reader->read(
+        this,
+        [filter = m_model->filter()](archive::Archive &a, QString *why) {
+            return archive::countRuns(a, filter, why);
+        },
+        [this, asked](std::optional<qint64> n, const QString &) {
+            if (asked != m_countAsked)
+                return;
+            m_count->setText(n ? tr("%n prove", nullptr, int(*n)) : QString());
+            m_count->setAccessibleName(m_count->text());
+        });
 }
 
 std::vector<archive::RunSummary> ArchivePage::selectedRuns() const
@@ -407,7 +442,7 @@ std::optional<archive::RunSummary> ArchivePage::singleSelected()
 
 bool ArchivePage::requireArchive()
 {
-    if (m_archive)
+    if (m_archive && m_reader)
         return true;
     emit message(tr("Archivio non disponibile"), true);
     return false;
@@ -415,8 +450,9 @@ bool ArchivePage::requireArchive()
 
 void ArchivePage::updateChart()
 {
-    m_chartShas.clear();
-    if (!m_archive) {
+    const quint64 asked = ++m_chartAsked;
+    if (!m_reader) {
+        m_chartShas.clear();
         m_chart->clear(tr("Archivio non disponibile"));
         return;
     }
@@ -431,13 +467,41 @@ void ArchivePage::updateChart()
     else if (m_equipment->count() == 2)
         equipment = m_equipment->itemData(1).toString();
     else {
+        m_chartShas.clear();
         m_chart->clear(tr("Scegliere un'apparecchiatura o una prova per la carta di controllo"));
         return;
     }
     const QString figure = m_figure->currentData().toString();
-    QString why;
-    const auto points =
-        archive::figureSeries(*m_archive, equipment, f.configuration, figure, std::nullopt, &why);
+    struct Series
+    {
+        std::vector<archive::FigurePoint> points;
+        std::optional<QString> baseline;
+    };
+    m_reader->read(
+        this,
+        [equipment, configuration = f.configuration, figure](archive::Archive &a,
+                                                             QString *why) -> std::optional<Series> {
+            auto points = archive::figureSeries(a, equipment, configuration, figure, std::nullopt, why);
+            if (!points)
+                return std::nullopt;
+            std::optional<QString> baseline = archive::baselineOf(a, equipment, why);
+            return Series{std::move(*points), std::move(baseline)};
+        },
+        [this, asked, equipment, configuration = f.configuration, figure](std::optional<Series> series,
+                                                                          const QString &why) {
+            if (asked != m_chartAsked)
+                return; // the choice changed meanwhile
+            showChart(series ? &series->points : nullptr, series ? series->baseline : std::nullopt, equipment,
+                      configuration, figure, why);
+        });
+}
+
+void ArchivePage::showChart(const std::vector<archive::FigurePoint> *points,
+                            const std::optional<QString> &baseline, const QString &equipment,
+                            const std::optional<QString> &configuration, const QString &figure,
+                            const QString &why)
+{
+    m_chartShas.clear();
     if (!points) {
         m_chart->clear(tr("Carta di controllo non disponibile"));
         emit message(why, true);
@@ -457,9 +521,8 @@ void ArchivePage::updateChart()
             highlighted = int(at - m_chartShas.begin());
     }
     QString what = equipment;
-    if (f.configuration)
-        what += QStringLiteral(", ") + *f.configuration;
-    const std::optional<QString> baseline = archive::baselineOf(*m_archive, equipment, &why);
+    if (configuration)
+        what += QStringLiteral(", ") + *configuration;
     if (baseline)
         what += tr(", nuova base dal %1").arg(labels.isEmpty() ? QString() : labels.first());
     m_chart->setChart(archive::driftChart(values, kBaselinePoints), labels, figureLabel(figure), what,
@@ -503,17 +566,23 @@ void ArchivePage::toggleExcluded()
         }
         reason = reason->trimmed();
     }
-    QString why;
-    if (!archive::setExcluded(*m_archive, run->sha256, reason, &why)) {
-        emit message(why, true);
-        return;
-    }
-    m_model->refreshRun(run->sha256);
-    updateChart();
-    emit selectionChanged();
-    emit message(reason ? tr("Prova %1 esclusa dalle carte di controllo").arg(run->file)
-                        : tr("Prova %1 di nuovo nelle carte di controllo").arg(run->file),
-                 false);
+    m_reader->read(
+        this,
+        [sha256 = run->sha256, reason](archive::Archive &a, QString *why) {
+            return archive::setExcluded(a, sha256, reason, why);
+        },
+        [this, sha256 = run->sha256, file = run->file, reason](bool done, const QString &why) {
+            if (!done) {
+                emit message(why, true);
+                return;
+            }
+            m_model->refreshRun(sha256);
+            updateChart();
+            emit selectionChanged();
+            emit message(reason ? tr("Prova %1 esclusa dalle carte di controllo").arg(file)
+                                : tr("Prova %1 di nuovo nelle carte di controllo").arg(file),
+                         false);
+        });
 }
 
 void ArchivePage::deleteSelected()
@@ -534,16 +603,22 @@ void ArchivePage::deleteSelected()
     }();
     if (!yes)
         return;
-    QString why;
-    if (!archive::deleteRun(*m_archive, run->sha256, &why)) {
-        emit message(why, true);
-        return;
-    }
-    m_model->removeRun(run->sha256);
-    updateCount();
-    updateChart();
-    emit selectionChanged();
-    emit message(tr("Prova %1 eliminata dall'archivio").arg(run->file), false);
+    m_reader->read(
+        this,
+        [sha256 = run->sha256](archive::Archive &a, QString *why) {
+            return archive::deleteRun(a, sha256, why);
+        },
+        [this, sha256 = run->sha256, file = run->file](bool done, const QString &why) {
+            if (!done) {
+                emit message(why, true);
+                return;
+            }
+            m_model->removeRun(sha256);
+            updateCount();
+            updateChart();
+            emit selectionChanged();
+            emit message(tr("Prova %1 eliminata dall'archivio").arg(file), false);
+        });
 }
 
 void ArchivePage::newBaselineHere()
@@ -553,15 +628,21 @@ void ArchivePage::newBaselineHere()
     const std::optional<archive::RunSummary> run = singleSelected();
     if (!run)
         return;
-    QString why;
-    if (!archive::setBaseline(*m_archive, run->equipment, run->sha256, &why)) {
-        emit message(why, true);
-        return;
-    }
-    updateChart();
-    emit message(tr("Le carte di %1 ripartono dalla prova del %2")
-                     .arg(run->equipment, archive::shownStart(run->start)),
-                 false);
+    m_reader->read(
+        this,
+        [equipment = run->equipment, sha256 = run->sha256](archive::Archive &a, QString *why) {
+            return archive::setBaseline(a, equipment, sha256, why);
+        },
+        [this, equipment = run->equipment, start = run->start](bool done, const QString &why) {
+            if (!done) {
+                emit message(why, true);
+                return;
+            }
+            updateChart();
+            emit message(
+                tr("Le carte di %1 ripartono dalla prova del %2").arg(equipment, archive::shownStart(start)),
+                false);
+        });
 }
 
 void ArchivePage::editDetails()
@@ -597,12 +678,18 @@ void ArchivePage::editDetails()
     }
     if (!details || *details == run->details)
         return;
-    QString why;
-    if (!archive::setDetails(*m_archive, run->sha256, *details, &why)) {
-        emit message(why, true);
-        return;
-    }
-    m_model->refreshRun(run->sha256);
+    m_reader->read(
+        this,
+        [sha256 = run->sha256, details = *details](archive::Archive &a, QString *why) {
+            return archive::setDetails(a, sha256, details, why);
+        },
+        [this, sha256 = run->sha256](bool done, const QString &why) {
+            if (!done) {
+                emit message(why, true);
+                return;
+            }
+            m_model->refreshRun(sha256);
+        });
 }
 
 } // namespace calorvue

@@ -1,5 +1,6 @@
 #pragma once
 #include "archive/Archive.h"
+#include "archive/ArchiveReader.h"
 #include "archive/RunTableModel.h"
 #include "core/ProgramFolder.h"
 
@@ -45,6 +46,10 @@ public:
     bool connecting() const { return m_connecting != nullptr; }
     void closeArchive();
     archive::Archive *archive() const { return m_archive.get(); }
+    // Reading or changing the archive on the reader's thread (the table's
+    // pages, the count, the lists, the chart, the commands): the page shows
+    // what it has meanwhile, and says a command's outcome when it is done.
+    bool busy() const { return m_reader && (m_reader->pending() > 0 || m_model->fetching()); }
     // The runs entered since the table was read (an archiving ended).
     void reloadRuns();
 
@@ -86,6 +91,8 @@ public:
     archive::RunFilter currentFilter() const;
 
 signals:
+    // Every read asked for has come in (tests and the benchmark wait on it).
+    void idle();
     // What to put on the message bar (error: in the error look).
     void message(const QString &text, bool error);
     // The selection changed (the commands follow it).
@@ -96,6 +103,9 @@ private:
     void fillConfigurations();
     void applyFilter();
     void updateChart();
+    void showChart(const std::vector<archive::FigurePoint> *points, const std::optional<QString> &baseline,
+                   const QString &equipment, const std::optional<QString> &configuration,
+                   const QString &figure, const QString &why);
     void updateCount();
     bool requireArchive();
     void startConnecting(const QString &url);
@@ -103,7 +113,8 @@ private:
     std::optional<archive::RunSummary> singleSelected();
 
     ProgramFolder m_folder;
-    std::unique_ptr<archive::Archive> m_archive;
+    std::unique_ptr<archive::Archive> m_archive;      // the copy of a run opened (recordingFor)
+    std::unique_ptr<archive::ArchiveReader> m_reader; // every read and command of the page
     std::unique_ptr<QTemporaryDir> m_scratch;
     archive::RunTableModel *m_model;
     Frame3D *m_header;
@@ -114,8 +125,9 @@ private:
     DriftChartWidget *m_chart;
     std::vector<QString> m_chartShas; // the chart's points' runs
     bool m_filling = false;
-    QPointer<QThread> m_connecting; // reaching the server
-    quint64 m_openings = 0;         // a connection's answer is for the latest opening only
+    quint64 m_chartAsked = 0, m_countAsked = 0; // only the latest answer is shown
+    QPointer<QThread> m_connecting;             // reaching the server
+    quint64 m_openings = 0;                     // a connection's answer is for the latest opening only
     bool m_serverAnswered = false;
     Confirmer m_confirm;
     TextAsker m_askText;

@@ -2,7 +2,6 @@
 
 #include "analysis/RecipeFile.h"
 #include "archive/DriftChart.h"
-#include "archive/DriftChartImage.h"
 #include "report/JsonWriter.h"
 
 #include <QCoreApplication>
@@ -17,7 +16,8 @@ using report::JsonWriter;
 
 QByteArray finished(JsonWriter &w)
 {
-    QByteArray text = w.text();
+    // Taken, not copied: the text of ten thousand points is grown in place.
+    QByteArray text = w.take();
     text += '\n';
     return text;
 }
@@ -71,6 +71,7 @@ struct Context
     Archive &archive;
     const std::function<void(const QByteArray &)> &out;
     const std::function<void(const QString &)> &err;
+    const ChartPngWriter &writePng;
 };
 
 int import(Context &x)
@@ -144,8 +145,8 @@ int list(Context &x)
 int spc(Context &x)
 {
     QString why;
-    const std::optional<std::vector<FigurePoint>> points =
-        figureSeries(x.archive, x.c.equipment, x.c.configuration, x.c.figure, x.c.baselineFrom, &why);
+    const std::optional<std::vector<FigurePoint>> points = figureSeries(
+        x.archive, x.c.equipment, x.c.configuration, x.c.figure, x.c.baselineFrom, &why, PointRuns::Left);
     if (!points) {
         x.err(why);
         return isArchiveProblem(why) ? ArchiveUnavailable : ArchiveUsage;
@@ -155,6 +156,8 @@ int spc(Context &x)
         values.push_back(p.value);
     const DriftChart chart = driftChart(values, x.c.baseline);
     JsonWriter w;
+    // A point's text is about a hundred bytes: the whole answer in one allocation.
+    w.reserve(qsizetype(points->size()) * 112 + 256);
     w.beginObject();
     w.key("equipment").value(x.c.equipment);
     w.key("figure").value(x.c.figure);
@@ -181,14 +184,13 @@ int spc(Context &x)
     w.endArray().endObject();
     x.out(finished(w));
     if (!x.c.chartPng.isEmpty()) {
-        DriftChartPicture picture;
-        picture.title = x.c.equipment +
-                        (x.c.configuration ? QStringLiteral(" / ") + *x.c.configuration : QString()) +
-                        QStringLiteral(" \u2014 ") + x.c.figure;
+        const QString title = x.c.equipment +
+                              (x.c.configuration ? QStringLiteral(" / ") + *x.c.configuration : QString()) +
+                              QStringLiteral(" \u2014 ") + x.c.figure;
+        QStringList labels;
         for (const FigurePoint &p : *points)
-            picture.labels << p.start.left(10);
-        picture.chart = &chart;
-        if (!writeDriftChartPng(picture, x.c.chartPng, &why)) {
+            labels << p.start.left(10);
+        if (!x.writePng || !x.writePng(chart, title, labels, x.c.chartPng, &why)) {
             x.err(QStringLiteral("--chart-png ") + x.c.chartPng + QStringLiteral(": ") + why);
             return ArchiveUsage;
         }
@@ -254,7 +256,7 @@ QString archiveUrl(const ProgramFolder &folder, const QString &given)
 
 int runArchive(const QStringList &args, const QString &defaultDir,
                const std::function<void(const QByteArray &)> &out,
-               const std::function<void(const QString &)> &errIn)
+               const std::function<void(const QString &)> &errIn, const ChartPngWriter &writePng)
 {
     const QString me = QStringLiteral("calorvue-archive: ");
     const std::function<void(const QString &)> err = [&](const QString &text) {
@@ -283,7 +285,7 @@ int runArchive(const QStringList &args, const QString &defaultDir,
         err(message);
         return ArchiveUnavailable;
     }
-    Context x{c, *archive, out, err};
+    Context x{c, *archive, out, err, writePng};
     if (c.command == QLatin1String("import"))
         return import(x);
     if (c.command == QLatin1String("list"))

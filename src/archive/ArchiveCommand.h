@@ -2,6 +2,7 @@
 #include "analysis/AnalysisOptions.h"
 #include "archive/ArchiveRuns.h"
 #include "archive/ClosedRecording.h"
+#include "archive/DriftChart.h"
 
 #include <QByteArray>
 #include <QString>
@@ -46,10 +47,16 @@ QString archiveUsage();
 bool parseArchiveCommandLine(const QStringList &args, ArchiveCommandLine &c, QString *message,
                              bool *helpOnly);
 
+// Draws a drift chart's picture into a PNG file (spc --chart-png); false with
+// *why. Qt Gui's (DriftChartImage.h): the program that draws passes it in, so
+// that a command without a picture starts without loading Qt Gui.
+using ChartPngWriter = std::function<bool(const DriftChart &chart, const QString &title,
+                                          const QStringList &labels, const QString &path, QString *why)>;
+
 // calorvue-archive without its process: the JSON to out, messages to err;
 // defaultDir is the program folder when --dir is not given. Returns the exit status.
 int runArchive(const QStringList &args, const QString &defaultDir,
                const std::function<void(const QByteArray &)> &out,
-               const std::function<void(const QString &)> &err);
+               const std::function<void(const QString &)> &err, const ChartPngWriter &writePng = {});
 
 } // namespace calorvue::archive

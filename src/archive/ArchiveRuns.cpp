@@ -24,10 +24,11 @@ namespace {
 const QString kRecordingKind = QStringLiteral("recording");
 const QString kEventsKind = QStringLiteral("events");
 
-// zlib's fastest level: a recording's text shrinks nearly as much as at the
-// default level in a fraction of the time, and archiving runs at the end of
-// every recording.
-constexpr int kCompressionLevel = 1;
+// zlib's second level: a one-hour recording (0.88 MB) shrinks to 111 kB in
+// the time level 1 takes to make 129 kB of it (about 5 ms), against 77 kB in
+// four times as long at the default level; archiving runs at the end of every
+// recording. qUncompress reads every level, so older entries read as before.
+constexpr int kCompressionLevel = 2;
 
 QVariant optionalBool(const std::optional<bool> &v)
 {
@@ -427,51 +428,54 @@ std::optional<QString> baselineOf(Archive &archive, const QString &equipment, QS
     return q.next() ? std::optional<QString>(q.value(0).toString()) : std::nullopt;
 }
 
-std::optional<std::vector<FigurePoint>> figureSeries(Archive &archive, const QString &equipment,
-                                                     const std::optional<QString> &configuration,
-                                                     const QString &figure,
-                                                     const std::optional<QString> &baselineFrom, QString *why)
+std::optional<std::vector<FigurePoint>>
+figureSeries(Archive &archive, const QString &equipment, const std::optional<QString> &configuration,
+             const QString &figure, const std::optional<QString> &baselineFrom, QString *why, PointRuns runs)
 {
-    std::optional<QString> from = baselineFrom;
-    if (!from) {
-        from = baselineOf(archive, equipment, why);
-        if (!why->isEmpty())
-            return std::nullopt;
-    }
+    // The baseline start: the given run's, else (in the same query, one
+    // round trip to a server fewer) the kept baseline's, else the first run's.
     QString startFrom; // "" sorts before every start
-    if (from) {
-        const std::optional<RunSummary> run = findRun(archive, *from, why);
+    if (baselineFrom) {
+        const std::optional<RunSummary> run = findRun(archive, *baselineFrom, why);
         if (!run) {
             if (why->isEmpty())
                 *why = QCoreApplication::translate("ArchiveRuns", "la base indicata non è nell'archivio: %1")
-                           .arg(*from);
+                           .arg(*baselineFrom);
             return std::nullopt;
         }
         startFrom = run->start;
     }
-    QString sql = QStringLiteral(
-        "SELECT r.file, r.start, r.sha256, f.value FROM runs r JOIN run_figures f ON f.sha256 = r.sha256 "
-        "WHERE r.equipment = ? AND f.figure = ? AND r.excluded_reason IS NULL AND r.start >= ?");
-    QVariantList values{text(equipment), text(figure), text(startFrom)};
+    const bool withRuns = runs == PointRuns::Kept;
+    QString sql = QStringLiteral("SELECT r.file, r.start, f.value") +
+                  (withRuns ? QStringLiteral(", r.sha256") : QString()) +
+                  QStringLiteral(" FROM runs r JOIN run_figures f ON f.sha256 = r.sha256 "
+                                 "WHERE r.equipment = ? AND f.figure = ? AND r.excluded_reason IS NULL ");
+    QVariantList values{text(equipment), text(figure)};
+    if (baselineFrom) {
+        sql += QStringLiteral("AND r.start >= ?");
+        values << text(startFrom);
+    } else {
+        sql += QStringLiteral("AND r.start >= COALESCE((SELECT b.start FROM baselines k JOIN runs b ON "
+                              "b.sha256 = k.sha256 WHERE k.equipment = ?), '')");
+        values << text(equipment);
+    }
     if (configuration) {
         sql += QStringLiteral(" AND r.configuration = ?");
         values << *configuration;
     }
     sql += QStringLiteral(" ORDER BY r.start, r.file");
     QSqlQuery q(archive.db());
-    q.setForwardOnly(true);
-    bool ok = q.prepare(sql);
-    for (const QVariant &v : values)
-        q.addBindValue(v);
-    ok = ok && q.exec();
-    if (!ok) {
-        *why = archive.message(q.lastError().text());
+    if (!execSelect(archive, q, sql, values, why))
         return std::nullopt;
-    }
     std::vector<FigurePoint> points;
-    while (q.next())
-        points.push_back(
-            {q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toDouble()});
+    while (q.next()) {
+        FigurePoint &p = points.emplace_back();
+        p.file = q.value(0).toString();
+        p.start = q.value(1).toString();
+        p.value = q.value(2).toDouble();
+        if (withRuns)
+            p.sha256 = q.value(3).toString();
+    }
     return points;
 }
 

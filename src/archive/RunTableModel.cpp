@@ -40,9 +40,9 @@ QString shownVerdict(const std::optional<bool> &pass)
 
 RunTableModel::RunTableModel(QObject *parent) : QAbstractTableModel(parent) {}
 
-void RunTableModel::setArchive(Archive *archive)
+void RunTableModel::setReader(ArchiveReader *reader)
 {
-    m_archive = archive;
+    m_reader = reader;
     reload();
 }
 
@@ -55,8 +55,10 @@ void RunTableModel::setFilter(const RunFilter &filter)
 void RunTableModel::reload()
 {
     beginResetModel();
+    ++m_generation;
     m_rows.clear();
-    m_atEnd = m_archive == nullptr;
+    m_atEnd = m_reader == nullptr;
+    m_fetching = false;
     endResetModel();
 }
 
@@ -80,20 +82,39 @@ int RunTableModel::rowOf(const QString &sha256) const
 
 void RunTableModel::refreshRun(const QString &sha256)
 {
-    const int row = rowOf(sha256);
-    if (row < 0 || !m_archive)
+    if (rowOf(sha256) < 0 || !m_reader)
         return;
-    QString why;
-    const std::optional<RunSummary> fresh = findRun(*m_archive, sha256, &why);
-    if (!fresh) {
-        if (why.isEmpty())
-            removeRun(sha256);
-        else
-            emit failed(why);
-        return;
-    }
-    m_rows[std::size_t(row)] = {*fresh, fileStillThere(*fresh)};
-    emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+    ++m_refreshing;
+    const quint64 generation = m_generation;
+    m_reader->read(
+        this,
+        [sha256](Archive &archive, QString *why) -> std::optional<std::optional<Row>> {
+            std::optional<RunSummary> fresh = findRun(archive, sha256, why);
+            if (!fresh && !why->isEmpty())
+                return std::nullopt;
+            if (!fresh)
+                return std::optional<Row>();
+            const bool there = fileStillThere(*fresh);
+            return std::optional<Row>(Row{std::move(*fresh), there});
+        },
+        [this, sha256, generation](std::optional<std::optional<Row>> fresh, const QString &why) {
+            --m_refreshing;
+            if (generation != m_generation)
+                return;
+            if (!fresh) {
+                emit failed(why);
+                return;
+            }
+            if (!*fresh) {
+                removeRun(sha256);
+                return;
+            }
+            const int row = rowOf(sha256);
+            if (row < 0)
+                return;
+            m_rows[std::size_t(row)] = std::move(**fresh);
+            emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+        });
 }
 
 void RunTableModel::removeRun(const QString &sha256)
@@ -118,12 +139,12 @@ int RunTableModel::columnCount(const QModelIndex &parent) const
 
 bool RunTableModel::canFetchMore(const QModelIndex &parent) const
 {
-    return !parent.isValid() && !m_atEnd;
+    return !parent.isValid() && !m_atEnd && !m_fetching;
 }
 
 void RunTableModel::fetchMore(const QModelIndex &parent)
 {
-    if (parent.isValid() || m_atEnd || !m_archive)
+    if (parent.isValid() || m_atEnd || m_fetching || !m_reader)
         return;
     RunPageQuery page;
     page.limit = m_pageSize;
@@ -131,21 +152,42 @@ void RunTableModel::fetchMore(const QModelIndex &parent)
     if (!m_rows.empty())
         page.after =
             RunPageQuery::Key{m_rows.back().run.start, m_rows.back().run.file, m_rows.back().run.sha256};
-    QString why;
-    const std::optional<std::vector<RunSummary>> runs = listRunsPage(*m_archive, m_filter, page, &why);
-    if (!runs) {
-        m_atEnd = true;
-        emit failed(why);
-        return;
-    }
-    m_atEnd = int(runs->size()) < m_pageSize;
-    if (runs->empty())
-        return;
-    const int first = int(m_rows.size());
-    beginInsertRows({}, first, first + int(runs->size()) - 1);
-    for (const RunSummary &r : *runs)
-        m_rows.push_back({r, fileStillThere(r)});
-    endInsertRows();
+    m_fetching = true;
+    const quint64 generation = m_generation;
+    // Whether each file is still where it was is asked on the reader's thread
+    // too: a folder on a slow share must not hold the table up.
+    m_reader->read(
+        this,
+        [filter = m_filter, page](Archive &archive, QString *why) -> std::optional<std::vector<Row>> {
+            const std::optional<std::vector<RunSummary>> runs = listRunsPage(archive, filter, page, why);
+            if (!runs)
+                return std::nullopt;
+            std::vector<Row> rows;
+            rows.reserve(runs->size());
+            for (const RunSummary &r : *runs)
+                rows.push_back({r, fileStillThere(r)});
+            return rows;
+        },
+        [this, generation](std::optional<std::vector<Row>> rows, const QString &why) {
+            if (generation != m_generation)
+                return; // asked for a filter no longer shown
+            m_fetching = false;
+            if (!rows) {
+                m_atEnd = true;
+                emit failed(why);
+                emit pageRead();
+                return;
+            }
+            m_atEnd = int(rows->size()) < m_pageSize;
+            if (!rows->empty()) {
+                const int first = int(m_rows.size());
+                beginInsertRows({}, first, first + int(rows->size()) - 1);
+                for (Row &r : *rows)
+                    m_rows.push_back(std::move(r));
+                endInsertRows();
+            }
+            emit pageRead();
+        });
 }
 
 QVariant RunTableModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -1,4 +1,5 @@
 #pragma once
+#include "archive/ArchiveReader.h"
 #include "archive/ArchiveRuns.h"
 
 #include <QAbstractTableModel>
@@ -8,7 +9,10 @@ namespace calorvue::archive {
 
 // The archive's runs as a table that fetches as it scrolls: a page of runs
 // (newest first) whenever the view reaches the end of what it holds, so that
-// ten thousand runs open and filter as fast as twenty. Widget-free.
+// ten thousand runs open and filter as fast as twenty. The pages are read by
+// an ArchiveReader on its own thread: fetchMore() asks and returns at once,
+// and the rows come in when the page is read (fetching() meanwhile).
+// Widget-free.
 class RunTableModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -28,13 +32,16 @@ public:
 
     explicit RunTableModel(QObject *parent = nullptr);
 
-    // The archive to show (none: an empty table); the model does not own it.
-    void setArchive(Archive *archive);
+    // The reader of the archive to show (none: an empty table); the model
+    // does not own it.
+    void setReader(ArchiveReader *reader);
     void setFilter(const RunFilter &filter);
     const RunFilter &filter() const { return m_filter; }
     void setPageSize(int rows) { m_pageSize = std::max(1, rows); }
     // Reads the table again from the first page.
     void reload();
+    // A page or a run asked for and not read yet.
+    bool fetching() const { return m_fetching || m_refreshing > 0; }
 
     const RunSummary *run(int row) const;
     int rowOf(const QString &sha256) const;
@@ -56,6 +63,8 @@ public:
 signals:
     // The archive failed while reading (the table stops growing).
     void failed(const QString &why);
+    // A page asked for has come in (rows may have been added).
+    void pageRead();
 
 private:
     struct Row
@@ -63,11 +72,14 @@ private:
         RunSummary run;
         bool fileThere = true;
     };
-    Archive *m_archive = nullptr;
+    QPointer<ArchiveReader> m_reader;
     RunFilter m_filter;
     int m_pageSize = 200;
     std::vector<Row> m_rows;
     bool m_atEnd = true;
+    bool m_fetching = false;
+    int m_refreshing = 0;
+    quint64 m_generation = 0; // a page read for an older filter is dropped
 };
 
 // "2026-12-12T10:15:00" as the table shows it: "12/12/2026 10:15".

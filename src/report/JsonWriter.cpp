@@ -99,8 +99,23 @@ void JsonWriter::writeString(const QString &v)
     // half a million of them) and would split a surrogate pair in two.
     qsizetype plain = 0;
     auto flush = [&](qsizetype end) {
-        if (end > plain)
-            m_out += QStringView(v).mid(plain, end - plain).toUtf8();
+        if (end <= plain)
+            return;
+        const QStringView run = QStringView(v).mid(plain, end - plain);
+        // Plain ASCII (names, dates, numbers: nearly every string) is copied
+        // straight in; anything else goes through the UTF-8 encoder.
+        bool ascii = true;
+        for (const QChar c : run)
+            ascii = ascii && c.unicode() < 0x80;
+        if (!ascii) {
+            m_out += run.toUtf8();
+            return;
+        }
+        const qsizetype at = m_out.size();
+        m_out.resize(at + run.size());
+        char *to = m_out.data() + at;
+        for (const QChar c : run)
+            *to++ = char(c.unicode());
     };
     for (qsizetype i = 0; i < v.size(); ++i) {
         const char16_t u = v[i].unicode();

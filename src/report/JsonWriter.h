@@ -26,6 +26,7 @@ public:
     JsonWriter &null();
     template <typename T> JsonWriter &value(const std::optional<T> &v) { return v ? value(*v) : null(); }
 
+    void reserve(qsizetype bytes) { m_out.reserve(bytes); }
     const QByteArray &text() const { return m_out; }
     // The text written since the last take(), handed out and forgotten: a
     // long array is written piece by piece, never held whole.

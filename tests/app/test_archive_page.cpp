@@ -16,6 +16,7 @@
 #include "app/MainWindowSession.h"
 #include "app/frmMain.h"
 #include "archive/ArchiveLocation.h"
+#include "archive/ArchiveReader.h"
 #include "archive/RecordingArchiver.h"
 #include "archive/RunFile.h"
 #include "archive/RunTableModel.h"
@@ -33,6 +34,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
@@ -107,11 +109,28 @@ QStringList column(const RunTableModel &model, int col)
     return out;
 }
 
+// Waits until the page (or the model) has every answer it asked the archive
+// for: the reads run on the reader's thread.
+bool settled(const ArchivePage &page)
+{
+    return QTest::qWaitFor([&] { return !page.busy(); }, 20000);
+}
+
+bool settled(const RunTableModel &model)
+{
+    return QTest::qWaitFor([&] { return !model.fetching(); }, 20000);
+}
+
 bool selectRun(ArchivePage &page, const QString &sha256)
 {
     // The run may be on a page not fetched yet.
-    while (page.model()->rowOf(sha256) < 0 && page.model()->canFetchMore({}))
+    if (!settled(page))
+        return false;
+    while (page.model()->rowOf(sha256) < 0 && page.model()->canFetchMore({})) {
         page.model()->fetchMore({});
+        if (!settled(page))
+            return false;
+    }
     const int row = page.model()->rowOf(sha256);
     if (row < 0)
         return false;
@@ -130,13 +149,19 @@ QString pdfText(const QString &pdf)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// Chooses a filter's entry on the page and waits for what it reads.
 bool pick(QComboBox *box, const QString &text)
 {
+    const auto *page = qobject_cast<const ArchivePage *>(box->window()->findChild<ArchivePage *>());
+    if (!page)
+        page = qobject_cast<const ArchivePage *>(box->window());
+    if (!page || !settled(*page))
+        return false;
     const int i = box->findText(text);
     if (i < 0)
         return false;
     box->setCurrentIndex(i);
-    return true;
+    return settled(*page);
 }
 
 } // namespace
@@ -164,12 +189,20 @@ private slots:
         QCOMPARE(rig.add(twinDay, "12.00.00", "Forno 3", 1.0, QStringLiteral("a/SY_TWIN.csv")).size(), 64);
         QCOMPARE(rig.add(twinDay, "12.00.00", "Forno 3", 1.1, QStringLiteral("b/SY_TWIN.csv")).size(), 64);
 
+        QString why;
+        ArchiveReader reader(*parseArchiveUrl(defaultArchiveUrl(rig.tmp.folder), &why));
         RunTableModel model;
         model.setPageSize(25);
-        model.setArchive(rig.archive.get());
+        model.setReader(&reader);
         QCOMPARE(model.rowCount(), 0);
         QVERIFY(model.canFetchMore({}));
         model.fetchMore({});
+        // Asked, not read yet: nothing more is asked meanwhile, so that a
+        // view scrolling on never gets a page twice.
+        QVERIFY(model.fetching());
+        QVERIFY(!model.canFetchMore({}));
+        model.fetchMore({});
+        QVERIFY(settled(model));
         QCOMPARE(model.rowCount(), 25);
         QCOMPARE(model.run(24)->file, QStringLiteral("SY_TWIN.csv"));
         // The newest first.
@@ -179,6 +212,7 @@ private slots:
         while (model.canFetchMore({})) {
             const int before = model.rowCount();
             model.fetchMore({});
+            QVERIFY(settled(model));
             QVERIFY(model.rowCount() > before || !model.canFetchMore({}));
             ++fetches;
         }
@@ -213,9 +247,10 @@ private slots:
         const Case cases[] = {{"Forno 7", f7, 44}, {"Forno 3 failing", fail3, 17}, {"ten days", days, 10}};
         for (const Case &c : cases) {
             model.setFilter(c.filter);
-            while (model.canFetchMore({}))
+            while (model.canFetchMore({})) {
                 model.fetchMore({});
-            QString why;
+                QVERIFY(settled(model));
+            }
             const auto expected = listRuns(*rig.archive, c.filter, &why);
             QVERIFY2(expected, qPrintable(why));
             QCOMPARE(int(expected->size()), c.rows);
@@ -225,6 +260,16 @@ private slots:
                 QCOMPARE(model.run(r)->sha256, (*expected)[std::size_t(c.rows - 1 - r)].sha256);
         }
         QCOMPARE(column(model, RunTableModel::ColStart).first(), QStringLiteral("19/01/2025 08:00"));
+
+        // A filter changed while a page is being read: that page is dropped,
+        // the table holds the new filter's runs only.
+        model.setFilter({});
+        model.fetchMore({});
+        model.setFilter(f7);
+        model.fetchMore({});
+        QVERIFY(settled(model));
+        QCOMPARE(model.rowCount(), 25);
+        QCOMPARE(column(model, RunTableModel::ColEquipment).count(QStringLiteral("Forno 7")), 25);
     }
 
     void pageFiltersAndDrawsTheEquipmentsChart()
@@ -234,6 +279,7 @@ private slots:
         ArchivePage page(rig.tmp.folder);
         QSignalSpy messages(&page, &ArchivePage::message);
         QVERIFY(page.openArchive());
+        QVERIFY(settled(page));
         QCOMPARE(page.model()->rowCount(), 27);
         QCOMPARE(page.lblConteggio()->text(), QStringLiteral("27 prove"));
         QCOMPARE(
@@ -259,6 +305,7 @@ private slots:
 
         // Dates and verdict narrow the table; the chart stays the equipment's.
         page.dtpDal()->setDate(QDate(2026, 1, 1));
+        QVERIFY(settled(page));
         QCOMPARE(page.model()->rowCount(), 12);
         QVERIFY(pick(page.cboEsito(), QStringLiteral("NON CONFORME")));
         QCOMPARE(page.model()->rowCount(), 2);
@@ -275,6 +322,7 @@ private slots:
         ArchivePage page(rig.tmp.folder);
         QSignalSpy messages(&page, &ArchivePage::message);
         QVERIFY(page.openArchive());
+        QVERIFY(settled(page));
         QVERIFY(pick(page.cboApparecchiatura(), QStringLiteral("Forno 3")));
         QVERIFY(pick(page.cboCifra(), QStringLiteral("Escursione max")));
         QString why;
@@ -288,13 +336,16 @@ private slots:
             return answer;
         });
         page.toggleExcluded();
+        QVERIFY(settled(page));
         answer = QStringLiteral("  ");
         page.toggleExcluded();
+        QVERIFY(settled(page));
         QCOMPARE(asked.size(), 2);
         QVERIFY(!findRun(*rig.archive, shas[22], &why)->excluded);
         QCOMPARE(messages.last()[0].toString(), QStringLiteral("Una prova si esclude con un motivo"));
         answer = QStringLiteral("termocoppia 5 staccata");
         page.toggleExcluded();
+        QVERIFY(settled(page));
         QCOMPARE(findRun(*rig.archive, shas[22], &why)->excluded, std::optional<QString>(*answer));
         QCOMPARE(int(page.chart()->chart().points.size()), 23);
         QVERIFY(page.model()
@@ -304,6 +355,7 @@ private slots:
         // INCLUDI asks nothing.
         QVERIFY(selectRun(page, shas[22]));
         page.toggleExcluded();
+        QVERIFY(settled(page));
         QCOMPARE(asked.size(), 3);
         QVERIFY(!findRun(*rig.archive, shas[22], &why)->excluded);
         QCOMPARE(int(page.chart()->chart().points.size()), 24);
@@ -311,6 +363,7 @@ private slots:
         // NUOVA BASE DA QUI: the chart starts at the run, and it is kept.
         QVERIFY(selectRun(page, shas[4]));
         page.newBaselineHere();
+        QVERIFY(settled(page));
         QCOMPARE(baselineOf(*rig.archive, QStringLiteral("Forno 3"), &why), std::optional<QString>(shas[4]));
         QCOMPARE(int(page.chart()->chart().points.size()), 20);
         QCOMPARE(page.chart()->chart().baselineUsed, 20);
@@ -326,9 +379,11 @@ private slots:
             return yes;
         });
         page.deleteSelected();
+        QVERIFY(settled(page));
         QVERIFY(findRun(*rig.archive, shas[10], &why));
         yes = true;
         page.deleteSelected();
+        QVERIFY(settled(page));
         QCOMPARE(questions.size(), 2);
         QVERIFY(questions[1].contains(QStringLiteral("resta dov'")));
         QVERIFY(!findRun(*rig.archive, shas[10], &why) && why.isEmpty());
@@ -344,6 +399,7 @@ private slots:
             return initial == RunDetails{} ? std::optional<RunDetails>(details) : std::nullopt;
         });
         page.editDetails();
+        QVERIFY(settled(page));
         QCOMPARE(findRun(*rig.archive, shas[3], &why)->details, details);
     }
 
@@ -355,6 +411,7 @@ private slots:
         const QByteArray bytes = readFile(path);
         ArchivePage page(rig.tmp.folder);
         QVERIFY(page.openArchive());
+        QVERIFY(settled(page));
         QVERIFY(selectRun(page, sha));
         // Unchanged: the file itself.
         QCOMPARE(page.recordingFor(page.selectedRuns().front()), path);
@@ -368,6 +425,7 @@ private slots:
         // Gone: the table says so, and the copy is opened.
         QVERIFY(QFile::remove(path));
         page.reloadRuns();
+        QVERIFY(settled(page));
         QVERIFY(selectRun(page, sha));
         QVERIFY(page.model()
                     ->data(page.model()->index(0, RunTableModel::ColFile))
@@ -449,9 +507,66 @@ private slots:
                 QVERIFY2(messages.isEmpty(), qPrintable(messages.value(0).value(0).toString()));
                 QVERIFY(page.archive());
                 QVERIFY(header->caption().startsWith(QStringLiteral("ARCHIVIO \u2014 postgresql://")));
-                QCOMPARE(page.lblConteggio()->text(), QStringLiteral("0 prove"));
+                QTRY_COMPARE_WITH_TIMEOUT(page.lblConteggio()->text(), QStringLiteral("0 prove"), 20000);
             }
         }
+    }
+
+    // Every read runs on the reader's thread: with another program holding
+    // the runs table, a filter's reads wait for it while the page's event
+    // loop turns and takes more choices; the answers come once it lets go.
+    void pageStaysUsableWhileTheArchiveIsBusy()
+    {
+        if (PgServer::binDir().isEmpty())
+            QSKIP("PostgreSQL is not installed");
+        PgServer pg;
+        QString why;
+        QVERIFY2(pg.start(&why), qPrintable(why));
+        const QString url = pg.newDatabase(&why);
+        QVERIFY2(!url.isEmpty(), qPrintable(why));
+        TempProgramFolder tmp;
+        auto ini =
+            std::make_unique<QSettings>(tmp.path(QStringLiteral("calorvue.ini")), QSettings::IniFormat);
+        ini->setValue(QStringLiteral("archive/url"), url);
+        ini.reset();
+        const auto other = Archive::open(*parseArchiveUrl(url, &why), &why);
+        QVERIFY2(other, qPrintable(why));
+        for (int i = 1; i <= 5; ++i) {
+            const QString path = tmp.path(QStringLiteral("SY_2026020%1_100000.csv").arg(i));
+            const QByteArray day = "0" + QByteArray::number(i) + " 02 2026";
+            QVERIFY(writeFile(path, recordingBytes(day, "10.00.00", "Forno 3", 100, 1.0)));
+            QCOMPARE(importRecording(*other, path, {}, {}).kind, ImportOutcome::Kind::Imported);
+        }
+        ArchivePage page(tmp.folder);
+        page.show();
+        QSignalSpy messages(&page, &ArchivePage::message);
+        page.openArchive();
+        QTRY_VERIFY_WITH_TIMEOUT(!page.connecting(), 20000);
+        QVERIFY(settled(page));
+        QCOMPARE(page.model()->rowCount(), 5);
+
+        QSqlQuery lock(other->db());
+        QVERIFY(other->begin(&why));
+        QVERIFY(lock.exec(QStringLiteral("LOCK TABLE runs IN ACCESS EXCLUSIVE MODE")));
+        page.cboEsito()->setCurrentIndex(page.cboEsito()->findText(QStringLiteral("CONFORME")));
+        QVERIFY(page.busy());
+        QCOMPARE(page.model()->rowCount(), 0); // the old rows are gone, the new not read yet
+        int ticks = 0;
+        QTimer tick;
+        connect(&tick, &QTimer::timeout, &page, [&] { ++ticks; });
+        tick.start(10);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks >= 20, 20000);
+        QVERIFY(page.busy()); // still held
+        page.cboCifra()->setCurrentIndex(1);
+        page.cboEsito()->setCurrentIndex(page.cboEsito()->findText(QStringLiteral("senza ricetta")));
+        QVERIFY(page.busy());
+        lock.finish();
+        other->rollback();
+        QVERIFY(settled(page));
+        QCOMPARE(page.model()->rowCount(), 5);
+        QCOMPARE(page.lblConteggio()->text(), QStringLiteral("5 prove"));
+        QCOMPARE(int(page.chart()->chart().points.size()), 5);
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.value(0).value(0).toString()));
     }
 
     // Closing the page while a server is being reached drops its answer.
@@ -490,6 +605,7 @@ private slots:
         QVERIFY(a->commandPanel()->isVisible());
         QVERIFY(!w.commandPanel(frmMain::PanelMain)->isVisible());
         QCOMPARE(a->commandPanel()->geometry(), w.commandPanel(frmMain::PanelMain)->geometry());
+        QVERIFY(settled(*a->page()));
         QVERIFY(a->page()->model()->rowCount() > 0);
         // Every caption fits, the header's location shortened when long.
         auto *header = a->page()->findChild<Frame3D *>(QStringLiteral("fra3DArchivio"));
@@ -523,6 +639,7 @@ private slots:
         a->page()->setTextAsker(
             [](const QString &, const QString &) { return std::optional<QString>(QStringLiteral("prova")); });
         QTest::mouseClick(a->command(MainWindowArchive::CmdEscludi), Qt::LeftButton);
+        QVERIFY(settled(*a->page()));
         QCOMPARE(a->command(MainWindowArchive::CmdEscludi)->text(), QStringLiteral("INCLUDI"));
         QTest::mouseClick(a->command(MainWindowArchive::CmdChiudi), Qt::LeftButton);
         QVERIFY(!a->page()->isVisible());
@@ -569,6 +686,7 @@ private slots:
         ArchivePage page(rig.tmp.folder);
         QSignalSpy messages(&page, &ArchivePage::message);
         QVERIFY(page.openArchive());
+        QVERIFY(settled(page));
         QCOMPARE(page.lblConteggio()->text(), QStringLiteral("27 runs"));
         QCOMPARE(entries(page.cboEsito()),
                  (QStringList{QStringLiteral("all"), QStringLiteral("PASS"), QStringLiteral("FAIL"),
@@ -589,6 +707,7 @@ private slots:
                 description.contains(QStringLiteral("2 points break a rule: 2026-11-10 value 2 rules 1")),
             qPrintable(description));
         page.dtpDal()->setDate(QDate(2026, 12, 1));
+        QVERIFY(settled(page));
         QCOMPARE(page.lblConteggio()->text(), QStringLiteral("1 run"));
         QCOMPARE(page.dtpDal()->text(), QStringLiteral("2026-12-01"));
 

@@ -1,0 +1,286 @@
+// ARCHIVIO with 10,000 runs: how long the window's thread is held, and how
+// soon the rows are shown, for the first page, a filter change and a scroll
+// to the end of the table.
+// - paged: the page as built (RunTableModel: keyset pages read by the
+//   archive reader on its own thread, fetched as the table scrolls);
+// - reference: a naive table in the same run (QSqlQueryModel on the window's
+//   thread, every row fetched, as a table that shows the whole list does).
+// A "visible pause" is the window's thread held over 100 ms: measured as the
+// longest gap between the ticks of a 5 ms timer on that thread.
+#include "app/ArchivePage.h"
+#include "archive/Archive.h"
+#include "archive/ArchiveLocation.h"
+#include "archive/RunTableModel.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+
+using namespace calorvue;
+
+namespace {
+
+constexpr int kRuns = 10000;
+constexpr double kPauseMs = 100;
+const char *const kEquipments[] = {"Forno 1", "Forno 2", "Forno 3", "Forno 4"};
+
+// The longest time the window's thread went without turning its event loop.
+class PauseMeter : public QObject
+{
+public:
+    PauseMeter()
+    {
+        m_timer.setInterval(5);
+        connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
+    }
+    void start()
+    {
+        m_longest = 0;
+        m_clock.start();
+        m_last = 0;
+        m_timer.start();
+    }
+    // Ends the measure; a call that held the thread up to now counts too.
+    double stop()
+    {
+        tick();
+        m_timer.stop();
+        return m_longest;
+    }
+
+private:
+    void tick()
+    {
+        const double now = double(m_clock.nsecsElapsed()) / 1e6;
+        m_longest = std::max(m_longest, now - m_last);
+        m_last = now;
+    }
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    double m_last = 0, m_longest = 0;
+};
+
+bool waitFor(const std::function<bool()> &done, int ms = 120000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    }
+    return true;
+}
+
+bool fillRuns(archive::Archive &a)
+{
+    QString why;
+    if (!a.begin(&why))
+        return false;
+    QSqlQuery q(a.db());
+    const QString report(2500, QLatin1Char('x')); // a run's row holds its report text
+    const QDate day0(2020, 1, 1);
+    for (int i = 0; i < kRuns; ++i) {
+        const QString sha = QStringLiteral("%1").arg(i, 64, 10, QLatin1Char('0'));
+        const QString start = day0.addDays(i / 4).toString(Qt::ISODate) +
+                              QStringLiteral("T%1:00:00").arg(8 + (i % 4) * 3, 2, 10, QLatin1Char('0'));
+        const double range = 1.0 + 0.05 * std::sin(i * 0.7);
+        if (!a.run(q,
+                   QStringLiteral(
+                       "INSERT INTO runs (sha256, file, path, start, rec_date, rec_start, operator_name, "
+                       "equipment, configuration, row_count, complete, verdict_pass, three_sigma_max, "
+                       "range_max, "
+                       "report, wafer, station, lot, comment_text, imported_at) VALUES (?, ?, ?, ?, ?, ?, ?, "
+                       "?, ?, "
+                       "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   {sha,
+                    QStringLiteral("SY_%1.csv").arg(i),
+                    QStringLiteral("/x/SY_%1.csv").arg(i),
+                    start,
+                    QStringLiteral("-"),
+                    QStringLiteral("-"),
+                    QStringLiteral("OPER1"),
+                    QString::fromLatin1(kEquipments[i % 4]),
+                    QStringLiteral("FORNO_A"),
+                    7200,
+                    1,
+                    int(i % 7 != 0),
+                    range / 2,
+                    range,
+                    report,
+                    QStringLiteral("-"),
+                    QStringLiteral("-"),
+                    QStringLiteral("-"),
+                    QStringLiteral("-"),
+                    start},
+                   &why) ||
+            !a.run(q, QStringLiteral("INSERT INTO run_figures (sha256, figure, value) VALUES (?, ?, ?)"),
+                   {sha, QStringLiteral("three_sigma_max"), range / 2}, &why)) {
+            std::printf("fill: %s\n", qPrintable(why));
+            a.rollback();
+            return false;
+        }
+    }
+    q.finish();
+    return a.commit(&why);
+}
+
+struct Step
+{
+    double shownMs = -1; // until the rows are in the table
+    double pauseMs = -1; // the window's thread held at most
+};
+
+void scrollToEnd(QTableView *table)
+{
+    table->scrollToBottom();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    const ProgramFolder folder(dir.path());
+    QDir().mkpath(folder.file(QStringLiteral("dati")));
+    QString why;
+    {
+        const auto location = archive::parseArchiveUrl(archive::defaultArchiveUrl(folder), &why);
+        const auto a = archive::Archive::open(*location, &why);
+        if (!a || !fillRuns(*a)) {
+            std::printf("%s\n", qPrintable(why));
+            return 1;
+        }
+    }
+    PauseMeter meter;
+    QElapsedTimer clock;
+
+    // The page as built.
+    Step pagedFirst, pagedFilter, pagedEnd;
+    int pagedRows = 0;
+    {
+        ArchivePage page(folder);
+        page.resize(800, 560);
+        page.show();
+        waitFor([] { return true; });
+        meter.start();
+        clock.start();
+        page.openArchive();
+        if (!waitFor([&] { return page.model()->rowCount() > 0; }))
+            return 1;
+        pagedFirst.shownMs = double(clock.nsecsElapsed()) / 1e6;
+        waitFor([&] { return !page.busy(); });
+        pagedFirst.pauseMs = meter.stop();
+
+        meter.start();
+        clock.start();
+        page.cboApparecchiatura()->setCurrentIndex(
+            page.cboApparecchiatura()->findText(QStringLiteral("Forno 3")));
+        if (!waitFor([&] { return page.model()->rowCount() > 0; }))
+            return 1;
+        pagedFilter.shownMs = double(clock.nsecsElapsed()) / 1e6;
+        waitFor([&] { return !page.busy(); });
+        pagedFilter.pauseMs = meter.stop();
+
+        meter.start();
+        clock.start();
+        // As a user dragging the scroll bar to its end again and again.
+        if (!waitFor([&] {
+                scrollToEnd(page.tblProve());
+                return !page.busy() && !page.model()->canFetchMore({});
+            }))
+            return 1;
+        pagedEnd.shownMs = double(clock.nsecsElapsed()) / 1e6;
+        pagedEnd.pauseMs = meter.stop();
+        pagedRows = page.model()->rowCount();
+    }
+
+    // The reference: every row on the window's thread.
+    Step naiveFirst, naiveFilter, naiveEnd;
+    int naiveRows = 0;
+    {
+        const auto location = archive::parseArchiveUrl(archive::defaultArchiveUrl(folder), &why);
+        const auto a = archive::Archive::open(*location, &why);
+        QSqlQueryModel model;
+        QTableView table;
+        table.resize(800, 400);
+        table.setModel(&model);
+        table.show();
+        waitFor([] { return true; });
+        const QString select = QStringLiteral("SELECT start, equipment, configuration, operator_name, "
+                                              "row_count, verdict_pass, three_sigma_max, "
+                                              "range_max, file, path FROM runs");
+        auto fetchAll = [&] {
+            while (model.canFetchMore())
+                model.fetchMore();
+        };
+        meter.start();
+        clock.start();
+        model.setQuery(QSqlQuery(select + QStringLiteral(" ORDER BY start DESC, file DESC"), a->db()));
+        fetchAll();
+        waitFor([] { return true; });
+        naiveFirst.shownMs = double(clock.nsecsElapsed()) / 1e6;
+        naiveFirst.pauseMs = meter.stop();
+
+        meter.start();
+        clock.start();
+        QSqlQuery q(a->db());
+        q.prepare(select + QStringLiteral(" WHERE equipment = ? ORDER BY start DESC, file DESC"));
+        q.addBindValue(QStringLiteral("Forno 3"));
+        q.exec();
+        model.setQuery(std::move(q));
+        fetchAll();
+        waitFor([] { return true; });
+        naiveFilter.shownMs = double(clock.nsecsElapsed()) / 1e6;
+        naiveFilter.pauseMs = meter.stop();
+
+        meter.start();
+        clock.start();
+        table.scrollToBottom();
+        waitFor([] { return true; });
+        naiveEnd.shownMs = double(clock.nsecsElapsed()) / 1e6;
+        naiveEnd.pauseMs = meter.stop();
+        naiveRows = model.rowCount();
+    }
+
+    std::printf("ARCHIVIO with %d runs (4 equipments; the filter keeps %d of them)\n\n", kRuns, pagedRows);
+    std::printf(
+        "| step                 | paged: shown (ms) | paged: longest pause (ms) | reference: shown (ms) "
+        "| reference: longest pause (ms) | pause ratio | pause <= %.0f ms |\n",
+        kPauseMs);
+    std::printf(
+        "|----------------------|------------------:|--------------------------:|----------------------:"
+        "|------------------------------:|------------:|-----------------|\n");
+    bool all = pagedRows == naiveRows;
+    const struct
+    {
+        const char *name;
+        Step paged, naive;
+    } rows[] = {{"first page shown", pagedFirst, naiveFirst},
+                {"filter change", pagedFilter, naiveFilter},
+                {"scroll to the end", pagedEnd, naiveEnd}};
+    for (const auto &r : rows) {
+        const bool met = r.paged.pauseMs <= kPauseMs;
+        all = all && met;
+        std::printf("| %-20s | %17.1f | %25.1f | %21.1f | %29.1f | %11.2f | %-15s |\n", r.name,
+                    r.paged.shownMs, r.paged.pauseMs, r.naive.shownMs, r.naive.pauseMs,
+                    r.paged.pauseMs / r.naive.pauseMs, met ? "met" : "MISSED");
+    }
+    if (pagedRows != naiveRows)
+        std::printf("\nthe tables differ: %d rows paged, %d in the reference\n", pagedRows, naiveRows);
+    std::printf(
+        "\n(the reference fetches the whole list at once, so its scroll to the end costs nothing more)\n");
+    std::printf("all targets %s\n", all ? "met" : "NOT met");
+    return all ? 0 : 1;
+}
