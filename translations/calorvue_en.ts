@@ -437,6 +437,10 @@ Prints a JSON object. Exit: 0 done, 3 spc done with at least one point breaking 
         <source>La configurazione selezionata non è valida!</source>
         <translation>The selected configuration is not valid!</translation>
     </message>
+    <message>
+        <source>(nessuna)</source>
+        <translation>(none)</translation>
+    </message>
 </context>
 <context>
     <name>CfgFileWriter</name>

@@ -111,7 +111,7 @@ void CfgPage::runEditor(int mode, const CfgInfo &start, const QStringList &probl
         return;
     const QString name = editor.configuration().Name;
     RefreshCfgList();
-    const int found = m_list->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int found = indexOfName(name);
     if (found > 0)
         selectEntry(found, true);
 }
@@ -129,7 +129,7 @@ void CfgPage::editCfg()
 {
     // A damaged file is refused by the list, which falls back to "(nessuna)":
     // right after that, MODIFICA opens the refused file to mend it.
-    QString name = m_list->currentText();
+    QString name = currentName();
     if (name == kNoCfgName && !m_lastRefused.isEmpty())
         name = m_lastRefused;
     if (name == kNoCfgName) {
@@ -140,7 +140,7 @@ void CfgPage::editCfg()
     // A damaged file opens too, showing what could be read and what is wrong.
     const CfgForEditing read = readCfgForEditing(m_folder, name);
     if (!read.exists) {
-        m_reporter.GUI_ShowMsgBoxError(refusalText(kCfgNotFound));
+        m_reporter.GUI_ShowMsgBoxError(refusalText(cfgNotFoundText()));
         return;
     }
     runEditor(int(CfgEditor::Mode::Edit), read.cfg, read.problems);
@@ -148,7 +148,7 @@ void CfgPage::editCfg()
 
 void CfgPage::duplicateCfg()
 {
-    const QString name = m_list->currentText();
+    const QString name = currentName();
     if (name == kNoCfgName) {
         m_reporter.GUI_ShowMsgBoxError(
             refusalText(QCoreApplication::translate("CfgPage", "\"(nessuna)\" non si duplica: usare NUOVA")));
@@ -156,7 +156,7 @@ void CfgPage::duplicateCfg()
     }
     const CfgForEditing read = readCfgForEditing(m_folder, name);
     if (!read.exists) {
-        m_reporter.GUI_ShowMsgBoxError(refusalText(kCfgNotFound));
+        m_reporter.GUI_ShowMsgBoxError(refusalText(cfgNotFoundText()));
         return;
     }
     runEditor(int(CfgEditor::Mode::Duplicate), read.cfg, read.problems);
@@ -164,7 +164,7 @@ void CfgPage::duplicateCfg()
 
 void CfgPage::deleteCfg()
 {
-    const QString name = m_list->currentText();
+    const QString name = currentName();
     if (name == kNoCfgName)
         return;
     if (m_nameInForce && m_nameInForce() == name) {
@@ -201,17 +201,17 @@ void CfgPage::RefreshCfgList()
     else
         m_reporter.GUI_ShowMsgBoxError(listed.error().boxText());
 
-    const QString remembered = m_list->currentText();
+    const QString remembered = currentName();
     m_list->blockSignals(true);
     m_list->clear();
-    m_list->addItem(kNoCfgName);
+    m_list->addItem(shownCfgName(kNoCfgName));
     m_list->addItems(listing.names);
     m_list->blockSignals(false);
     m_cfgFileNames = listing.fileNames;
 
     int index = 0;
     if (m_cfgFileNames.contains(remembered + QStringLiteral(".cfg"), Qt::CaseSensitive)) {
-        const int found = m_list->findText(remembered, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        const int found = indexOfName(remembered);
         if (found > 0)
             index = found;
     }
@@ -223,12 +223,29 @@ void CfgPage::ShowCfgInfo(const CfgInfo &cfg, bool selectInList)
     if (selectInList) {
         // A configuration whose file has gone is not in the list: the list then
         // falls back to "(nessuna)", as it does for a file that became invalid.
-        const int found = m_list->findText(cfg.Name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        const int found = indexOfName(cfg.Name);
         selectEntry(found >= 0 ? found : 0);
     }
-    m_info[0]->setText(QStringLiteral(" ") + cfg.Name);
+    m_info[0]->setText(QStringLiteral(" ") + shownCfgName(cfg.Name));
     m_info[1]->setText(QStringLiteral(" ") + cfg.TcType);
     m_info[2]->setText(QStringLiteral(" ") + QString::number(cfg.TcCount));
+}
+
+// The list's first entry is "no configuration", shown in the program's
+// language; the names after it are the files' own.
+QString CfgPage::currentName() const
+{
+    return m_list->currentIndex() <= 0 ? kNoCfgName : m_list->currentText();
+}
+
+int CfgPage::indexOfName(const QString &name) const
+{
+    if (name == kNoCfgName)
+        return 0;
+    for (int i = 1; i < m_list->count(); ++i)
+        if (m_list->itemText(i) == name)
+            return i;
+    return -1;
 }
 
 void CfgPage::selectEntry(int index, bool always)
@@ -243,7 +260,7 @@ void CfgPage::selectEntry(int index, bool always)
 
 void CfgPage::cboListCFG_Click()
 {
-    const QString name = m_list->currentText();
+    const QString name = currentName();
     m_lastRefused.clear();
     FileResult<CfgInfo> loaded = LoadCfg(m_folder, name);
     if (loaded) {

@@ -58,6 +58,8 @@ public:
 private:
     // Selects entry `index`; the click handler runs when the selection changes
     // or when `always` asks for it (a rebuilt list always reloads its entry).
+    QString currentName() const;
+    int indexOfName(const QString &name) const;
     void selectEntry(int index, bool always = false);
     void cboListCFG_Click();
     // Opens the editor on start; after a save the list shows the saved configuration.

@@ -109,7 +109,7 @@ void frmMain::loadStep()
 void frmMain::UpdateStatusBar()
 {
     const AppSettings &s = m_state.Settings;
-    m_stbInfo->setPanelText(2, s.Cfg.Name);
+    m_stbInfo->setPanelText(2, shownCfgName(s.Cfg.Name));
     m_stbInfo->setPanelText(4, SamplingValueText(s.SamplingIndex) + QLatin1Char(' ') +
                                    SamplingUnitText(s.SamplingIndex));
     m_stbInfo->setPanelText(6, QStringLiteral("COM") + QString::number(s.CommPort));
@@ -240,7 +240,7 @@ void frmMain::cmdConferma_Click()
         m_state.Settings.Cfg = m_cfgPage->SelectedCfg();
         if (FileStatus saved = SaveAppParams(m_folder, m_state.Settings); !saved)
             GUI_ShowMsgBoxError(saved.error().boxText());
-        m_stbInfo->setPanelText(2, m_state.Settings.Cfg.Name);
+        m_stbInfo->setPanelText(2, shownCfgName(m_state.Settings.Cfg.Name));
         m_cfgPage->hide();
     }
     if (m_settingsPage->isVisibleTo(this)) {

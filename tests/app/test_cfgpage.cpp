@@ -6,6 +6,7 @@
 #include "TempProgramFolder.h"
 #include "app/CfgPage.h"
 #include "files/CfgFile.h"
+#include "files/UseLanguage.h"
 
 #include <QDir>
 #include <QLabel>
@@ -57,6 +58,7 @@ private slots:
     void pickingAnInvalidFileFallsBackToNessuna();
     void showCfgInfoSelectsInForceName();
     void refreshRunAgainDuringItsYieldsListsEachNameOnce();
+    void noConfigurationReadsInEnglishAndStaysTheSameName();
 };
 
 void CfgPageTest::listIsSortedWithNessunaFirst_data()
@@ -157,6 +159,30 @@ void CfgPageTest::pickingAnInvalidFileFallsBackToNessuna()
     QCOMPARE(f.page->cboListCFG()->currentText(), QStringLiteral("(nessuna)"));
     QCOMPARE(f.page->SelectedCfg(), CfgInfo::nessuna());
     QCOMPARE(f.labels(), (QStringList{" (nessuna)", " ", " 16"}));
+}
+
+// Under English the first entry reads "(none)", but what the page selects
+// and hands on (to calorvue.par, the recordings) is still "(nessuna)".
+void CfgPageTest::noConfigurationReadsInEnglishAndStaysTheSameName()
+{
+    QVERIFY(installLanguage(*QCoreApplication::instance(), Language::English));
+    const auto italianAgain =
+        qScopeGuard([] { installLanguage(*QCoreApplication::instance(), Language::Italian); });
+    PageFixture f;
+    QVERIFY(f.addCfg(QStringLiteral("FORNO_A.cfg")));
+    f.page->InitCfgPage();
+    QCOMPARE(entries(f.page->cboListCFG()), (QStringList{"(none)", "FORNO_A"}));
+    QCOMPARE(f.page->SelectedCfg(), CfgInfo::nessuna());
+    QCOMPARE(f.labels(), (QStringList{" (none)", " ", " 16"}));
+    QVERIFY(pickEntry(f.page->cboListCFG(), QStringLiteral("FORNO_A")));
+    QCOMPARE(f.page->SelectedCfg().Name, QStringLiteral("FORNO_A"));
+    QVERIFY(pickEntry(f.page->cboListCFG(), QStringLiteral("(none)")));
+    QCOMPARE(f.page->SelectedCfg(), CfgInfo::nessuna());
+    QCOMPARE(f.page->SelectedCfg().Name, QStringLiteral("(nessuna)"));
+    // A refresh keeps "no configuration" selected, not a file of that name.
+    f.page->RefreshCfgList();
+    QCOMPARE(f.page->cboListCFG()->currentIndex(), 0);
+    QVERIFY(f.reporter.texts.isEmpty());
 }
 
 void CfgPageTest::showCfgInfoSelectsInForceName()

@@ -227,11 +227,15 @@ private slots:
         QVERIFY2(why.isEmpty(), qPrintable(why));
         MainWindowArchive *archivio = session->archivePages();
         archivio->cmdArchivio()->click();
-        QCoreApplication::processEvents();
+        // The page reads on a thread of its own: the table, lists and chart arrive a moment later.
+        const auto settled = [archivio] {
+            return QTest::qWaitFor([archivio] { return !archivio->page()->busy(); }, 20000);
+        };
+        QVERIFY(settled());
         QCOMPARE(archivio->page()->model()->rowCount(), 20);
         archivio->page()->tblProve()->selectRow(archivio->page()->model()->rowCount() - 8);
         QVERIFY(archivio->page()->selectedRuns().size() == 1 && archivio->page()->selectedRuns()[0].excluded);
-        QCoreApplication::processEvents();
+        QVERIFY(settled());
         for (const QString &f : clipped(&w))
             found << QStringLiteral("ARCHIVIO: ") + f;
         found.removeDuplicates();
