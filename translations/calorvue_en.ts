@@ -437,10 +437,6 @@ Prints a JSON object. Exit: 0 done, 3 spc done with at least one point breaking 
         <source>La configurazione selezionata non è valida!</source>
         <translation>The selected configuration is not valid!</translation>
     </message>
-    <message>
-        <source>(nessuna)</source>
-        <translation>(none)</translation>
-    </message>
 </context>
 <context>
     <name>CfgFileWriter</name>
@@ -515,6 +511,13 @@ Prints a JSON object. Exit: 0 done, 3 spc done with at least one point breaking 
     <message>
         <source>riga %1: &quot;%2&quot; non è &quot;%3&quot; seguito da un numero</source>
         <translation>line %1: &quot;%2&quot; is not &quot;%3&quot; followed by a number</translation>
+    </message>
+</context>
+<context>
+    <name>CfgName</name>
+    <message>
+        <source>(nessuna)</source>
+        <translation>(none)</translation>
     </message>
 </context>
 <context>

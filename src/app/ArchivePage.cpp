@@ -9,6 +9,7 @@
 #include "archive/RunFigures.h"
 #include "archive/RunFile.h"
 #include "core/AppVersion.h"
+#include "core/CfgName.h"
 #include "ui/Frame3D.h"
 #include "ui/Twips.h"
 
@@ -365,7 +366,7 @@ void ArchivePage::fillConfigurations()
             m_configuration->clear();
             m_configuration->addItem(tr("(tutte)"));
             for (const QString &name : *names)
-                m_configuration->addItem(name, name);
+                m_configuration->addItem(shownCfgName(name), name);
             const int at = wasAll ? 0 : m_configuration->findData(kept);
             m_configuration->setCurrentIndex(std::max(0, at));
             m_filling = false;

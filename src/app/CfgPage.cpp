@@ -4,6 +4,7 @@
 #include "app/PanelParts.h"
 #include "app/SettingsPage.h"
 #include "core/AppVersion.h"
+#include "core/CfgName.h"
 #include "files/CfgFile.h"
 #include "files/CfgFileWriter.h"
 #include "ui/Twips.h"

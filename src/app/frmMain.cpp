@@ -9,6 +9,7 @@
 #include "app/StatusInfoBar.h"
 #include "app/frmAboutExp.h"
 #include "core/AppVersion.h"
+#include "core/CfgName.h"
 #include "core/SamplingPeriod.h"
 #include "files/BenchFlagsFile.h"
 #include "files/CfgFile.h"

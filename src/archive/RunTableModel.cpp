@@ -1,5 +1,6 @@
 #include "archive/RunTableModel.h"
 
+#include "core/CfgName.h"
 #include "core/Language.h"
 
 #include <QColor>
@@ -236,7 +237,7 @@ QVariant RunTableModel::data(const QModelIndex &index, int role) const
         case ColEquipment:
             return r.equipment;
         case ColConfiguration:
-            return r.configuration;
+            return shownCfgName(r.configuration);
         case ColOperator:
             return r.operatorName;
         case ColRows:

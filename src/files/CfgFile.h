@@ -19,13 +19,6 @@ inline QString cfgInvalidText()
 {
     return QCoreApplication::translate("CfgFile", "La configurazione selezionata non è valida!");
 }
-// A configuration's name as people read it: "(nessuna)" is the name the
-// parameter file and the recordings hold for no configuration, shown in the
-// program's language; every other name is the file's own.
-inline QString shownCfgName(const QString &name)
-{
-    return name == kNoCfgName ? QCoreApplication::translate("CfgFile", "(nessuna)") : name;
-}
 inline const QString kCfgNotFound = QStringLiteral("La configurazione selezionata non esiste!");
 inline const QString kCfgInvalid = QStringLiteral("La configurazione selezionata non \u00E8 valida!");
 
