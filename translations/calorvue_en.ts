@@ -1048,6 +1048,11 @@ executable&apos;s folder, or ~/.local/share/Calorvue for an installed program.</
         <source> perso</source>
         <translation> lost</translation>
     </message>
+    <message>
+        <source>-andamento</source>
+        <comment>file name suffix</comment>
+        <translation>-trend</translation>
+    </message>
 </context>
 <context>
     <name>MapScaleBox</name>
@@ -3867,6 +3872,16 @@ Replace them?</translation>
     <message>
         <source>Rapporto salvato: %1 · %2</source>
         <translation>Report saved: %1 · %2</translation>
+    </message>
+    <message>
+        <source>-andamento</source>
+        <comment>file name suffix</comment>
+        <translation>-trend</translation>
+    </message>
+    <message>
+        <source>-rapporto.pdf</source>
+        <comment>file name suffix</comment>
+        <translation>-report.pdf</translation>
     </message>
 </context>
 <context>

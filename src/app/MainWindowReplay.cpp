@@ -162,7 +162,7 @@ bool MainWindowReplay::openRecordingAt(const QString &path)
     m_page.selectFirstTab();
     m_compare->setConfiguration(cfg);
     m_tabs.trend()->setExportPlace(m_window.folder().logfiles(),
-                                   QFileInfo(path).completeBaseName() + QStringLiteral("-andamento"),
+                                   QFileInfo(path).completeBaseName() + tr("-andamento", "file name suffix"),
                                    tr("Andamento — ") + QFileInfo(path).fileName());
 
     m_replay->setBar(m_bar);
@@ -246,7 +246,7 @@ void MainWindowReplay::writeReport()
     const QString recordingPath = m_replay->source().path();
     const QFileInfo recording(recordingPath);
     const QString suggested =
-        recording.dir().filePath(recording.completeBaseName() + QStringLiteral("-rapporto.pdf"));
+        recording.dir().filePath(recording.completeBaseName() + tr("-rapporto.pdf", "file name suffix"));
     QString pdf = chooseSave(suggested, tr("Salva rapporto"));
     if (pdf.isEmpty())
         return;

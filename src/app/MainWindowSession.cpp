@@ -235,7 +235,8 @@ void MainWindowSession::recordingChanged()
         }
         m_tabs->trend()->setExportPlace(
             m_window.folder().logfiles(),
-            QFileInfo(progress.fileName).completeBaseName() + QStringLiteral("-andamento"),
+            QFileInfo(progress.fileName).completeBaseName() +
+                QCoreApplication::translate("MainWindowSession", "-andamento", "file name suffix"),
             QCoreApplication::translate("MainWindowSession", "Andamento — ") + progress.fileName);
     }
 }

@@ -13,6 +13,7 @@
 #include "app/ReplayReport.h"
 #include "app/StatusInfoBar.h"
 #include "app/frmMain.h"
+#include "files/UseLanguage.h"
 #include "recipe/RecipeBox.h"
 #include "recipe/RecipeEditor.h"
 #include "replay/view/ComparePanel.h"
@@ -150,6 +151,7 @@ private slots:
     void compareWithReference();
     void reportFromTheWindow();
     void reportKeepsTheOperatorsFiles();
+    void englishSuggestsEnglishFileNames();
     void trendFollowsLiveSession();
 };
 
@@ -487,6 +489,28 @@ void ReplayWindowTest::reportKeepsTheOperatorsFiles()
     // The JSON takes the PDF's name with its own suffix.
     QCOMPARE(reportJsonPath(QStringLiteral("a/b.c.PDF")), QStringLiteral("a/b.c.json"));
     QCOMPARE(reportJsonPath(QStringLiteral("a/b")), QStringLiteral("a/b.json"));
+}
+
+// The names the window suggests for what it saves follow the language; the
+// recording's own name is kept.
+void ReplayWindowTest::englishSuggestsEnglishFileNames()
+{
+    QVERIFY(installLanguage(*QCoreApplication::instance(), Language::English));
+    const auto italianAgain = qScopeGuard([] {
+        installLanguage(*QCoreApplication::instance(), Language::Italian);
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    });
+    Window x;
+    QVERIFY(x.tmp.write(QStringLiteral("dati/logfiles/prova.csv"), plainRecording(20)));
+    x.open(QStringLiteral("prova.csv"));
+    QStringList suggested;
+    x.replay()->setSaveChooser([&](const QString &s, const QString &) {
+        suggested << s;
+        return QString(); // cancelled: nothing is written
+    });
+    QTest::mouseClick(x.w->cmdRapporto(), Qt::LeftButton);
+    QCOMPARE(suggested, QStringList{x.logfile(QStringLiteral("prova-report.pdf"))});
+    QVERIFY(!QFileInfo::exists(x.logfile(QStringLiteral("prova-report.pdf"))));
 }
 
 void ReplayWindowTest::trendFollowsLiveSession()
