@@ -1,5 +1,7 @@
 #include "app/Artwork.h"
 
+#include "core/Language.h"
+
 // The resources live in a static library: their registration must be pulled
 // in explicitly, and Q_INIT_RESOURCE cannot be used inside a namespace.
 static void initArtworkResources()
@@ -33,9 +35,10 @@ QPixmap aboutPicture()
 {
     return load("about32.png");
 }
+// The banner carries the maker's tagline, drawn in each language.
 QPixmap bannerPicture()
 {
-    return load("banner.png");
+    return load(readersLocale().language() == QLocale::English ? "banner_en.png" : "banner.png");
 }
 QPixmap logoPicture()
 {

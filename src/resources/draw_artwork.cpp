@@ -123,7 +123,7 @@ QImage aboutPicture()
     return img;
 }
 
-QImage banner()
+QImage banner(const QString &tagline)
 {
     QImage img = canvas(324, 56);
     QPainter p(&img);
@@ -143,8 +143,7 @@ QImage banner()
     small.setPixelSize(11);
     p.setFont(small);
     p.setPen(QColor(220, 230, 255));
-    p.drawText(QRectF(63, 32, 256, 18), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Strumenti & Misure di temperatura"));
+    p.drawText(QRectF(63, 32, 256, 18), Qt::AlignLeft | Qt::AlignVCenter, tagline);
     return img;
 }
 
@@ -187,7 +186,13 @@ int main(int argc, char **argv)
     bool ok = programIcon(32).save(dir + QStringLiteral("/icon32.png"));
     ok = programIcon(64).save(dir + QStringLiteral("/icon64.png")) && ok;
     ok = aboutPicture().save(dir + QStringLiteral("/about32.png")) && ok;
-    ok = banner().save(dir + QStringLiteral("/banner.png")) && ok;
+    // The banner's tagline is a text people read: one picture per language.
+    ok = banner(QStringLiteral("Strumenti & Misure di temperatura"))
+             .save(dir + QStringLiteral("/banner.png")) &&
+         ok;
+    ok = banner(QStringLiteral("Temperature Instruments & Measurement"))
+             .save(dir + QStringLiteral("/banner_en.png")) &&
+         ok;
     ok = logo().save(dir + QStringLiteral("/logo.png")) && ok;
     ok = okTick().save(dir + QStringLiteral("/oktick.png")) && ok;
     if (argc > 2) {

@@ -74,6 +74,12 @@ void AboutTest::englishTitleAndDate()
     QCOMPARE(about.lblComments()->text(),
              QLocale(QLocale::English, QLocale::UnitedStates).toString(date, QStringLiteral("d MMMM yyyy")));
     QVERIFY(about.lblComments()->text() != QString::fromUtf8(version::Comments));
+    // The banner's tagline is drawn in English too.
+    const auto *banner = about.findChild<QLabel *>(QStringLiteral("imgBanner"));
+    QVERIFY(banner);
+    const QImage shown = banner->pixmap().toImage();
+    QCOMPARE(shown, QImage(QStringLiteral(":/calorvue/banner_en.png")).convertToFormat(shown.format()));
+    QVERIFY(shown != QImage(QStringLiteral(":/calorvue/banner.png")).convertToFormat(shown.format()));
 }
 
 // Steps: P press, R release, rP / rR the same marked as autorepeat, "." a pause
