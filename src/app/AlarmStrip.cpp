@@ -84,7 +84,7 @@ void AlarmStrip::showAlarms(const std::vector<analysis::ActiveAlarm> &alarms,
     // The first alarms in the strip (two at most, as many whole as its room
     // takes: English words are longer), all of them in its tooltip and
     // accessible text.
-    const auto more = [this, &texts](qsizetype shownCount) {
+    const auto more = [&texts](qsizetype shownCount) {
         return shownCount < texts.size() ? tr("   e altri %1").arg(texts.size() - shownCount) : QString();
     };
     const QString gap = QStringLiteral("   ");
