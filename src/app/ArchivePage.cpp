@@ -316,6 +316,25 @@ void ArchivePage::reloadRuns()
     applyFilter();
 }
 
+// A filter's box filled anew: "(tutte)" first, then each name as people read
+// it, the choice kept when its name is still there. True when "(tutte)" was
+// the choice.
+bool ArchivePage::refill(QComboBox *box, const QStringList &names,
+                         const std::function<QString(const QString &)> &shown)
+{
+    const QString kept = box->currentData().toString();
+    const bool wasAll = box->currentIndex() <= 0;
+    m_filling = true;
+    box->clear();
+    box->addItem(tr("(tutte)"));
+    for (const QString &name : names)
+        box->addItem(shown(name), name);
+    const int at = wasAll ? 0 : box->findData(kept);
+    box->setCurrentIndex(std::max(0, at));
+    m_filling = false;
+    return wasAll;
+}
+
 void ArchivePage::fillEquipments()
 {
     if (!m_reader)
@@ -327,16 +346,9 @@ void ArchivePage::fillEquipments()
                 emit message(why, true);
                 return;
             }
-            const QString kept = m_equipment->currentData().toString();
-            const bool wasAll = m_equipment->currentIndex() <= 0;
-            m_filling = true;
-            m_equipment->clear();
-            m_equipment->addItem(tr("(tutte)"));
-            for (const QString &name : *names)
-                m_equipment->addItem(name.isEmpty() ? tr("(senza nome)") : name, name);
-            const int at = wasAll ? 0 : m_equipment->findData(kept);
-            m_equipment->setCurrentIndex(std::max(0, at));
-            m_filling = false;
+            const bool wasAll = refill(m_equipment, *names, [](const QString &name) {
+                return name.isEmpty() ? tr("(senza nome)") : name;
+            });
             // With one equipment its chart is drawn without a choice.
             if (wasAll && m_equipment->count() == 2)
                 updateChart();
@@ -360,16 +372,7 @@ void ArchivePage::fillConfigurations()
                 emit message(why, true);
                 return;
             }
-            const QString kept = m_configuration->currentData().toString();
-            const bool wasAll = m_configuration->currentIndex() <= 0;
-            m_filling = true;
-            m_configuration->clear();
-            m_configuration->addItem(tr("(tutte)"));
-            for (const QString &name : *names)
-                m_configuration->addItem(shownCfgName(name), name);
-            const int at = wasAll ? 0 : m_configuration->findData(kept);
-            m_configuration->setCurrentIndex(std::max(0, at));
-            m_filling = false;
+            refill(m_configuration, *names, shownCfgName);
         });
 }
 

@@ -99,6 +99,8 @@ signals:
     void selectionChanged();
 
 private:
+    bool refill(QComboBox *box, const QStringList &names,
+                const std::function<QString(const QString &)> &shown);
     void fillEquipments();
     void fillConfigurations();
     void applyFilter();
