@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build qt6-base-dev qt6-serialport-dev qt6-svg-dev libgl-dev
           libeigen3-dev clang libclang-rt-14-dev xvfb xauth imagemagick fonts-dejavu-core
-          fonts-liberation2 python3-serial poppler-utils qt6-translations-l10n clang-format-14
+          fonts-liberation2 python3-serial poppler-utils sqlite3 qt6-translations-l10n clang-format-14
           clang-tidy-14 libqt6sql6-sqlite libqt6sql6-psql postgresql qt6-tools-dev qt6-l10n-tools)
 missing=()
 for p in "${packages[@]}"; do

@@ -5,7 +5,9 @@
 //    inside one process where the import's time goes beside the analysis.
 // 2. `calorvue-archive spc` over 10,000 runs of one equipment, SQLite and
 //    PostgreSQL side by side (target <= 50 ms for the JSON, start to exit),
-//    beside the same program answering for an equipment without runs.
+//    beside the same program answering for an equipment without runs and the
+//    engine's own client (sqlite3, psql) running the same query, which is
+//    what a user would reach for instead and the least a new process pays.
 #include "PgServer.h"
 #include "RecordingBytes.h"
 #include "SyntheticSession.h"
@@ -20,6 +22,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -51,15 +54,25 @@ const char *verdict(bool met)
     return met ? "met" : "MISSED";
 }
 
-bool runProgram(const QString &program, const QStringList &args)
+bool runProgram(const QString &program, const QStringList &args, QByteArray *out = nullptr)
 {
     QProcess p;
     p.start(program, args);
     if (!p.waitForFinished(600000))
         return false;
-    p.readAllStandardOutput();
+    const QByteArray text = p.readAllStandardOutput();
+    if (out)
+        *out = text;
     return p.exitStatus() == QProcess::NormalExit && (p.exitCode() == 0 || p.exitCode() == 3);
 }
+
+// What spc asks the archive, as a user would type it into the engine's own
+// client (sqlite3, psql): the points alone, without their chart or JSON.
+const char kSeriesQuery[] =
+    "SELECT f.file, f.start, f.value FROM run_figures f WHERE f.equipment = 'Forno 3' AND "
+    "f.figure = 'range_max' AND f.excluded_reason IS NULL AND f.start >= COALESCE((SELECT b.start "
+    "FROM baselines k JOIN runs b ON b.sha256 = k.sha256 WHERE k.equipment = 'Forno 3'), '') "
+    "ORDER BY f.start, f.file";
 
 // The CPU time (user and system) of the children waited for so far.
 double childrenCpu()
@@ -115,8 +128,12 @@ bool fillRuns(archive::Archive &a, int count, const QString &reportText)
                     QStringLiteral("FORNO_A"), 7200, 1, range, reportText, QStringLiteral("-"),
                     QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-"), start},
                    &why) ||
-            !a.run(q, QStringLiteral("INSERT INTO run_figures (sha256, figure, value) VALUES (?, ?, ?)"),
-                   {sha, QStringLiteral("range_max"), range}, &why)) {
+            !a.run(q,
+                   QStringLiteral("INSERT INTO run_figures (sha256, figure, value, equipment, configuration, "
+                                  "start, file) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                   {sha, QStringLiteral("range_max"), range, QStringLiteral("Forno 3"),
+                    QStringLiteral("FORNO_A"), start, QStringLiteral("SY_%1.csv").arg(i)},
+                   &why)) {
             std::printf("fill: %s\n", qPrintable(why));
             a.rollback();
             return false;
@@ -140,6 +157,8 @@ int main(int argc, char *argv[])
         if (args[i] == QLatin1String("--runs"))
             runs = args[i + 1].toInt();
     }
+    // --keep leaves the archives and recordings behind, to look into them.
+    const bool keep = args.contains(QLatin1String("--keep"));
     const QStringList dirs{QCoreApplication::applicationDirPath(),
                            QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")};
     const QString report = QStandardPaths::findExecutable(QStringLiteral("calorvue-report"), dirs);
@@ -149,6 +168,10 @@ int main(int argc, char *argv[])
         return 1;
     }
     QTemporaryDir dir;
+    if (keep) {
+        dir.setAutoRemove(false);
+        std::printf("kept in %s\n", qPrintable(dir.path()));
+    }
     const QString folder = dir.filePath(QStringLiteral("recordings"));
     QDir().mkpath(folder);
     QStringList paths;
@@ -289,18 +312,30 @@ int main(int argc, char *argv[])
     {
         const char *name;
         QString url;
+        QString client;    // the engine's own client, when installed
+        QStringList asked; // its arguments running kSeriesQuery
     };
-    std::vector<Engine> engines{
-        {"SQLite", QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("spc.sqlite"))}};
-    if (havePg)
-        engines.push_back({"PostgreSQL", pg.newDatabase(&why)});
+    const QString sqliteFile = dir.filePath(QStringLiteral("spc.sqlite"));
+    const QString sqliteClient = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+    std::vector<Engine> engines{{"SQLite",
+                                 QStringLiteral("sqlite:") + sqliteFile,
+                                 sqliteClient,
+                                 {sqliteFile, QString::fromLatin1(kSeriesQuery)}}};
+    if (havePg) {
+        const QString url = pg.newDatabase(&why);
+        engines.push_back({"PostgreSQL",
+                           url,
+                           QDir(PgServer::binDir()).filePath(QStringLiteral("psql")),
+                           {QStringLiteral("-X"), QStringLiteral("-A"), QStringLiteral("-t"), url,
+                            QStringLiteral("-c"), QString::fromLatin1(kSeriesQuery)}});
+    }
     std::printf(
         "\n| engine     | spc, %d runs (ms) | its CPU time (ms) | reference: spc, no runs (ms) | its CPU "
-        "time (ms) | target <= %.0f ms |\n",
+        "time (ms) | reference: the engine's client, same query (ms) | spc / client | target <= %.0f ms |\n",
         kSpcRuns, kSpcTargetS * 1e3);
     std::printf(
         "|------------|------------------:|------------------:|-----------------------------:|--------------"
-        "----:|------------------|\n");
+        "----:|------------------------------------------------:|-------------:|------------------|\n");
     bool spcMet = true;
     QStringList insideLines;
     for (const Engine &e : engines) {
@@ -318,16 +353,38 @@ int main(int argc, char *argv[])
                               QStringLiteral("range_max")};
         QStringList none = spc;
         none[4] = QStringLiteral("Forno 9");
-        runProgram(archiveProgram, spc); // warm the file cache
+        // Once to warm the file cache, and to see that every run is charted.
+        QByteArray answer;
+        runProgram(archiveProgram, spc, &answer);
+        if (answer.count("\"file\":") != kSpcRuns) {
+            std::printf("%s: spc charted %lld points, not %d\n", e.name, qlonglong(answer.count("\"file\":")),
+                        kSpcRuns);
+            ok = false;
+        }
         double fullCpu = 0, emptyCpu = 0;
         const double full = medianOf(
             runs, [&] { return runProgram(archiveProgram, spc); }, &ok, &fullCpu);
         const double empty = medianOf(
             runs, [&] { return runProgram(archiveProgram, none); }, &ok, &emptyCpu);
+        QString client =
+            QStringLiteral("%1 not installed")
+                .arg(QLatin1String(e.url.startsWith(QLatin1String("sqlite:")) ? "sqlite3" : "psql"));
+        QString ratio = QStringLiteral("-");
+        if (!e.client.isEmpty() && QFileInfo(e.client).isExecutable()) {
+            QByteArray rows;
+            runProgram(e.client, e.asked, &rows);
+            if (rows.count('\n') != kSpcRuns)
+                std::printf("%s: the client's query gave %lld rows\n", e.name, qlonglong(rows.count('\n')));
+            const double byClient = medianOf(
+                runs, [&] { return runProgram(e.client, e.asked); }, &ok);
+            client = QString::number(byClient * 1e3, 'f', 1);
+            ratio = QString::number(full / byClient, 'f', 2);
+        }
         const bool met = ok && full <= kSpcTargetS;
         spcMet = spcMet && met;
-        std::printf("| %-10s | %17.1f | %17.1f | %28.1f | %17.1f | %-16s |\n", e.name, full * 1e3,
-                    fullCpu * 1e3, empty * 1e3, emptyCpu * 1e3, verdict(met));
+        std::printf("| %-10s | %17.1f | %17.1f | %28.1f | %17.1f | %47s | %12s | %-16s |\n", e.name,
+                    full * 1e3, fullCpu * 1e3, empty * 1e3, emptyCpu * 1e3, qPrintable(client),
+                    qPrintable(ratio), verdict(met));
         // The same inside one process, the archive already open: the query and the chart.
         const auto location = archive::parseArchiveUrl(e.url, &why);
         const auto a = archive::Archive::open(*location, &why);

@@ -153,7 +153,7 @@ std::unique_ptr<Archive> Archive::open(const ArchiveLocation &location, QString 
     return a;
 }
 
-bool Archive::run(QSqlQuery &query, const QString &sql, std::initializer_list<QVariant> values, QString *why)
+bool Archive::run(QSqlQuery &query, const QString &sql, const QVariantList &values, QString *why)
 {
     bool ok;
     if (values.size() == 0) {
@@ -225,16 +225,18 @@ bool Archive::prepareSchema(QString *why, OpenError *error)
     // Looked at before anything is written: an archive of a newer program is
     // refused without a byte of it changed, and an up-to-date one (the usual
     // case) is opened without taking the write lock.
-    if (m_db.tables().contains(QLatin1String(kVersionTable))) {
-        const std::optional<int> v = storedVersion(*this, &reason);
-        if (!v) {
-            *why = message(reason);
-            return false;
-        }
-        if (*v > mine)
-            return newer(*v);
-        if (*v == mine)
+    // The version is asked for straight away (one query on a server, no
+    // look through its catalogue); only when that fails is the list of
+    // tables asked whether the archive is new or the query failed.
+    const std::optional<int> stored = storedVersion(*this, &reason);
+    if (stored) {
+        if (*stored > mine)
+            return newer(*stored);
+        if (*stored == mine)
             return isPostgres() || setWal(why);
+    } else if (m_db.tables().contains(QLatin1String(kVersionTable))) {
+        *why = message(reason);
+        return false;
     }
     if (!isPostgres() && !setWal(why))
         return false;

@@ -5,7 +5,6 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
-#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -44,7 +43,7 @@ public:
 
     // Prepares and runs sql with the values bound in order. False with *why
     // (the driver's text) on failure.
-    bool run(QSqlQuery &query, const QString &sql, std::initializer_list<QVariant> values, QString *why);
+    bool run(QSqlQuery &query, const QString &sql, const QVariantList &values, QString *why);
     // The archive's name and a reason, as every message about it says it.
     QString message(const QString &reason) const;
 

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QTranslator>
+#include <algorithm>
+#include <vector>
 
 namespace calorvue::archive {
 
@@ -142,22 +144,53 @@ int list(Context &x)
     return ArchiveDone;
 }
 
+// The file and start of each point, in order, kept as one UTF-8 text: ten
+// thousand points in a few hundred kilobytes instead of twenty thousand
+// strings of their own.
+class PointNames
+{
+public:
+    void add(const QString &file, const QString &start)
+    {
+        if (m_text.capacity() - m_text.size() < 1024)
+            m_text.reserve(std::max<qsizetype>(4 * m_text.size(), 64 * 1024));
+        m_text += file.toUtf8();
+        m_ends.push_back(m_text.size());
+        m_text += start.toUtf8();
+        m_ends.push_back(m_text.size());
+    }
+    QString file(std::size_t i) const { return part(2 * i); }
+    QString start(std::size_t i) const { return part(2 * i + 1); }
+
+private:
+    QString part(std::size_t k) const
+    {
+        const qsizetype from = k == 0 ? 0 : m_ends[k - 1];
+        return QString::fromUtf8(m_text.constData() + from, m_ends[k] - from);
+    }
+    QByteArray m_text;
+    std::vector<qsizetype> m_ends;
+};
+
 int spc(Context &x)
 {
     QString why;
-    const std::optional<std::vector<FigurePoint>> points = figureSeries(
-        x.archive, x.c.equipment, x.c.configuration, x.c.figure, x.c.baselineFrom, &why, PointRuns::Left);
-    if (!points) {
+    std::vector<double> values;
+    PointNames names;
+    if (!forEachFigurePoint(x.archive, x.c.equipment, x.c.configuration, x.c.figure, x.c.baselineFrom, &why,
+                            [&](const QString &file, const QString &start, double value) {
+                                names.add(file, start);
+                                values.push_back(value);
+                            })) {
         x.err(why);
         return isArchiveProblem(why) ? ArchiveUnavailable : ArchiveUsage;
     }
-    std::vector<double> values;
-    for (const FigurePoint &p : *points)
-        values.push_back(p.value);
     const DriftChart chart = driftChart(values, x.c.baseline);
     JsonWriter w;
-    // A point's text is about a hundred bytes: the whole answer in one allocation.
-    w.reserve(qsizetype(points->size()) * 112 + 256);
+    // Handed out in pieces as it is written: the answer for ten thousand
+    // points is a megabyte that would otherwise sit whole in memory.
+    constexpr qsizetype kPiece = 64 * 1024;
+    w.reserve(kPiece + 1024);
     w.beginObject();
     w.key("equipment").value(x.c.equipment);
     w.key("figure").value(x.c.figure);
@@ -168,11 +201,11 @@ int spc(Context &x)
     w.key("ucl").value(chart.ucl);
     w.key("lcl").value(chart.lcl);
     w.key("points").beginArray();
-    for (std::size_t i = 0; i < points->size(); ++i) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
         const DriftChart::Point &p = chart.points[i];
         w.beginObject();
-        w.key("file").value((*points)[i].file);
-        w.key("start").value((*points)[i].start);
+        w.key("file").value(names.file(i));
+        w.key("start").value(names.start(i));
         w.key("value").value(p.value);
         w.key("mr").value(p.mr);
         w.key("rules").beginArray();
@@ -180,6 +213,10 @@ int spc(Context &x)
             w.value(r);
         w.endArray();
         w.endObject();
+        if (w.text().size() >= kPiece) {
+            x.out(w.take());
+            w.reserve(kPiece + 1024);
+        }
     }
     w.endArray().endObject();
     x.out(finished(w));
@@ -188,8 +225,8 @@ int spc(Context &x)
                               (x.c.configuration ? QStringLiteral(" / ") + *x.c.configuration : QString()) +
                               QStringLiteral(" \u2014 ") + x.c.figure;
         QStringList labels;
-        for (const FigurePoint &p : *points)
-            labels << p.start.left(10);
+        for (std::size_t i = 0; i < values.size(); ++i)
+            labels << names.start(i).left(10);
         if (!x.writePng || !x.writePng(chart, title, labels, x.c.chartPng, &why)) {
             x.err(QStringLiteral("--chart-png ") + x.c.chartPng + QStringLiteral(": ") + why);
             return ArchiveUsage;

@@ -53,7 +53,8 @@ bool parseArchiveCommandLine(const QStringList &args, ArchiveCommandLine &c, QSt
 using ChartPngWriter = std::function<bool(const DriftChart &chart, const QString &title,
                                           const QStringList &labels, const QString &path, QString *why)>;
 
-// calorvue-archive without its process: the JSON to out, messages to err;
+// calorvue-archive without its process: the JSON to out (a long answer in
+// several pieces, in order), messages to err;
 // defaultDir is the program folder when --dir is not given. Returns the exit status.
 int runArchive(const QStringList &args, const QString &defaultDir,
                const std::function<void(const QByteArray &)> &out,

@@ -193,8 +193,11 @@ ImportOutcome importRecording(Archive &archive, const QString &path, const analy
     }
     for (const auto &[name, value] : runFigures(r)) {
         if (!archive.run(q,
-                         QStringLiteral("INSERT INTO run_figures (sha256, figure, value) VALUES (?, ?, ?)"),
-                         {out.sha256, name, value}, &why))
+                         QStringLiteral("INSERT INTO run_figures (sha256, figure, value, equipment, "
+                                        "configuration, start, file) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                         {out.sha256, name, value, text(data.header.equipment),
+                          text(data.header.configuration), text(out.start), text(out.file)},
+                         &why))
             return failed(why);
     }
     auto keep = [&](const QString &kind, const QString &name, const QByteArray &b) {
@@ -428,9 +431,14 @@ std::optional<QString> baselineOf(Archive &archive, const QString &equipment, QS
     return q.next() ? std::optional<QString>(q.value(0).toString()) : std::nullopt;
 }
 
-std::optional<std::vector<FigurePoint>>
-figureSeries(Archive &archive, const QString &equipment, const std::optional<QString> &configuration,
-             const QString &figure, const std::optional<QString> &baselineFrom, QString *why, PointRuns runs)
+namespace {
+
+// Runs the query of a drift chart's points and hands each row to row(q):
+// file, start, value, then (withRuns) the run's SHA-256.
+bool selectFigurePoints(Archive &archive, const QString &equipment,
+                        const std::optional<QString> &configuration, const QString &figure,
+                        const std::optional<QString> &baselineFrom, bool withRuns, QString *why,
+                        const std::function<void(const QSqlQuery &)> &row)
 {
     // The baseline start: the given run's, else (in the same query, one
     // round trip to a server fewer) the kept baseline's, else the first run's.
@@ -441,69 +449,109 @@ figureSeries(Archive &archive, const QString &equipment, const std::optional<QSt
             if (why->isEmpty())
                 *why = QCoreApplication::translate("ArchiveRuns", "la base indicata non è nell'archivio: %1")
                            .arg(*baselineFrom);
-            return std::nullopt;
+            return false;
         }
         startFrom = run->start;
     }
-    const bool withRuns = runs == PointRuns::Kept;
-    QString sql = QStringLiteral("SELECT r.file, r.start, f.value") +
-                  (withRuns ? QStringLiteral(", r.sha256") : QString()) +
-                  QStringLiteral(" FROM runs r JOIN run_figures f ON f.sha256 = r.sha256 "
-                                 "WHERE r.equipment = ? AND f.figure = ? AND r.excluded_reason IS NULL ");
+    // Everything but the baseline's start comes from one index of the
+    // figures, already in time order.
+    QString sql = QStringLiteral("SELECT f.file, f.start, f.value") +
+                  (withRuns ? QStringLiteral(", f.sha256") : QString()) +
+                  QStringLiteral(" FROM run_figures f "
+                                 "WHERE f.equipment = ? AND f.figure = ? AND f.excluded_reason IS NULL ");
     QVariantList values{text(equipment), text(figure)};
     if (baselineFrom) {
-        sql += QStringLiteral("AND r.start >= ?");
+        sql += QStringLiteral("AND f.start >= ?");
         values << text(startFrom);
     } else {
-        sql += QStringLiteral("AND r.start >= COALESCE((SELECT b.start FROM baselines k JOIN runs b ON "
+        sql += QStringLiteral("AND f.start >= COALESCE((SELECT b.start FROM baselines k JOIN runs b ON "
                               "b.sha256 = k.sha256 WHERE k.equipment = ?), '')");
         values << text(equipment);
     }
     if (configuration) {
-        sql += QStringLiteral(" AND r.configuration = ?");
+        sql += QStringLiteral(" AND f.configuration = ?");
         values << *configuration;
     }
-    sql += QStringLiteral(" ORDER BY r.start, r.file");
+    sql += QStringLiteral(" ORDER BY f.start, f.file");
     QSqlQuery q(archive.db());
     if (!execSelect(archive, q, sql, values, why))
-        return std::nullopt;
+        return false;
+    while (q.next())
+        row(q);
+    return true;
+}
+
+} // namespace
+
+std::optional<std::vector<FigurePoint>> figureSeries(Archive &archive, const QString &equipment,
+                                                     const std::optional<QString> &configuration,
+                                                     const QString &figure,
+                                                     const std::optional<QString> &baselineFrom, QString *why)
+{
     std::vector<FigurePoint> points;
-    while (q.next()) {
-        FigurePoint &p = points.emplace_back();
-        p.file = q.value(0).toString();
-        p.start = q.value(1).toString();
-        p.value = q.value(2).toDouble();
-        if (withRuns)
-            p.sha256 = q.value(3).toString();
-    }
+    if (!selectFigurePoints(archive, equipment, configuration, figure, baselineFrom, true, why,
+                            [&](const QSqlQuery &q) {
+                                FigurePoint &p = points.emplace_back();
+                                p.file = q.value(0).toString();
+                                p.start = q.value(1).toString();
+                                p.value = q.value(2).toDouble();
+                                p.sha256 = q.value(3).toString();
+                            }))
+        return std::nullopt;
     return points;
+}
+
+bool forEachFigurePoint(
+    Archive &archive, const QString &equipment, const std::optional<QString> &configuration,
+    const QString &figure, const std::optional<QString> &baselineFrom, QString *why,
+    const std::function<void(const QString &file, const QString &start, double value)> &each)
+{
+    return selectFigurePoints(archive, equipment, configuration, figure, baselineFrom, false, why,
+                              [&](const QSqlQuery &q) {
+                                  each(q.value(0).toString(), q.value(1).toString(), q.value(2).toDouble());
+                              });
 }
 
 namespace {
 
-// One statement in a transaction of its own; false with *why. *changed says
-// how many rows it changed.
-bool writeOne(Archive &archive, const QString &sql, std::initializer_list<QVariant> values, int *changed,
-              QString *why)
+struct Statement
+{
+    QString sql;
+    QVariantList values;
+};
+
+// Statements in one transaction of their own; false with *why. *changed says
+// how many rows the first one changed.
+bool writeAll(Archive &archive, std::initializer_list<Statement> statements, int *changed, QString *why)
 {
     if (!archive.begin(why)) {
         *why = archive.message(*why);
         return false;
     }
     QSqlQuery q(archive.db());
-    if (!archive.run(q, sql, values, why)) {
-        q.finish();
-        archive.rollback();
-        *why = archive.message(*why);
-        return false;
+    bool first = true;
+    for (const Statement &s : statements) {
+        if (!archive.run(q, s.sql, s.values, why)) {
+            q.finish();
+            archive.rollback();
+            *why = archive.message(*why);
+            return false;
+        }
+        if (first)
+            *changed = q.numRowsAffected();
+        first = false;
     }
-    *changed = q.numRowsAffected();
     q.finish();
     if (!archive.commit(why)) {
         *why = archive.message(*why);
         return false;
     }
     return true;
+}
+
+bool writeOne(Archive &archive, const QString &sql, const QVariantList &values, int *changed, QString *why)
+{
+    return writeAll(archive, {{sql, values}}, changed, why);
 }
 
 QString unknownRun(const QString &sha256)
@@ -541,8 +589,13 @@ bool setBaseline(Archive &archive, const QString &equipment, const std::optional
 bool setExcluded(Archive &archive, const QString &sha256, const std::optional<QString> &reason, QString *why)
 {
     int changed = 0;
-    if (!writeOne(archive, QStringLiteral("UPDATE runs SET excluded_reason = ? WHERE sha256 = ?"),
-                  {reason ? QVariant(*reason) : QVariant(), sha256}, &changed, why))
+    const QVariant value = reason ? QVariant(*reason) : QVariant();
+    // The run and the copy its figures keep for the drift charts, together.
+    if (!writeAll(archive,
+                  {{QStringLiteral("UPDATE runs SET excluded_reason = ? WHERE sha256 = ?"), {value, sha256}},
+                   {QStringLiteral("UPDATE run_figures SET excluded_reason = ? WHERE sha256 = ?"),
+                    {value, sha256}}},
+                  &changed, why))
         return false;
     if (changed == 0) {
         *why = unknownRun(sha256);

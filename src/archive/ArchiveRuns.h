@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -98,21 +99,22 @@ struct FigurePoint
     double value = 0;
 };
 
-// Whether the points carry their run's SHA-256: the window's chart selects a
-// point's run on a click; calorvue-archive's JSON names only file and start,
-// and leaves out ten thousand 64-character strings it would not write.
-enum class PointRuns { Kept, Left };
-
 // The points of a drift chart: the runs of equipment (and configuration) that
 // have the figure and are not excluded, from the baseline start on, in start
 // order then file. The baseline start is baselineFrom's run when given, else
 // the run kept as the equipment's new baseline, else the first run.
 // std::nullopt with *why when the archive failed or baselineFrom is unknown.
-std::optional<std::vector<FigurePoint>> figureSeries(Archive &archive, const QString &equipment,
-                                                     const std::optional<QString> &configuration,
-                                                     const QString &figure,
-                                                     const std::optional<QString> &baselineFrom, QString *why,
-                                                     PointRuns runs = PointRuns::Kept);
+std::optional<std::vector<FigurePoint>>
+figureSeries(Archive &archive, const QString &equipment, const std::optional<QString> &configuration,
+             const QString &figure, const std::optional<QString> &baselineFrom, QString *why);
+
+// The same points handed to each as they are read, without their runs'
+// SHA-256: for a caller that keeps less than a FigurePoint of each (ten
+// thousand points of calorvue-archive spc). False with *why as above.
+bool forEachFigurePoint(
+    Archive &archive, const QString &equipment, const std::optional<QString> &configuration,
+    const QString &figure, const std::optional<QString> &baselineFrom, QString *why,
+    const std::function<void(const QString &file, const QString &start, double value)> &each);
 
 // The run the equipment's drift charts start from (after maintenance); none
 // clears it. False with *why (an unknown run, an archive error).

@@ -85,6 +85,22 @@ const std::vector<QStringList> &migrations()
         // every run to reach the columns after it.
         {QStringLiteral("CREATE INDEX runs_for_charts ON runs"
                         " (equipment, start, file, configuration, excluded_reason, sha256)")},
+        // Version 4. A drift chart is one range of one index: each figure row
+        // carries the few columns of its run a chart selects and sorts on
+        // (copied at import, the exclusion kept in step by ESCLUDI/INCLUDI),
+        // so a chart of ten thousand runs no longer looks each run's figure up
+        // in a second tree. The runs' chart index of version 3 goes with it.
+        {QStringLiteral("ALTER TABLE run_figures ADD COLUMN equipment TEXT"),
+         QStringLiteral("ALTER TABLE run_figures ADD COLUMN configuration TEXT"),
+         QStringLiteral("ALTER TABLE run_figures ADD COLUMN start TEXT"),
+         QStringLiteral("ALTER TABLE run_figures ADD COLUMN file TEXT"),
+         QStringLiteral("ALTER TABLE run_figures ADD COLUMN excluded_reason TEXT"),
+         QStringLiteral("UPDATE run_figures SET equipment = r.equipment, configuration = r.configuration,"
+                        " start = r.start, file = r.file, excluded_reason = r.excluded_reason"
+                        " FROM runs r WHERE r.sha256 = run_figures.sha256"),
+         QStringLiteral("CREATE INDEX run_figures_for_charts ON run_figures"
+                        " (equipment, figure, start, file, configuration, excluded_reason, value)"),
+         QStringLiteral("DROP INDEX runs_for_charts")},
     };
     return steps;
 }

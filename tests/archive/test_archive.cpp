@@ -394,9 +394,15 @@ private slots:
         QCOMPARE(r.json()["runs"].toArray().size(), 21);
         QCOMPARE(archiveRun(url, {"delete", s.shas[21]}).exitCode, 1);
         QCOMPARE(archiveRun(url, {"export", s.shas[21], newFolder()}).exitCode, 1);
-        // Deleted, it can come back.
+        r = archiveRun(url, spc);
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.json()["points"].toArray().size(), 21);
+        // Deleted, it can come back, to its drift charts too.
         r = archiveRun(url, {"import", s.paths[21]});
         QCOMPARE(r.json()["imported"].toArray().size(), 1);
+        r = archiveRun(url, spc);
+        QCOMPARE(r.exitCode, 3);
+        QCOMPARE(r.json()["points"].toArray().size(), 22);
     }
 
     void exportByteForByte_data()
@@ -650,14 +656,42 @@ private slots:
                            "'{}', '', '', '', '', '2026-11-01T11:00:00')")
                            .arg(sha)),
                 qPrintable(q.lastError().text()));
+            // A second run, excluded: the drift chart must leave it out after the update too.
+            QVERIFY2(
+                q.exec(QStringLiteral(
+                           "INSERT INTO runs (sha256, file, path, start, rec_date, rec_start, operator_name, "
+                           "equipment, configuration, row_count, complete, report, wafer, station, lot, "
+                           "comment_text, excluded_reason, imported_at) VALUES ('%1', "
+                           "'SY_261102_100000.csv', '/x', '2026-11-02T10:00:00', '02 11 2026', '10.00.00', "
+                           "'OPER1', 'Forno 3', 'FORNO_A', 6, 1, '{}', '', '', '', '', 'sonda rotta', "
+                           "'2026-11-02T11:00:00')")
+                           .arg(QString(64, QLatin1Char('b')))),
+                qPrintable(q.lastError().text()));
+            QVERIFY2(q.exec(QStringLiteral("INSERT INTO run_figures (sha256, figure, value) VALUES "
+                                           "('%1', 'range_max', 0.75), ('%2', 'range_max', 9.5)")
+                                .arg(sha, QString(64, QLatin1Char('b')))),
+                     qPrintable(q.lastError().text()));
             q.finish();
             db.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("v1"));
 
-        ProgramRun r = archiveRun(url, {"list"});
+        ProgramRun r = archiveRun(url, {"list", "--equipment", "Forno 3"});
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
-        QCOMPARE(field(r.json()["runs"].toArray(), "sha256"), QStringList{sha});
+        QCOMPARE(field(r.json()["runs"].toArray(), "sha256"),
+                 QStringList({sha, QString(64, QLatin1Char('b'))}));
+        // The figures kept by the first schema are charted as before.
+        r = archiveRun(url, {"spc", "--equipment", "Forno 3", "--figure", "range_max"});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        const QJsonArray points = r.json()["points"].toArray();
+        QCOMPARE(points.size(), 1);
+        QCOMPARE(points[0].toObject()["file"].toString(), QStringLiteral("SY_261101_100000.csv"));
+        QCOMPARE(points[0].toObject()["start"].toString(), QStringLiteral("2026-11-01T10:00:00"));
+        QCOMPARE(points[0].toObject()["value"].toDouble(), 0.75);
+        // Included again, its figure joins the chart.
+        QCOMPARE(archiveRun(url, {"include", QString(64, QLatin1Char('b'))}).exitCode, 0);
+        r = archiveRun(url, {"spc", "--equipment", "Forno 3", "--figure", "range_max"});
+        QCOMPARE(r.json()["points"].toArray().size(), 2);
         {
             QSqlDatabase db = rawDb(url, QStringLiteral("v2"));
             QVERIFY(db.open());

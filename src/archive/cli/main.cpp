@@ -17,6 +17,10 @@
 #include <cstdio>
 #include <memory>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #ifdef CALORVUE_ARCHIVE_DRAWS
 #include "archive/DriftChartImage.h"
 
@@ -43,6 +47,13 @@ bool drawsChart(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+#ifdef __GLIBC__
+    // A command lives for a moment and reads thousands of rows: memory it
+    // frees is kept for its next allocations instead of going back to the
+    // system, whose fresh pages cost a fault each (a third of an spc's time).
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+#endif
 #ifdef CALORVUE_ARCHIVE_DRAWS
     // Drawing the chart needs fonts, which only a GUI application has.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
