@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace calorvue::archive {
 
@@ -58,14 +59,35 @@ QString number(double v, int decimals)
     return readers.toString(v, 'f', decimals);
 }
 
-void hLine(QPainter &p, const Axis &a, double v, const QPen &pen, const QString &label, int decimals)
+// A limit's line across the plot, and its name and value to the right of it,
+// added to labels (drawn once every line of the plot is known).
+struct LineLabel
+{
+    double y;
+    QString text;
+};
+void hLine(QPainter &p, const Axis &a, double v, const QPen &pen, const QString &label, int decimals,
+           std::vector<LineLabel> *labels)
 {
     const double y = a.y(v);
     p.setPen(pen);
     p.drawLine(QPointF(a.plot.left(), y), QPointF(a.plot.right(), y));
+    labels->push_back({y, label + QLatin1Char(' ') + number(v, decimals)});
+}
+
+// The labels of one plot's lines, each beside its line unless that would put
+// it on another's, then moved apart just enough to be read.
+void drawLineLabels(QPainter &p, const QRectF &plot, const std::vector<LineLabel> &labels, double height)
+{
+    std::vector<double> wanted;
+    for (const LineLabel &l : labels)
+        wanted.push_back(l.y);
+    const std::vector<double> ys =
+        spreadApart(wanted, height, plot.top() - height / 2, plot.bottom() + height / 2);
     p.setPen(Qt::black);
-    p.drawText(QRectF(a.plot.right() + 6, y - 10, 110, 20), Qt::AlignLeft | Qt::AlignVCenter,
-               label + QLatin1Char(' ') + number(v, decimals));
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        p.drawText(QRectF(plot.right() + 6, ys[i] - height / 2, 110 * height / 15, height),
+                   Qt::AlignLeft | Qt::AlignVCenter, labels[i].text);
 }
 
 void band(QPainter &p, const Axis &a, double from, double to, const QColor &color)
@@ -77,6 +99,28 @@ void band(QPainter &p, const Axis &a, double from, double to, const QColor &colo
 }
 
 } // namespace
+
+std::vector<double> spreadApart(const std::vector<double> &wanted, double gap, double lo, double hi)
+{
+    std::vector<std::size_t> order(wanted.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return wanted[a] < wanted[b]; });
+    std::vector<double> y = wanted;
+    // Down from the top: each at least a gap below the one above it...
+    double above = lo - gap;
+    for (const std::size_t i : order) {
+        y[i] = std::max(y[i], above + gap);
+        above = y[i];
+    }
+    // ...then up from the bottom, where the first pass pushed any past it.
+    double below = hi + gap;
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        y[*it] = std::min(y[*it], below - gap);
+        below = y[*it];
+    }
+    return y;
+}
 
 AxisTicks axisTicks(double lo, double hi, int wanted)
 {
@@ -188,9 +232,6 @@ void paintDriftChart(QPainter &p, const DriftChartPicture &picture, QSize size)
                                   : (x(c.baselineUsed - 1, plot) + x(c.baselineUsed, plot)) / 2;
             p.fillRect(QRectF(plot.left(), plot.top(), x1 - plot.left(), plot.height()), kBaselineShade);
         }
-        p.setPen(Qt::darkGray);
-        p.drawText(QRectF(iPlot.left() + 4, iPlot.top() + 2, 200 * k, 18 * k), Qt::AlignLeft,
-                   QCoreApplication::translate("DriftChartImage", "base: %n prove", nullptr, c.baselineUsed));
     }
     if (c.center && *c.sigma > 0) {
         const double m = *c.center, s = *c.sigma;
@@ -230,20 +271,51 @@ void paintDriftChart(QPainter &p, const DriftChartPicture &picture, QSize size)
     }
     if (c.center) {
         const int iDecimals = iTicks.decimals + 1, mDecimals = mTicks.decimals + 1;
+        std::vector<LineLabel> iLabels, mLabels;
         hLine(p, ia, *c.center, QPen(Qt::darkGreen, 1.5),
               //: The centre line of a control chart
-              QCoreApplication::translate("DriftChartImage", "LC"), iDecimals);
+              QCoreApplication::translate("DriftChartImage", "LC"), iDecimals, &iLabels);
         hLine(p, ia, *c.ucl, QPen(kRuleColor, 1.5, Qt::DashLine),
               //: The upper control limit
-              QCoreApplication::translate("DriftChartImage", "LSC"), iDecimals);
+              QCoreApplication::translate("DriftChartImage", "LSC"), iDecimals, &iLabels);
         hLine(p, ia, *c.lcl, QPen(kRuleColor, 1.5, Qt::DashLine),
               //: The lower control limit
-              QCoreApplication::translate("DriftChartImage", "LIC"), iDecimals);
+              QCoreApplication::translate("DriftChartImage", "LIC"), iDecimals, &iLabels);
         hLine(p, ma, *c.mrBar, QPen(Qt::darkGreen, 1.5),
               //: The mean moving range
-              QCoreApplication::translate("DriftChartImage", "MR"), mDecimals);
+              QCoreApplication::translate("DriftChartImage", "MR"), mDecimals, &mLabels);
         hLine(p, ma, kD4 * *c.mrBar, QPen(kRuleColor, 1.5, Qt::DashLine),
-              QCoreApplication::translate("DriftChartImage", "LSC"), mDecimals);
+              QCoreApplication::translate("DriftChartImage", "LSC"), mDecimals, &mLabels);
+        drawLineLabels(p, iPlot, iLabels, 1.3 * px);
+        drawLineLabels(p, mrPlot, mLabels, 1.3 * px);
+    }
+    if (c.baselineUsed > 0 && n > 0) {
+        // At the plot's top left, or its bottom left when a limit runs
+        // through the top; on a ground of its own when one runs through both.
+        const QString text =
+            QCoreApplication::translate("DriftChartImage", "base: %n prove", nullptr, c.baselineUsed);
+        const double textHeight = 18 * k;
+        const QRectF atTop(iPlot.left() + 4, iPlot.top() + 2, 200 * k, textHeight);
+        const QRectF atBottom(iPlot.left() + 4, iPlot.bottom() - 2 - textHeight, 200 * k, textHeight);
+        auto crossed = [&](const QRectF &box) {
+            if (!c.center)
+                return false;
+            for (const double v : {*c.center, *c.ucl, *c.lcl})
+                if (ia.y(v) >= box.top() - 2 && ia.y(v) <= box.bottom() + 2)
+                    return true;
+            return false;
+        };
+        QRectF box = atTop;
+        if (crossed(atTop)) {
+            if (!crossed(atBottom)) {
+                box = atBottom;
+            } else {
+                const QRectF ground = p.boundingRect(atTop, Qt::AlignLeft | Qt::AlignVCenter, text);
+                p.fillRect(ground.adjusted(-2, 0, 2, 0), QColor(255, 255, 255, 220));
+            }
+        }
+        p.setPen(Qt::darkGray);
+        p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, text);
     }
     p.drawText(QRectF(left, mrPlot.top() - 22 * k, 300 * k, 18 * k), Qt::AlignLeft,
                QCoreApplication::translate("DriftChartImage", "Escursione mobile"));

@@ -42,6 +42,11 @@ struct AxisTicks
     QString text(double v) const; // in the readers' language (decimal comma in Italian)
 };
 AxisTicks axisTicks(double lo, double hi, int wanted = 3);
+// Where labels wanted at the heights `wanted` go so that none covers another:
+// each as near its place as the others allow, at least gap apart, in their
+// order, kept between lo and hi while there is room (the top ones pass lo
+// when there is not).
+std::vector<double> spreadApart(const std::vector<double> &wanted, double gap, double lo, double hi);
 
 bool writeDriftChartPng(const DriftChartPicture &picture, const QString &path, QString *why);
 

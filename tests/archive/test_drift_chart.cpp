@@ -168,6 +168,30 @@ private slots:
         QCOMPARE(got, labels);
     }
 
+    // The limits' labels beside a short plot: moved apart just enough to be
+    // read, in their order, inside the plot while there is room.
+    void labelsSpreadApart_data()
+    {
+        QTest::addColumn<std::vector<double>>("wanted");
+        QTest::addColumn<double>("bottom");
+        QTest::addColumn<std::vector<double>>("placed");
+        using V = std::vector<double>;
+        QTest::newRow("already apart") << V{10, 50, 90} << 200.0 << V{10, 50, 90};
+        QTest::newRow("two close: the lower moves down") << V{100, 105} << 200.0 << V{100, 117};
+        QTest::newRow("in any order") << V{105, 100} << 200.0 << V{117, 100};
+        QTest::newRow("at the bottom: moved up instead") << V{190, 195} << 200.0 << V{183, 200};
+        QTest::newRow("at the top: moved down") << V{-30, 2} << 200.0 << V{0, 17};
+        QTest::newRow("three on one line") << V{60, 60, 60} << 200.0 << V{60, 77, 94};
+        QTest::newRow("no room: past the top") << V{5, 10, 15, 20} << 17.0 << V{-34, -17, 0, 17};
+    }
+    void labelsSpreadApart()
+    {
+        QFETCH(std::vector<double>, wanted);
+        QFETCH(double, bottom);
+        QFETCH(std::vector<double>, placed);
+        QCOMPARE(spreadApart(wanted, 17, 0, bottom), placed);
+    }
+
     void fewerThanTwoBaselinePointsHaveNoLimits_data()
     {
         QTest::addColumn<std::vector<double>>("values");
