@@ -153,7 +153,7 @@ public:
     void add(const QString &file, const QString &start)
     {
         if (m_text.capacity() - m_text.size() < 1024)
-            m_text.reserve(std::max<qsizetype>(4 * m_text.size(), 64 * 1024));
+            m_text.reserve(std::max<qsizetype>(4 * m_text.size(), qsizetype(64) * 1024));
         m_text += file.toUtf8();
         m_ends.push_back(m_text.size());
         m_text += start.toUtf8();
@@ -189,7 +189,7 @@ int spc(Context &x)
     JsonWriter w;
     // Handed out in pieces as it is written: the answer for ten thousand
     // points is a megabyte that would otherwise sit whole in memory.
-    constexpr qsizetype kPiece = 64 * 1024;
+    constexpr qsizetype kPiece = qsizetype(64) * 1024;
     w.reserve(kPiece + 1024);
     w.beginObject();
     w.key("equipment").value(x.c.equipment);
