@@ -224,19 +224,17 @@ bool Archive::prepareSchema(QString *why, OpenError *error)
     QString reason;
     // Looked at before anything is written: an archive of a newer program is
     // refused without a byte of it changed, and an up-to-date one (the usual
-    // case) is opened without taking the write lock.
-    // The version is asked for straight away (one query on a server, no
-    // look through its catalogue); only when that fails is the list of
-    // tables asked whether the archive is new or the query failed.
-    const std::optional<int> stored = storedVersion(*this, &reason);
-    if (stored) {
+    // case) is opened without taking the write lock. The version is asked for
+    // straight away (one query on a server, no look through its catalogue).
+    // When that fails the archive is new, or another program is making it
+    // right now, or the query failed: all three are settled below under the
+    // write lock, where the schema is made only if still missing and the
+    // version read again.
+    if (const std::optional<int> stored = storedVersion(*this, &reason)) {
         if (*stored > mine)
             return newer(*stored);
         if (*stored == mine)
             return isPostgres() || setWal(why);
-    } else if (m_db.tables().contains(QLatin1String(kVersionTable))) {
-        *why = message(reason);
-        return false;
     }
     if (!isPostgres() && !setWal(why))
         return false;
