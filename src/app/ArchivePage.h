@@ -131,7 +131,7 @@ private:
     std::vector<QString> m_chartShas; // the chart's points' runs
     bool m_filling = false;
     quint64 m_chartAsked = 0, m_countAsked = 0; // only the latest answer is shown
-    bool m_opening = false; // asked, not answered yet
+    bool m_opening = false;                     // asked, not answered yet
     bool m_opened = false;
     Confirmer m_confirm;
     TextAsker m_askText;

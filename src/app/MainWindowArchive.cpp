@@ -170,15 +170,15 @@ void MainWindowArchive::withRecordings(const std::vector<archive::RunSummary> &r
         if (m_fetching && asked == m_asked)
             m_window.GUI_ShowMessage_Normal(tr("Lettura della prova dall'archivio..."));
     });
-    m_page->recordingsFor(
-        runs, [self = QPointer<MainWindowArchive>(this), asked, then = std::move(then)](const QStringList &paths) {
-            if (!self || asked != self->m_asked)
-                return; // the page was closed meanwhile
-            self->m_fetching = false;
-            self->updateCommands();
-            if (!paths.isEmpty())
-                then(paths);
-        });
+    m_page->recordingsFor(runs, [self = QPointer<MainWindowArchive>(this), asked,
+                                 then = std::move(then)](const QStringList &paths) {
+        if (!self || asked != self->m_asked)
+            return; // the page was closed meanwhile
+        self->m_fetching = false;
+        self->updateCommands();
+        if (!paths.isEmpty())
+            then(paths);
+    });
 }
 
 void MainWindowArchive::replay(const archive::RunSummary &run, const QString &path,

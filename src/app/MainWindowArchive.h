@@ -16,7 +16,7 @@ class frmMain;
 namespace archive {
 class RecordingArchiver;
 struct RunSummary;
-}
+} // namespace archive
 
 // The window's side of the archive: "ARCHIVIO" on the main panel opens the
 // page with its own command panel (APRI, CONFRONTA, RAPPORTO, ESCLUDI or

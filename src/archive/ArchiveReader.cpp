@@ -84,8 +84,8 @@ private:
 };
 
 ArchiveReader::ArchiveReader(const ArchiveLocation &location, QObject *parent, WhenGone whenGone)
-    : QObject(parent), m_thread(new QThread), m_worker(new Worker(location)), m_link(std::make_shared<Link>()),
-      m_whenGone(whenGone)
+    : QObject(parent), m_thread(new QThread), m_worker(new Worker(location)),
+      m_link(std::make_shared<Link>()), m_whenGone(whenGone)
 {
     m_link->reader = this;
     m_thread->setObjectName(QStringLiteral("calorvue archive reader"));
@@ -173,7 +173,8 @@ void ArchiveReader::deliver(const std::shared_ptr<Link> &link, std::function<voi
     const QMutexLocker lock(&link->mutex);
     if (ArchiveReader *reader = link->reader)
         QMetaObject::invokeMethod(
-            reader, [reader, answer = std::move(answer)] { reader->delivered(answer); }, Qt::QueuedConnection);
+            reader, [reader, answer = std::move(answer)] { reader->delivered(answer); },
+            Qt::QueuedConnection);
 }
 
 void ArchiveReader::delivered(const std::function<void()> &answer)

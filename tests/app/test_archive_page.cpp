@@ -604,8 +604,7 @@ private slots:
             int ticksWhileConnecting = 0;
             QTimer tick;
             tick.setInterval(20);
-            connect(&tick, &QTimer::timeout, &page,
-                    [&] { ticksWhileConnecting += page.opening() ? 1 : 0; });
+            connect(&tick, &QTimer::timeout, &page, [&] { ticksWhileConnecting += page.opening() ? 1 : 0; });
             tick.start();
             page.openArchive();
             QVERIFY(page.opening()); // not yet: the answer comes later
