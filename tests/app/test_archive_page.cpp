@@ -212,6 +212,17 @@ private:
     QString m_why;
 };
 
+// Whether a query of some connection waits for a lock on the server.
+bool someoneWaits(const QString &url)
+{
+    QString why;
+    const auto location = parseArchiveUrl(url, &why);
+    const auto a = location ? Archive::open(*location, &why) : nullptr;
+    QSqlQuery q(a ? a->db() : QSqlDatabase());
+    return a && q.exec(QStringLiteral("SELECT count(*) FROM pg_locks WHERE NOT granted")) && q.next() &&
+           q.value(0).toInt() > 0;
+}
+
 // A program folder whose archive is a fresh database of the server, holding
 // five runs of Forno 3 (their recordings in the folder); empty without PostgreSQL.
 struct PgRig
@@ -770,6 +781,7 @@ private slots:
             QVERIFY2(lock.take(rig.url, QStringLiteral("runs"), 15000, &why), qPrintable(why));
             page->cboEsito()->setCurrentIndex(page->cboEsito()->findText(QStringLiteral("CONFORME")));
             QVERIFY(page->busy());
+            QTRY_VERIFY_WITH_TIMEOUT(someoneWaits(rig.url), 10000); // the read has started, and waits
             idle.clear();
             if (leaving == Leaving::Closed) {
                 page->closeArchive();
@@ -817,6 +829,7 @@ private slots:
         QVERIFY(!apri->isEnabled());
         QVERIFY(!a->command(MainWindowArchive::CmdRapporto)->isEnabled());
         QTest::mouseClick(apri, Qt::LeftButton); // a second click does nothing
+        QTRY_VERIFY_WITH_TIMEOUT(someoneWaits(rig.url), 10000);
         int ticks = 0;
         QTimer tick;
         connect(&tick, &QTimer::timeout, &w, [&] { ++ticks; });
