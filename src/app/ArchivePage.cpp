@@ -244,10 +244,20 @@ void ArchivePage::openArchive()
         if (!busy())
             emit idle();
     });
+    // Nothing of an archive shown before stays on the page while this one
+    // opens (a file held by another program can take seconds).
+    m_chartShas.clear();
+    m_count->clear();
+    m_count->setAccessibleName(QString());
+    m_header->setToolTip(QString());
     if (location->engine == archive::ArchiveLocation::Engine::Postgres) {
         m_header->setCaption(tr("ARCHIVIO — connessione…"));
         m_header->setAccessibleName(tr("ARCHIVIO, connessione in corso"));
         m_chart->clear(tr("connessione…"));
+    } else {
+        m_header->setCaption(tr("ARCHIVIO"));
+        m_header->setAccessibleName(tr("ARCHIVIO"));
+        m_chart->clear(QString());
     }
     m_opening = true;
     m_reader->read(

@@ -749,14 +749,33 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(ticksWhileOpening >= 20, 4000);
         QVERIFY(page.opening()); // still held: nothing read
         QCOMPARE(page.model()->rowCount(), 0);
+        auto *header = page.findChild<Frame3D *>(QStringLiteral("fra3DArchivio"));
+        QCOMPARE(header->caption(), QStringLiteral("ARCHIVIO"));
+        QCOMPARE(page.lblConteggio()->text(), QString());
         lock.release();
         QVERIFY(settled(page));
         QVERIFY(page.opened());
         QCOMPARE(page.model()->rowCount(), 27);
         QCOMPARE(page.lblConteggio()->text(), QStringLiteral("27 prove"));
-        auto *header = page.findChild<Frame3D *>(QStringLiteral("fra3DArchivio"));
         QVERIFY(header->caption().startsWith(QStringLiteral("ARCHIVIO \u2014 sqlite:")));
         QVERIFY2(messages.isEmpty(), qPrintable(messages.value(0).value(0).toString()));
+
+        // Opened again (ARCHIVIO after CHIUDI) while the file is held: what
+        // was shown the first time does not stay meanwhile.
+        QVERIFY(pick(page.cboApparecchiatura(), QStringLiteral("Forno 3")));
+        QCOMPARE(int(page.chart()->chart().points.size()), 24);
+        page.closeArchive();
+        QTRY_VERIFY_WITH_TIMEOUT(ArchiveReader::waitForGoneReaders(0), 20000); // the file let go
+        SqliteFileLock again(file);
+        QVERIFY(again.held());
+        page.openArchive();
+        QCOMPARE(header->caption(), QStringLiteral("ARCHIVIO"));
+        QCOMPARE(page.lblConteggio()->text(), QString());
+        QVERIFY(page.chart()->chart().points.empty());
+        again.release();
+        QVERIFY(settled(page));
+        QCOMPARE(page.lblConteggio()->text(), QStringLiteral("24 prove")); // the choice kept
+        QCOMPARE(int(page.chart()->chart().points.size()), 24);
     }
 
     // Closing the page, or its going, never waits for a read another program
