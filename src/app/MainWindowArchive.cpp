@@ -119,6 +119,8 @@ void MainWindowArchive::show()
     m_window.showCommandPanel(-1);
     m_panel->show();
     m_panel->raise();
+    ++m_asked; // a recording asked of the page's previous reader is no longer answered
+    m_fetching = false;
     m_page->openArchive();
     updateCommands();
 }
@@ -211,8 +213,7 @@ void MainWindowArchive::compareSelected()
     // The later run in replay, the earlier as its reference: "what changed since".
     std::sort(runs.begin(), runs.end(), [](const auto &a, const auto &b) { return a.start > b.start; });
     withRecordings(runs, [this, later = runs[0]](const QStringList &paths) {
-        const QString earlier = paths[1];
-        replay(later, paths[0], [this, earlier] { m_replay.compareWith(earlier); });
+        replay(later, paths[0], [this, earlier = paths[1]] { m_replay.compareWith(earlier); });
     });
 }
 
