@@ -406,13 +406,6 @@ Prints a JSON object. Exit: 0 done, 3 spc done with at least one point breaking 
     </message>
 </context>
 <context>
-    <name>CalibrationPage</name>
-    <message>
-        <source>archivio </source>
-        <translation>archive </translation>
-    </message>
-</context>
-<context>
     <name>CfgEditor</name>
     <message>
         <source>NUOVA CONFIGURAZIONE</source>
@@ -3524,6 +3517,10 @@ The recording file stays where it is.</translation>
         <source> Il file precedente è %1.</source>
         <translation> The previous file is %1.</translation>
     </message>
+    <message>
+        <source>archivio </source>
+        <translation>archive </translation>
+    </message>
 </context>
 <context>
     <name>calorvue::CfgEditor</name>
@@ -3786,6 +3783,10 @@ The recording file stays where it is.</translation>
     <message>
         <source>Riporta la prova nelle carte di controllo (esclusa: %1)</source>
         <translation>Puts the run back in the control charts (excluded: %1)</translation>
+    </message>
+    <message>
+        <source>Lettura della prova dall&apos;archivio...</source>
+        <translation>Reading the run from the archive...</translation>
     </message>
 </context>
 <context>

@@ -1,12 +1,15 @@
-// ARCHIVIO with 10,000 runs: how long the window's thread is held, and how
-// soon the rows are shown, for the first page, a filter change and a scroll
-// to the end of the table.
+// ARCHIVIO with 10,000 runs, on SQLite and on PostgreSQL (a server of the
+// benchmark's own, started in a temporary folder and stopped at the end; left
+// out when PostgreSQL is not installed): how long the window's thread is
+// held, and how soon the rows are shown, for the first page (the archive's
+// opening included), a filter change and a scroll to the end of the table.
 // - paged: the page as built (RunTableModel: keyset pages read by the
 //   archive reader on its own thread, fetched as the table scrolls);
 // - reference: a naive table in the same run (QSqlQueryModel on the window's
 //   thread, every row fetched, as a table that shows the whole list does).
 // A "visible pause" is the window's thread held over 100 ms: measured as the
 // longest gap between the ticks of a 5 ms timer on that thread.
+#include "PgServer.h"
 #include "app/ArchivePage.h"
 #include "archive/Archive.h"
 #include "archive/ArchiveLocation.h"
@@ -16,6 +19,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QElapsedTimer>
+#include <QSettings>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QTableView>
@@ -25,6 +29,8 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <memory>
+#include <vector>
 
 using namespace calorvue;
 
@@ -146,141 +152,195 @@ void scrollToEnd(QTableView *table)
     table->scrollToBottom();
 }
 
+struct Steps
+{
+    Step first, filter, end;
+    int rows = 0;
+};
+
+// The page as built, on the archive of the folder's settings.
+bool measurePage(const ProgramFolder &folder, PauseMeter &meter, Steps *out)
+{
+    QElapsedTimer clock;
+    ArchivePage page(folder);
+    page.resize(800, 560);
+    page.show();
+    waitFor([] { return true; });
+    meter.start();
+    clock.start();
+    page.openArchive();
+    if (!waitFor([&] { return page.model()->rowCount() > 0; }))
+        return false;
+    out->first.shownMs = double(clock.nsecsElapsed()) / 1e6;
+    waitFor([&] { return !page.busy(); });
+    out->first.pauseMs = meter.stop();
+
+    meter.start();
+    clock.start();
+    page.cboApparecchiatura()->setCurrentIndex(
+        page.cboApparecchiatura()->findText(QStringLiteral("Forno 3")));
+    if (!waitFor([&] { return page.model()->rowCount() > 0; }))
+        return false;
+    out->filter.shownMs = double(clock.nsecsElapsed()) / 1e6;
+    waitFor([&] { return !page.busy(); });
+    out->filter.pauseMs = meter.stop();
+
+    meter.start();
+    clock.start();
+    // As a user dragging the scroll bar to its end again and again.
+    if (!waitFor([&] {
+            scrollToEnd(page.tblProve());
+            return !page.busy() && !page.model()->canFetchMore({});
+        }))
+        return false;
+    out->end.shownMs = double(clock.nsecsElapsed()) / 1e6;
+    out->end.pauseMs = meter.stop();
+    out->rows = page.model()->rowCount();
+    return true;
+}
+
+// The reference: every row on the window's thread (the archive opened before the clock starts).
+bool measureReference(const archive::ArchiveLocation &location, PauseMeter &meter, Steps *out)
+{
+    QElapsedTimer clock;
+    QSqlQueryModel model;
+    QTableView table;
+    table.resize(800, 400);
+    table.setModel(&model);
+    table.show();
+    waitFor([] { return true; });
+    const QString select = QStringLiteral("SELECT start, equipment, configuration, operator_name, "
+                                          "row_count, verdict_pass, three_sigma_max, "
+                                          "range_max, file, path FROM runs");
+    auto fetchAll = [&] {
+        while (model.canFetchMore())
+            model.fetchMore();
+    };
+    QString why;
+    const auto a = archive::Archive::open(location, &why);
+    if (!a) {
+        std::printf("%s\n", qPrintable(why));
+        return false;
+    }
+    meter.start();
+    clock.start();
+    model.setQuery(QSqlQuery(select + QStringLiteral(" ORDER BY start DESC, file DESC"), a->db()));
+    fetchAll();
+    waitFor([] { return true; });
+    out->first.shownMs = double(clock.nsecsElapsed()) / 1e6;
+    out->first.pauseMs = meter.stop();
+
+    meter.start();
+    clock.start();
+    QSqlQuery q(a->db());
+    q.prepare(select + QStringLiteral(" WHERE equipment = ? ORDER BY start DESC, file DESC"));
+    q.addBindValue(QStringLiteral("Forno 3"));
+    q.exec();
+    model.setQuery(std::move(q));
+    fetchAll();
+    waitFor([] { return true; });
+    out->filter.shownMs = double(clock.nsecsElapsed()) / 1e6;
+    out->filter.pauseMs = meter.stop();
+
+    meter.start();
+    clock.start();
+    table.scrollToBottom();
+    waitFor([] { return true; });
+    out->end.shownMs = double(clock.nsecsElapsed()) / 1e6;
+    out->end.pauseMs = meter.stop();
+    out->rows = model.rowCount();
+    model.clear(); // before the connection goes
+    return true;
+}
+
+// Both, on one archive filled with the runs; false when the run failed.
+bool measure(const char *engine, const ProgramFolder &folder, PauseMeter &meter, bool *met)
+{
+    QString why;
+    const auto location = archive::parseArchiveUrl(archive::settingsArchiveUrl(folder), &why);
+    if (!location) {
+        std::printf("%s\n", qPrintable(why));
+        return false;
+    }
+    {
+        const auto a = archive::Archive::open(*location, &why);
+        if (!a || !fillRuns(*a)) {
+            std::printf("%s\n", qPrintable(why));
+            return false;
+        }
+    }
+    Steps paged, naive;
+    if (!measurePage(folder, meter, &paged) || !measureReference(*location, meter, &naive))
+        return false;
+    const struct
+    {
+        const char *name;
+        Step paged, naive;
+    } rows[] = {{"first page shown", paged.first, naive.first},
+                {"filter change", paged.filter, naive.filter},
+                {"scroll to the end", paged.end, naive.end}};
+    for (const auto &r : rows) {
+        const bool ok = r.paged.pauseMs <= kPauseMs;
+        *met = *met && ok;
+        std::printf("| %-10s | %-20s | %17.1f | %25.1f | %21.1f | %29.1f | %11.2f | %-15s |\n", engine,
+                    r.name, r.paged.shownMs, r.paged.pauseMs, r.naive.shownMs, r.naive.pauseMs,
+                    r.paged.pauseMs / r.naive.pauseMs, ok ? "met" : "MISSED");
+    }
+    if (paged.rows != naive.rows) {
+        std::printf("| %-10s | the tables differ: %d rows paged, %d in the reference |\n", engine, paged.rows,
+                    naive.rows);
+        *met = false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    PauseMeter meter;
+    std::printf("ARCHIVIO with %d runs (4 equipments; the filter keeps a quarter of them)\n\n", kRuns);
+    std::printf(
+        "| archive    | step                 | paged: shown (ms) | paged: longest pause (ms) | reference: "
+        "shown (ms) | reference: longest pause (ms) | pause ratio | pause <= %.0f ms |\n",
+        kPauseMs);
+    std::printf(
+        "|------------|----------------------|------------------:|--------------------------:|-----------"
+        "-----------:|------------------------------:|------------:|-----------------|\n");
+    bool met = true;
+
     QTemporaryDir dir;
     const ProgramFolder folder(dir.path());
     QDir().mkpath(folder.file(QStringLiteral("dati")));
+    if (!measure("SQLite", folder, meter, &met))
+        return 1;
+
+    // A server of the benchmark's own, as the tests start one.
+    calorvue::test::PgServer pg;
     QString why;
-    {
-        const auto location = archive::parseArchiveUrl(archive::defaultArchiveUrl(folder), &why);
-        const auto a = archive::Archive::open(*location, &why);
-        if (!a || !fillRuns(*a)) {
-            std::printf("%s\n", qPrintable(why));
+    if (calorvue::test::PgServer::binDir().isEmpty()) {
+        std::printf("| PostgreSQL | not installed: left out |\n");
+    } else {
+        QString url;
+        if (!pg.start(&why) || (url = pg.newDatabase(&why)).isEmpty()) {
+            std::printf("PostgreSQL: %s\n", qPrintable(why));
             return 1;
         }
-    }
-    PauseMeter meter;
-    QElapsedTimer clock;
-
-    // The page as built.
-    Step pagedFirst, pagedFilter, pagedEnd;
-    int pagedRows = 0;
-    {
-        ArchivePage page(folder);
-        page.resize(800, 560);
-        page.show();
-        waitFor([] { return true; });
-        meter.start();
-        clock.start();
-        page.openArchive();
-        if (!waitFor([&] { return page.model()->rowCount() > 0; }))
+        QTemporaryDir pgDir;
+        const ProgramFolder pgFolder(pgDir.path());
+        QDir().mkpath(pgFolder.file(QStringLiteral("dati")));
+        {
+            QSettings ini(pgFolder.file(QStringLiteral("calorvue.ini")), QSettings::IniFormat);
+            ini.setValue(QStringLiteral("archive/url"), url);
+        }
+        if (!measure("PostgreSQL", pgFolder, meter, &met))
             return 1;
-        pagedFirst.shownMs = double(clock.nsecsElapsed()) / 1e6;
-        waitFor([&] { return !page.busy(); });
-        pagedFirst.pauseMs = meter.stop();
-
-        meter.start();
-        clock.start();
-        page.cboApparecchiatura()->setCurrentIndex(
-            page.cboApparecchiatura()->findText(QStringLiteral("Forno 3")));
-        if (!waitFor([&] { return page.model()->rowCount() > 0; }))
-            return 1;
-        pagedFilter.shownMs = double(clock.nsecsElapsed()) / 1e6;
-        waitFor([&] { return !page.busy(); });
-        pagedFilter.pauseMs = meter.stop();
-
-        meter.start();
-        clock.start();
-        // As a user dragging the scroll bar to its end again and again.
-        if (!waitFor([&] {
-                scrollToEnd(page.tblProve());
-                return !page.busy() && !page.model()->canFetchMore({});
-            }))
-            return 1;
-        pagedEnd.shownMs = double(clock.nsecsElapsed()) / 1e6;
-        pagedEnd.pauseMs = meter.stop();
-        pagedRows = page.model()->rowCount();
     }
-
-    // The reference: every row on the window's thread.
-    Step naiveFirst, naiveFilter, naiveEnd;
-    int naiveRows = 0;
-    {
-        const auto location = archive::parseArchiveUrl(archive::defaultArchiveUrl(folder), &why);
-        const auto a = archive::Archive::open(*location, &why);
-        QSqlQueryModel model;
-        QTableView table;
-        table.resize(800, 400);
-        table.setModel(&model);
-        table.show();
-        waitFor([] { return true; });
-        const QString select = QStringLiteral("SELECT start, equipment, configuration, operator_name, "
-                                              "row_count, verdict_pass, three_sigma_max, "
-                                              "range_max, file, path FROM runs");
-        auto fetchAll = [&] {
-            while (model.canFetchMore())
-                model.fetchMore();
-        };
-        meter.start();
-        clock.start();
-        model.setQuery(QSqlQuery(select + QStringLiteral(" ORDER BY start DESC, file DESC"), a->db()));
-        fetchAll();
-        waitFor([] { return true; });
-        naiveFirst.shownMs = double(clock.nsecsElapsed()) / 1e6;
-        naiveFirst.pauseMs = meter.stop();
-
-        meter.start();
-        clock.start();
-        QSqlQuery q(a->db());
-        q.prepare(select + QStringLiteral(" WHERE equipment = ? ORDER BY start DESC, file DESC"));
-        q.addBindValue(QStringLiteral("Forno 3"));
-        q.exec();
-        model.setQuery(std::move(q));
-        fetchAll();
-        waitFor([] { return true; });
-        naiveFilter.shownMs = double(clock.nsecsElapsed()) / 1e6;
-        naiveFilter.pauseMs = meter.stop();
-
-        meter.start();
-        clock.start();
-        table.scrollToBottom();
-        waitFor([] { return true; });
-        naiveEnd.shownMs = double(clock.nsecsElapsed()) / 1e6;
-        naiveEnd.pauseMs = meter.stop();
-        naiveRows = model.rowCount();
-    }
-
-    std::printf("ARCHIVIO with %d runs (4 equipments; the filter keeps %d of them)\n\n", kRuns, pagedRows);
     std::printf(
-        "| step                 | paged: shown (ms) | paged: longest pause (ms) | reference: shown (ms) "
-        "| reference: longest pause (ms) | pause ratio | pause <= %.0f ms |\n",
-        kPauseMs);
-    std::printf(
-        "|----------------------|------------------:|--------------------------:|----------------------:"
-        "|------------------------------:|------------:|-----------------|\n");
-    bool all = pagedRows == naiveRows;
-    const struct
-    {
-        const char *name;
-        Step paged, naive;
-    } rows[] = {{"first page shown", pagedFirst, naiveFirst},
-                {"filter change", pagedFilter, naiveFilter},
-                {"scroll to the end", pagedEnd, naiveEnd}};
-    for (const auto &r : rows) {
-        const bool met = r.paged.pauseMs <= kPauseMs;
-        all = all && met;
-        std::printf("| %-20s | %17.1f | %25.1f | %21.1f | %29.1f | %11.2f | %-15s |\n", r.name,
-                    r.paged.shownMs, r.paged.pauseMs, r.naive.shownMs, r.naive.pauseMs,
-                    r.paged.pauseMs / r.naive.pauseMs, met ? "met" : "MISSED");
-    }
-    if (pagedRows != naiveRows)
-        std::printf("\nthe tables differ: %d rows paged, %d in the reference\n", pagedRows, naiveRows);
-    std::printf(
-        "\n(the reference fetches the whole list at once, so its scroll to the end costs nothing more)\n");
-    std::printf("all targets %s\n", all ? "met" : "NOT met");
-    return all ? 0 : 1;
+        "\n(the reference fetches the whole list at once on the window's thread, so its scroll to the end "
+        "costs "
+        "nothing more; the page's first step includes opening the archive, on the reader's thread)\n");
+    std::printf("all targets %s\n", met ? "met" : "NOT met");
+    return met ? 0 : 1;
 }

@@ -4,7 +4,6 @@
 #include "app/PanelParts.h"
 #include "archive/Archive.h"
 #include "archive/ArchiveLocation.h"
-#include "archive/ArchiveProbe.h"
 #include "archive/DriftChart.h"
 #include "archive/RunFigures.h"
 #include "archive/RunFile.h"
@@ -206,12 +205,8 @@ ArchivePage::ArchivePage(const ProgramFolder &folder, QWidget *parent)
 
 ArchivePage::~ArchivePage()
 {
-    // A connection still waiting on a server ends within its own limit.
-    if (m_connecting) {
-        m_connecting->wait();
-        delete m_connecting.data();
-    }
-    // The model goes before the archive it reads.
+    // The model goes before the reader it asks; a query still running ends
+    // on the reader's thread, its answer dropped.
     m_model->setReader(nullptr);
     m_reader.reset();
 }
@@ -220,96 +215,92 @@ void ArchivePage::showUnavailable(const QString &why)
 {
     m_model->setReader(nullptr);
     m_reader.reset();
-    m_archive.reset();
+    m_opening = false;
+    m_opened = false;
     m_header->setCaption(tr("ARCHIVIO"));
     m_header->setAccessibleName(tr("ARCHIVIO"));
     m_chart->clear(tr("Archivio non disponibile"));
     m_count->clear();
     m_count->setAccessibleName(QString());
     emit message(why, true);
+    emit idle();
 }
 
-void ArchivePage::startConnecting(const QString &url)
-{
-    const quint64 opening = m_openings;
-    m_header->setCaption(tr("ARCHIVIO — connessione…"));
-    m_header->setAccessibleName(tr("ARCHIVIO, connessione in corso"));
-    m_chart->clear(tr("connessione…"));
-    auto answer = std::make_shared<archive::ArchiveProbe>();
-    m_connecting = QThread::create([url, answer] { *answer = archive::probeArchive(url); });
-    connect(m_connecting, &QThread::finished, this, [this, answer, opening] {
-        m_connecting->deleteLater();
-        m_connecting = nullptr;
-        if (opening != m_openings)
-            return; // the page was closed (or opened again) meanwhile
-        if (!answer->ok) {
-            showUnavailable(answer->text);
-            return;
-        }
-        // The server has just answered: opening here takes no longer than a query.
-        m_serverAnswered = true;
-        openArchive();
-        m_serverAnswered = false;
-    });
-    m_connecting->start();
-}
-
-bool ArchivePage::openArchive()
+void ArchivePage::openArchive()
 {
     const QString url = archive::settingsArchiveUrl(m_folder);
     QString why;
     const std::optional<archive::ArchiveLocation> location = archive::parseArchiveUrl(url, &why);
     if (!location) {
-        ++m_openings;
         showUnavailable(archive::archiveText(archive::withoutPassword(url), why));
-        return false;
+        return;
     }
-    m_model->setReader(nullptr);
-    m_reader.reset();
-    m_archive.reset();
-    if (location->engine == archive::ArchiveLocation::Engine::Postgres && !m_serverAnswered) {
-        ++m_openings;
-        startConnecting(url);
-        return false;
-    }
-    m_archive = archive::Archive::open(*location, &why);
-    if (!m_archive) {
-        showUnavailable(why);
-        return false;
-    }
-    // Reads go through a connection of their own on a thread of their own:
-    // the page stays usable whatever a query costs.
+    closeArchive();
+    // The archive is opened by the reader's first job, on its thread, through
+    // the connection every later read uses: a file another program holds
+    // locked, or a server far away, never holds the window.
     m_reader = std::make_unique<archive::ArchiveReader>(*location);
     connect(m_reader.get(), &archive::ArchiveReader::idle, this, [this] {
         if (!busy())
             emit idle();
     });
+    // Nothing of an archive shown before stays on the page while this one
+    // opens (a file held by another program can take seconds).
+    m_chartShas.clear();
+    m_count->clear();
+    m_count->setAccessibleName(QString());
+    m_header->setToolTip(QString());
+    if (location->engine == archive::ArchiveLocation::Engine::Postgres) {
+        m_header->setCaption(tr("ARCHIVIO — connessione…"));
+        m_header->setAccessibleName(tr("ARCHIVIO, connessione in corso"));
+        m_chart->clear(tr("connessione…"));
+    } else {
+        m_header->setCaption(tr("ARCHIVIO"));
+        m_header->setAccessibleName(tr("ARCHIVIO"));
+        m_chart->clear(QString());
+    }
+    m_opening = true;
+    m_reader->read(
+        this, [](archive::Archive &, QString *) { return true; },
+        [this, location = *location](bool opened, const QString &failure) {
+            m_opening = false;
+            if (!opened)
+                showUnavailable(failure);
+            else
+                showOpened(location);
+        });
+}
+
+void ArchivePage::showOpened(const archive::ArchiveLocation &location)
+{
+    m_opened = true;
     m_model->setReader(m_reader.get());
     // The location in the header, shortened in the middle when long; whole
     // for a screen reader and in the tooltip.
     const QString head = tr("ARCHIVIO — ");
     const QFontMetrics metrics(m_header->font());
-    m_header->setCaption(head + metrics.elidedText(location->shown(), Qt::ElideMiddle,
+    m_header->setCaption(head + metrics.elidedText(location.shown(), Qt::ElideMiddle,
                                                    m_header->width() - 24 - metrics.horizontalAdvance(head)));
-    m_header->setAccessibleName(head + location->shown());
-    m_header->setToolTip(location->shown());
+    m_header->setAccessibleName(head + location.shown());
+    m_header->setToolTip(location.shown());
     fillEquipments();
     fillConfigurations();
     applyFilter();
-    return true;
 }
 
 void ArchivePage::closeArchive()
 {
-    ++m_openings; // an answer still on its way is for a page no longer shown
+    // Returns at once: a query still running ends on the reader's own thread,
+    // and whatever it answers is dropped with the reader.
     m_model->setReader(nullptr);
     m_reader.reset();
-    m_archive.reset();
+    m_opening = false;
+    m_opened = false;
 }
 
 void ArchivePage::reloadRuns()
 {
-    if (!m_archive)
+    if (!m_opened)
         return;
     fillEquipments();
     fillConfigurations();
@@ -446,7 +437,7 @@ std::optional<archive::RunSummary> ArchivePage::singleSelected()
 
 bool ArchivePage::requireArchive()
 {
-    if (m_archive && m_reader)
+    if (m_opened && m_reader)
         return true;
     emit message(tr("Archivio non disponibile"), true);
     return false;
@@ -533,17 +524,34 @@ void ArchivePage::showChart(const std::vector<archive::FigurePoint> *points,
                       highlighted);
 }
 
-QString ArchivePage::recordingFor(const archive::RunSummary &run)
+void ArchivePage::recordingsFor(const std::vector<archive::RunSummary> &runs,
+                                std::function<void(const QStringList &)> done)
 {
-    if (!requireArchive())
-        return {};
+    if (!requireArchive()) {
+        done({});
+        return;
+    }
     if (!m_scratch)
         m_scratch = std::make_unique<QTemporaryDir>();
-    QString why;
-    QString path = archive::recordingForOpening(*m_archive, run, m_scratch->path(), &why);
-    if (path.isEmpty())
-        emit message(why, true);
-    return path;
+    // Hashing a file on a slow share, or the archive's copy read and written
+    // out, on the reader's thread.
+    m_reader->read(
+        this,
+        [runs, scratch = m_scratch->path()](archive::Archive &a, QString *why) -> std::optional<QStringList> {
+            QStringList paths;
+            for (const archive::RunSummary &run : runs) {
+                const QString path = archive::recordingForOpening(a, run, scratch, why);
+                if (path.isEmpty())
+                    return std::nullopt;
+                paths << path;
+            }
+            return paths;
+        },
+        [this, done = std::move(done)](const std::optional<QStringList> &paths, const QString &why) {
+            if (!paths)
+                emit message(why, true);
+            done(paths.value_or(QStringList()));
+        });
 }
 
 void ArchivePage::toggleExcluded()

@@ -1,12 +1,11 @@
 #pragma once
 #include "archive/Archive.h"
+#include "archive/ArchiveLocation.h"
 #include "archive/ArchiveReader.h"
 #include "archive/RunTableModel.h"
 #include "core/ProgramFolder.h"
 
-#include <QPointer>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -35,29 +34,34 @@ public:
     explicit ArchivePage(const ProgramFolder &folder, QWidget *parent = nullptr);
     ~ArchivePage() override;
 
-    // Opens the archive of the settings and shows it; false (said through
-    // message()) when it cannot be opened. The connection is closed again by
-    // closeArchive(), so that the file is not held while the page is hidden.
-    // A PostgreSQL server is first reached from a thread of its own, "connessione…"
-    // shown meanwhile (false then, connecting() true): one that is down or
-    // does not answer holds that thread up to the connect time, never the
-    // window; the page opens the archive once the server has answered.
-    bool openArchive();
-    bool connecting() const { return m_connecting != nullptr; }
+    // Opens the archive of the settings and shows it. The opening (a file's
+    // schema check, a PostgreSQL server reached, "connessione…" shown
+    // meanwhile) runs on the reader's thread like every read: the page shows
+    // the archive, or that it is not available and why (through message()),
+    // when the answer comes; opening() until then. The connection is closed
+    // again by closeArchive(), so that the file is not held while the page is
+    // hidden; closing never waits for a query still running.
+    void openArchive();
+    bool opening() const { return m_opening; }
+    bool opened() const { return m_opened; }
     void closeArchive();
-    archive::Archive *archive() const { return m_archive.get(); }
-    // Reading or changing the archive on the reader's thread (the table's
-    // pages, the count, the lists, the chart, the commands): the page shows
-    // what it has meanwhile, and says a command's outcome when it is done.
+    // Reading or changing the archive on the reader's thread (its opening,
+    // the table's pages, the count, the lists, the chart, the commands): the
+    // page shows what it has meanwhile, and says a command's outcome when it
+    // is done.
     bool busy() const { return m_reader && (m_reader->pending() > 0 || m_model->fetching()); }
     // The runs entered since the table was read (an archiving ended).
     void reloadRuns();
 
     // The selected runs, in the table's order.
     std::vector<archive::RunSummary> selectedRuns() const;
-    // The recording to open for a run: its file when unchanged, else the
-    // archive's copy in a temporary folder kept until the program ends.
-    QString recordingFor(const archive::RunSummary &run);
+    // The recordings to open for runs: each one's file when unchanged, else
+    // the archive's copy in a temporary folder kept until the program ends,
+    // found on the reader's thread. done gets them all in the runs' order, or
+    // an empty list when one cannot be had (said through message()); never
+    // when the page is closed first.
+    void recordingsFor(const std::vector<archive::RunSummary> &runs,
+                       std::function<void(const QStringList &paths)> done);
 
     // ESCLUDI (with a reason asked) or INCLUDI, after the selected run's state.
     void toggleExcluded();
@@ -110,13 +114,12 @@ private:
                    const QString &figure, const QString &why);
     void updateCount();
     bool requireArchive();
-    void startConnecting(const QString &url);
+    void showOpened(const archive::ArchiveLocation &location);
     void showUnavailable(const QString &why);
     std::optional<archive::RunSummary> singleSelected();
 
     ProgramFolder m_folder;
-    std::unique_ptr<archive::Archive> m_archive;      // the copy of a run opened (recordingFor)
-    std::unique_ptr<archive::ArchiveReader> m_reader; // every read and command of the page
+    std::unique_ptr<archive::ArchiveReader> m_reader; // the opening, every read and command of the page
     std::unique_ptr<QTemporaryDir> m_scratch;
     archive::RunTableModel *m_model;
     Frame3D *m_header;
@@ -128,9 +131,8 @@ private:
     std::vector<QString> m_chartShas; // the chart's points' runs
     bool m_filling = false;
     quint64 m_chartAsked = 0, m_countAsked = 0; // only the latest answer is shown
-    QPointer<QThread> m_connecting;             // reaching the server
-    quint64 m_openings = 0;                     // a connection's answer is for the latest opening only
-    bool m_serverAnswered = false;
+    bool m_opening = false;                     // asked, not answered yet
+    bool m_opened = false;
     Confirmer m_confirm;
     TextAsker m_askText;
     DetailsAsker m_askDetails;

@@ -3,6 +3,7 @@
 #include "analysis/WindowText.h"
 #include "app/PanelParts.h"
 #include "archive/ArchiveLocation.h"
+#include "archive/ArchiveReader.h"
 #include "archive/RunOffsets.h"
 #include "core/AppVersion.h"
 #include "core/Language.h"
@@ -163,26 +164,43 @@ CalibrationPage::CalibrationPage(const ProgramFolder &folder, const QString &rec
     recompute();
 }
 
-namespace {
+CalibrationPage::~CalibrationPage() = default;
 
-// The archive the program archives into; none when it cannot be parsed.
-std::unique_ptr<archive::Archive> openArchive(const ProgramFolder &folder, bool create, QString *why)
+bool CalibrationPage::waitingForArchive() const
 {
-    const QString url = archive::settingsArchiveUrl(folder);
+    return m_archive && m_archive->pending() > 0;
+}
+
+void CalibrationPage::deleteWhenAnswered()
+{
+    hide();
+    if (!waitingForArchive()) {
+        deleteLater();
+        return;
+    }
+    connect(m_archive.get(), &archive::ArchiveReader::idle, this, &QObject::deleteLater);
+}
+
+archive::ArchiveReader *CalibrationPage::archiveReader(bool create, QString *why)
+{
+    if (m_archive)
+        return m_archive.get();
+    const QString url = archive::settingsArchiveUrl(m_folder);
     const std::optional<archive::ArchiveLocation> location = archive::parseArchiveUrl(url, why);
     if (!location) {
-        *why = QCoreApplication::translate("CalibrationPage", "archivio ") + archive::withoutPassword(url) +
-               QStringLiteral(": ") + *why;
+        *why = tr("archivio ") + archive::withoutPassword(url) + QStringLiteral(": ") + *why;
         return nullptr;
     }
     // Looking a run up never makes an archive that is not there yet.
     if (!create && location->engine == archive::ArchiveLocation::Engine::Sqlite &&
         !QFileInfo::exists(location->path))
         return nullptr;
-    return archive::Archive::open(*location, why);
+    // A calibration applied is kept even when the page is closed before the
+    // archive answers.
+    m_archive = std::make_unique<archive::ArchiveReader>(*location, nullptr,
+                                                         archive::ArchiveReader::WhenGone::FinishJobs);
+    return m_archive.get();
 }
-
-} // namespace
 
 void CalibrationPage::lookUpRun()
 {
@@ -193,14 +211,22 @@ void CalibrationPage::lookUpRun()
     hash.addData(&file);
     m_sha256 = QString::fromLatin1(hash.result().toHex());
     QString why;
-    const std::unique_ptr<archive::Archive> a = openArchive(m_folder, false, &why);
-    if (!a) {
+    archive::ArchiveReader *reader = archiveReader(false, &why);
+    if (!reader) {
         m_archiveNote = why;
         return;
     }
-    archive::RunOffsetsRead read = archive::runOffsets(*a, m_sha256);
-    m_runOffsets = read.offsets;
-    m_archiveNote = read.why;
+    // The page shows the offsets of the file meanwhile; the run's, when the
+    // archive kept them, once it has answered.
+    reader->read(
+        this, [sha256 = m_sha256](archive::Archive &a, QString *) { return archive::runOffsets(a, sha256); },
+        [this](const archive::RunOffsetsRead &read, const QString &openFailure) {
+            m_runOffsets = read.offsets;
+            m_archiveNote = openFailure.isEmpty() ? read.why : openFailure;
+            // Offsets already written stay as they were shown.
+            if (!m_applied)
+                recompute();
+        });
 }
 
 void CalibrationPage::keepInArchive(const ChannelTable<double> &written)
@@ -213,13 +239,24 @@ void CalibrationPage::keepInArchive(const ChannelTable<double> &written)
     record.offsetFile = m_folder.file(QStringLiteral("dati/offset.tcr"));
     record.before = m_calibration->offsetsInForce;
     record.after = written;
+    auto failed = [this](const QString &why) {
+        const QString note = tr("Calibrazione non tenuta nell'archivio (gli offset sono scritti): ") + why;
+        m_checks->setText(m_checks->text() + QLatin1Char('\n') + note);
+        emit archiveFailed(note);
+    };
     QString why;
-    const std::unique_ptr<archive::Archive> a = openArchive(m_folder, true, &why);
-    if (a && archive::recordCalibration(*a, record, &why))
+    archive::ArchiveReader *reader = archiveReader(true, &why);
+    if (!reader) {
+        failed(why);
         return;
-    const QString note = tr("Calibrazione non tenuta nell'archivio (gli offset sono scritti): ") + why;
-    m_checks->setText(m_checks->text() + QLatin1Char('\n') + note);
-    emit archiveFailed(note);
+    }
+    reader->read(
+        this,
+        [record](archive::Archive &a, QString *why) { return archive::recordCalibration(a, record, why); },
+        [failed](bool kept, const QString &why) {
+            if (!kept)
+                failed(why);
+        });
 }
 
 void CalibrationPage::useOffsetFile(const QString &path)
@@ -345,6 +382,7 @@ bool CalibrationPage::apply()
         tr("Nuovi offset scritti in %1.").arg(path) +
         (backup.isEmpty() ? QString() : tr(" Il file precedente è %1.").arg(QFileInfo(backup).fileName())));
     m_apply->setEnabled(false);
+    m_applied = true;
     keepInArchive(written);
     return true;
 }

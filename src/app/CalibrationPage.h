@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QLabel;
@@ -14,6 +15,10 @@ class QRadioButton;
 class QTableWidget;
 
 namespace calorvue {
+
+namespace archive {
+class ArchiveReader;
+}
 
 // CALIBRAZIONE: the offsets a recording of an isothermal soak gives. The
 // reference temperature, the window (the stable part by the recipe, ANDAMENTO's
@@ -25,7 +30,9 @@ namespace calorvue {
 // The offsets in force are those the archive kept with the run (found by the
 // recording's SHA-256), else those of dati/offset.tcr when it was last changed
 // before the recording started, else a file the operator names; each
-// calibration applied is kept in the archive.
+// calibration applied is kept in the archive. The archive is asked on a
+// thread of its own: the page shows the file's offsets until it answers, and
+// APPLICA writes the offsets without waiting for it.
 class CalibrationPage : public QDialog
 {
     Q_OBJECT
@@ -37,6 +44,14 @@ public:
     };
     CalibrationPage(const ProgramFolder &folder, const QString &recording, const Choices &choices,
                     QWidget *parent = nullptr);
+    ~CalibrationPage() override;
+
+    // The run's offsets asked of the archive, or a calibration being kept
+    // there, not answered yet.
+    bool waitingForArchive() const;
+    // Hides the page and deletes it once the archive has answered, so that a
+    // calibration kept late is still said (archiveFailed).
+    void deleteWhenAnswered();
 
     // The calibration shown, when the reference and the offsets in force are known.
     const std::optional<analysis::Calibration> &calibration() const { return m_calibration; }
@@ -69,6 +84,7 @@ signals:
     void archiveFailed(const QString &note);
 
 private:
+    archive::ArchiveReader *archiveReader(bool create, QString *why);
     void lookUpRun();
     void keepInArchive(const ChannelTable<double> &written);
     void recompute();
@@ -84,6 +100,8 @@ private:
     std::optional<ChannelTable<double>> m_runOffsets; // kept by the archive with the run
     QString m_archiveNote;                            // why the archive could not be asked
     std::function<bool(const QString &)> m_confirm;
+    std::unique_ptr<archive::ArchiveReader> m_archive; // made when first asked
+    bool m_applied = false;
 
     QLabel *m_file = nullptr;
     QLineEdit *m_reference = nullptr;

@@ -9,11 +9,13 @@
 
 #include <QEvent>
 #include <QPushButton>
+#include <QTimer>
 
 namespace calorvue {
 
 namespace {
 constexpr quint32 kArchiveRgb = 0xB8C8E0;
+constexpr int kSayReadingMs = 400; // a wait shorter than this goes unsaid
 } // namespace
 
 MainWindowArchive::MainWindowArchive(frmMain &window, MainWindowReplay &replay,
@@ -117,12 +119,16 @@ void MainWindowArchive::show()
     m_window.showCommandPanel(-1);
     m_panel->show();
     m_panel->raise();
+    ++m_asked; // a recording asked of the page's previous reader is no longer answered
+    m_fetching = false;
     m_page->openArchive();
     updateCommands();
 }
 
 void MainWindowArchive::close()
 {
+    ++m_asked; // a recording still being read is no longer wanted
+    m_fetching = false;
     m_page->hide();
     m_page->closeArchive();
     m_panel->hide();
@@ -134,9 +140,10 @@ void MainWindowArchive::updateCommands()
 {
     const std::vector<archive::RunSummary> runs = m_page->selectedRuns();
     const bool one = runs.size() == 1;
-    command(CmdApri)->setEnabled(one);
-    command(CmdConfronta)->setEnabled(runs.size() == 2);
-    command(CmdRapporto)->setEnabled(one);
+    // Not twice while a recording is being read for one of them.
+    command(CmdApri)->setEnabled(one && !m_fetching);
+    command(CmdConfronta)->setEnabled(runs.size() == 2 && !m_fetching);
+    command(CmdRapporto)->setEnabled(one && !m_fetching);
     command(CmdNuovaBase)->setEnabled(one);
     command(CmdDettagli)->setEnabled(one);
     command(CmdElimina)->setEnabled(one);
@@ -152,26 +159,50 @@ void MainWindowArchive::updateCommands()
                 : tr("Esclude la prova dalle carte di controllo, con un motivo"));
 }
 
-bool MainWindowArchive::replaySelectedRun()
+void MainWindowArchive::withRecordings(const std::vector<archive::RunSummary> &runs,
+                                       std::function<void(const QStringList &)> then)
 {
-    const std::vector<archive::RunSummary> runs = m_page->selectedRuns();
-    if (runs.size() != 1)
-        return false;
-    const QString path = m_page->recordingFor(runs.front());
-    if (path.isEmpty())
-        return false;
+    if (m_fetching)
+        return; // a second click while the first one is being read
+    m_fetching = true;
+    const quint64 asked = ++m_asked;
+    updateCommands();
+    // A copy read from an archive far away can take a while: said when it does.
+    QTimer::singleShot(kSayReadingMs, this, [this, asked] {
+        if (m_fetching && asked == m_asked)
+            m_window.GUI_ShowMessage_Normal(tr("Lettura della prova dall'archivio..."));
+    });
+    m_page->recordingsFor(runs, [self = QPointer<MainWindowArchive>(this), asked,
+                                 then = std::move(then)](const QStringList &paths) {
+        if (!self || asked != self->m_asked)
+            return; // the page was closed meanwhile
+        self->m_fetching = false;
+        self->updateCommands();
+        if (!paths.isEmpty())
+            then(paths);
+    });
+}
+
+void MainWindowArchive::replay(const archive::RunSummary &run, const QString &path,
+                               const std::function<void()> &then)
+{
     // Its report prints the details the archive keeps for it.
-    m_replay.setRunDetails(path, runs.front().details);
+    m_replay.setRunDetails(path, run.details);
     close();
-    if (m_replay.openRecordingAt(path))
-        return true;
-    show();
-    return false;
+    if (!m_replay.openRecordingAt(path)) {
+        show();
+        return;
+    }
+    if (then)
+        then();
 }
 
 void MainWindowArchive::openSelected()
 {
-    replaySelectedRun();
+    const std::vector<archive::RunSummary> runs = m_page->selectedRuns();
+    if (runs.size() != 1)
+        return;
+    withRecordings(runs, [this, run = runs.front()](const QStringList &paths) { replay(run, paths[0], {}); });
 }
 
 void MainWindowArchive::compareSelected()
@@ -181,23 +212,19 @@ void MainWindowArchive::compareSelected()
         return;
     // The later run in replay, the earlier as its reference: "what changed since".
     std::sort(runs.begin(), runs.end(), [](const auto &a, const auto &b) { return a.start > b.start; });
-    const QString later = m_page->recordingFor(runs[0]);
-    const QString earlier = later.isEmpty() ? QString() : m_page->recordingFor(runs[1]);
-    if (earlier.isEmpty())
-        return;
-    m_replay.setRunDetails(later, runs[0].details);
-    close();
-    if (!m_replay.openRecordingAt(later)) {
-        show();
-        return;
-    }
-    m_replay.compareWith(earlier);
+    withRecordings(runs, [this, later = runs[0]](const QStringList &paths) {
+        replay(later, paths[0], [this, earlier = paths[1]] { m_replay.compareWith(earlier); });
+    });
 }
 
 void MainWindowArchive::reportSelected()
 {
-    if (replaySelectedRun())
-        m_replay.writeReport();
+    const std::vector<archive::RunSummary> runs = m_page->selectedRuns();
+    if (runs.size() != 1)
+        return;
+    withRecordings(runs, [this, run = runs.front()](const QStringList &paths) {
+        replay(run, paths[0], [this] { m_replay.writeReport(); });
+    });
 }
 
 } // namespace calorvue

@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <vector>
 
 class QPushButton;
 
@@ -13,7 +15,8 @@ class MainWindowReplay;
 class frmMain;
 namespace archive {
 class RecordingArchiver;
-}
+struct RunSummary;
+} // namespace archive
 
 // The window's side of the archive: "ARCHIVIO" on the main panel opens the
 // page with its own command panel (APRI, CONFRONTA, RAPPORTO, ESCLUDI or
@@ -52,9 +55,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The one selected run opened in replay (the page closed); false, and the
-    // page back, when there is none or it cannot be opened.
-    bool replaySelectedRun();
+    // The runs' recordings found on the archive reader's thread (a copy read
+    // from the archive when a file moved), then then(paths) here; APRI,
+    // CONFRONTA and RAPPORTO wait meanwhile.
+    void withRecordings(const std::vector<archive::RunSummary> &runs,
+                        std::function<void(const QStringList &)> then);
+    // The run opened in replay (the page closed), then then(); the page back
+    // when it cannot be opened.
+    void replay(const archive::RunSummary &run, const QString &path, const std::function<void()> &then);
     void openSelected();
     void compareSelected();
     void reportSelected();
@@ -67,6 +75,8 @@ private:
     QPointer<QWidget> m_panel;
     QPointer<QWidget> m_mainPanel;
     std::array<QPushButton *, CmdCount> m_cmd{};
+    bool m_fetching = false; // a run's recording being read
+    quint64 m_asked = 0;     // only the latest ask is answered
 };
 
 } // namespace calorvue

@@ -58,13 +58,16 @@ void MainWindowCalibration::run(const QString &recording, double cursorFromS, do
         choices.cursorFrom = cursorFromS;
         choices.cursorTo = cursorToS;
     }
-    CalibrationPage page(m_window.folder(), recording, choices, &m_window);
-    connect(&page, &CalibrationPage::archiveFailed, this,
+    // Closed, it stays (hidden) until the archive has answered: a calibration
+    // that could not be kept there is still said on the message bar.
+    auto *page = new CalibrationPage(m_window.folder(), recording, choices, &m_window);
+    connect(page, &CalibrationPage::archiveFailed, this,
             [this](const QString &note) { m_window.GUI_ShowMessage_Error(note); });
     if (m_run)
-        m_run(page);
+        m_run(*page);
     else
-        page.exec();
+        page->exec();
+    page->deleteWhenAnswered();
 }
 
 } // namespace calorvue

@@ -7,6 +7,7 @@
 #include "ArchiveFixture.h"
 #include "PgServer.h"
 #include "RecordingReporter.h"
+#include "SqliteFileLock.h"
 #include "TempProgramFolder.h"
 #include "app/ArchivePage.h"
 #include "app/ArchiveSettingBox.h"
@@ -33,12 +34,15 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSemaphore>
 #include <QSettings>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+#include <atomic>
 #include <set>
 
 using namespace calorvue;
@@ -137,6 +141,128 @@ bool selectRun(ArchivePage &page, const QString &sha256)
     page.tblProve()->selectRow(row);
     return page.selectedRuns().size() == 1 && page.selectedRuns().front().sha256 == sha256;
 }
+
+// The recording the page finds for its one selected run, once the reader has
+// answered; empty when it found none.
+QString recordingFor(ArchivePage &page)
+{
+    QString found;
+    bool answered = false;
+    page.recordingsFor(page.selectedRuns(), [&](const QStringList &paths) {
+        found = paths.value(0);
+        answered = true;
+    });
+    return QTest::qWaitFor([&] { return answered; }, 20000) ? found : QString();
+}
+
+// Another program holding a PostgreSQL table: a connection of its own, on a
+// thread of its own, locks it in a transaction and lets go on release() or at
+// holdMs (so that a window that waited for it is seen late, not for ever).
+class TableLock
+{
+public:
+    TableLock() = default;
+    ~TableLock()
+    {
+        release();
+        if (m_thread) {
+            m_thread->wait();
+            delete m_thread;
+        }
+    }
+    TableLock(const TableLock &) = delete;
+    TableLock &operator=(const TableLock &) = delete;
+
+    bool take(const QString &url, const QString &table, int holdMs, QString *why)
+    {
+        m_thread = QThread::create([this, url, table, holdMs] {
+            QString reason;
+            const auto location = parseArchiveUrl(url, &reason);
+            const auto a = location ? Archive::open(*location, &reason) : nullptr;
+            if (a && a->begin(&reason)) {
+                QSqlQuery q(a->db());
+                if (q.exec(QStringLiteral("LOCK TABLE %1 IN ACCESS EXCLUSIVE MODE").arg(table))) {
+                    m_held = true;
+                    m_taken.release();
+                    m_release.tryAcquire(1, holdMs);
+                    m_held = false;
+                    q.finish();
+                    a->rollback();
+                    return;
+                }
+                reason = q.lastError().text();
+            }
+            m_why = reason;
+            m_taken.release();
+        });
+        m_thread->start();
+        if (!QTest::qWaitFor([&] { return m_taken.available() > 0; }, 20000) || !m_held) {
+            *why = m_why.isEmpty() ? QStringLiteral("the lock was not taken in time") : m_why;
+            return false;
+        }
+        return true;
+    }
+    bool held() const { return m_held; }
+    void release() { m_release.release(); }
+
+private:
+    QThread *m_thread = nullptr;
+    QSemaphore m_taken, m_release;
+    std::atomic<bool> m_held{false};
+    QString m_why;
+};
+
+// Whether a query of some connection waits for a lock on the server.
+bool someoneWaits(const QString &url)
+{
+    QString why;
+    const auto location = parseArchiveUrl(url, &why);
+    const auto a = location ? Archive::open(*location, &why) : nullptr;
+    QSqlQuery q(a ? a->db() : QSqlDatabase());
+    return a && q.exec(QStringLiteral("SELECT count(*) FROM pg_locks WHERE NOT granted")) && q.next() &&
+           q.value(0).toInt() > 0;
+}
+
+// A program folder whose archive is a fresh database of the server, holding
+// five runs of Forno 3 (their recordings in the folder); empty without PostgreSQL.
+struct PgRig
+{
+    PgServer pg;
+    TempProgramFolder tmp;
+    QString url;
+    QStringList paths, shas;
+
+    bool start(QString *why)
+    {
+        if (!pg.start(why))
+            return false;
+        url = pg.newDatabase(why);
+        if (url.isEmpty())
+            return false;
+        auto ini =
+            std::make_unique<QSettings>(tmp.path(QStringLiteral("calorvue.ini")), QSettings::IniFormat);
+        ini->setValue(QStringLiteral("archive/url"), url);
+        ini.reset();
+        const auto other = Archive::open(*parseArchiveUrl(url, why), why);
+        if (!other)
+            return false;
+        QDir().mkpath(tmp.path(QStringLiteral("dati/logfiles")));
+        for (int i = 1; i <= 5; ++i) {
+            const QString path = tmp.path(QStringLiteral("dati/logfiles/SY_2026020%1_100000.csv").arg(i));
+            const QByteArray day = "0" + QByteArray::number(i) + " 02 2026";
+            if (!writeFile(path, recordingBytes(day, "10.00.00", "Forno 3", 100, 1.0)))
+                return false;
+            const ImportOutcome o = importRecording(*other, path, {}, {});
+            if (o.kind != ImportOutcome::Kind::Imported) {
+                *why = o.reason;
+                return false;
+            }
+            paths << path;
+            shas << o.sha256;
+        }
+        return true;
+    }
+};
 
 // The PDF's text as pdftotext lays it out; empty when it could not be read.
 QString pdfText(const QString &pdf)
@@ -278,8 +404,9 @@ private slots:
         const QStringList shas = rig.addMonthly();
         ArchivePage page(rig.tmp.folder);
         QSignalSpy messages(&page, &ArchivePage::message);
-        QVERIFY(page.openArchive());
+        page.openArchive();
         QVERIFY(settled(page));
+        QVERIFY(page.opened());
         QCOMPARE(page.model()->rowCount(), 27);
         QCOMPARE(page.lblConteggio()->text(), QStringLiteral("27 prove"));
         QCOMPARE(
@@ -321,8 +448,9 @@ private slots:
         const QStringList shas = rig.addMonthly();
         ArchivePage page(rig.tmp.folder);
         QSignalSpy messages(&page, &ArchivePage::message);
-        QVERIFY(page.openArchive());
+        page.openArchive();
         QVERIFY(settled(page));
+        QVERIFY(page.opened());
         QVERIFY(pick(page.cboApparecchiatura(), QStringLiteral("Forno 3")));
         QVERIFY(pick(page.cboCifra(), QStringLiteral("Escursione max")));
         QString why;
@@ -410,14 +538,15 @@ private slots:
         const QString path = rig.paths.first();
         const QByteArray bytes = readFile(path);
         ArchivePage page(rig.tmp.folder);
-        QVERIFY(page.openArchive());
+        page.openArchive();
         QVERIFY(settled(page));
+        QVERIFY(page.opened());
         QVERIFY(selectRun(page, sha));
         // Unchanged: the file itself.
-        QCOMPARE(page.recordingFor(page.selectedRuns().front()), path);
+        QCOMPARE(recordingFor(page), path);
         // Changed: the archive's bytes, elsewhere; the changed file is left alone.
         QVERIFY(writeFile(path, bytes + "altro\r\n"));
-        const QString copy = page.recordingFor(page.selectedRuns().front());
+        const QString copy = recordingFor(page);
         QVERIFY(!copy.isEmpty() && copy != path);
         QCOMPARE(QFileInfo(copy).fileName(), QFileInfo(path).fileName());
         QCOMPARE(readFile(copy), bytes);
@@ -431,7 +560,7 @@ private slots:
                     ->data(page.model()->index(0, RunTableModel::ColFile))
                     .toString()
                     .endsWith(QStringLiteral("(solo in archivio)")));
-        QCOMPARE(readFile(page.recordingFor(page.selectedRuns().front())), bytes);
+        QCOMPARE(readFile(recordingFor(page)), bytes);
     }
 
     void archiveThatCannotBeOpenedIsSaid()
@@ -444,7 +573,9 @@ private slots:
         ini.reset();
         ArchivePage page(tmp.folder);
         QSignalSpy messages(&page, &ArchivePage::message);
-        QVERIFY(!page.openArchive());
+        page.openArchive();
+        QVERIFY(settled(page));
+        QVERIFY(!page.opened());
         QCOMPARE(messages.size(), 1);
         QVERIFY(messages[0][0].toString().startsWith(QStringLiteral("archivio sqlite:")));
         QVERIFY(messages[0][1].toBool());
@@ -484,28 +615,27 @@ private slots:
             int ticksWhileConnecting = 0;
             QTimer tick;
             tick.setInterval(20);
-            connect(&tick, &QTimer::timeout, &page,
-                    [&] { ticksWhileConnecting += page.connecting() ? 1 : 0; });
+            connect(&tick, &QTimer::timeout, &page, [&] { ticksWhileConnecting += page.opening() ? 1 : 0; });
             tick.start();
-            QVERIFY(!page.openArchive()); // not yet: the answer comes later
-            QVERIFY(page.connecting());
+            page.openArchive();
+            QVERIFY(page.opening()); // not yet: the answer comes later
             auto *header = page.findChild<Frame3D *>(QStringLiteral("fra3DArchivio"));
             QVERIFY(header->caption().contains(QStringLiteral("connessione")));
             if (url == silentUrl) {
                 QVERIFY(silent.waitForConnection(10000));
                 QTRY_VERIFY_WITH_TIMEOUT(ticksWhileConnecting >= 10, 4000);
             }
-            QTRY_VERIFY_WITH_TIMEOUT(!page.connecting(), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(!page.opening(), 20000);
             if (url == silentUrl) {
                 QCOMPARE(messages.size(), 1);
                 QVERIFY2(messages[0][0].toString().startsWith(QStringLiteral("archivio ") + silentUrl + ": "),
                          qPrintable(messages[0][0].toString()));
                 QVERIFY(messages[0][1].toBool());
-                QVERIFY(!page.archive());
+                QVERIFY(!page.opened());
                 QCOMPARE(header->caption(), QStringLiteral("ARCHIVIO"));
             } else {
                 QVERIFY2(messages.isEmpty(), qPrintable(messages.value(0).value(0).toString()));
-                QVERIFY(page.archive());
+                QVERIFY(page.opened());
                 QVERIFY(header->caption().startsWith(QStringLiteral("ARCHIVIO \u2014 postgresql://")));
                 QTRY_COMPARE_WITH_TIMEOUT(page.lblConteggio()->text(), QStringLiteral("0 prove"), 20000);
             }
@@ -541,8 +671,8 @@ private slots:
         page.show();
         QSignalSpy messages(&page, &ArchivePage::message);
         page.openArchive();
-        QTRY_VERIFY_WITH_TIMEOUT(!page.connecting(), 20000);
         QVERIFY(settled(page));
+        QVERIFY(page.opened());
         QCOMPARE(page.model()->rowCount(), 5);
 
         QSqlQuery lock(other->db());
@@ -585,9 +715,160 @@ private slots:
         page.openArchive();
         QVERIFY(silent.waitForConnection(10000));
         page.closeArchive();
-        QTRY_VERIFY_WITH_TIMEOUT(!page.connecting(), 20000);
+        QVERIFY(!page.opening());
+        // The reader's thread gives up on the server at its connect time, after
+        // the page let it go: what it found is not said.
+        QTRY_VERIFY_WITH_TIMEOUT(ArchiveReader::waitForGoneReaders(0), 20000);
+        QTest::qWait(50);
         QVERIFY(messages.isEmpty()); // nothing said of a page no longer shown
-        QVERIFY(!page.archive());
+        QVERIFY(!page.opened());
+    }
+
+    // The archive is opened on the reader's thread: a file another program
+    // holds locked leaves the page's event loop turning (nothing shown yet),
+    // and the page shows the archive once the file is let go.
+    void openingWaitsForALockedFileOffTheWindow()
+    {
+        ArchiveRig rig;
+        rig.addMonthly();
+        QString why;
+        const QString file = parseArchiveUrl(defaultArchiveUrl(rig.tmp.folder), &why)->path;
+        rig.archive.reset(); // a connection already open would keep the lock from being taken
+        SqliteFileLock lock(file);
+        QVERIFY(lock.held());
+        ArchivePage page(rig.tmp.folder);
+        page.show();
+        QSignalSpy messages(&page, &ArchivePage::message);
+        int ticksWhileOpening = 0;
+        QTimer tick;
+        connect(&tick, &QTimer::timeout, &page, [&] { ticksWhileOpening += page.opening() ? 1 : 0; });
+        tick.start(10);
+        page.openArchive();
+        QVERIFY(page.opening());
+        QVERIFY(page.busy());
+        QTRY_VERIFY_WITH_TIMEOUT(ticksWhileOpening >= 20, 4000);
+        QVERIFY(page.opening()); // still held: nothing read
+        QCOMPARE(page.model()->rowCount(), 0);
+        auto *header = page.findChild<Frame3D *>(QStringLiteral("fra3DArchivio"));
+        QCOMPARE(header->caption(), QStringLiteral("ARCHIVIO"));
+        QCOMPARE(page.lblConteggio()->text(), QString());
+        lock.release();
+        QVERIFY(settled(page));
+        QVERIFY(page.opened());
+        QCOMPARE(page.model()->rowCount(), 27);
+        QCOMPARE(page.lblConteggio()->text(), QStringLiteral("27 prove"));
+        QVERIFY(header->caption().startsWith(QStringLiteral("ARCHIVIO \u2014 sqlite:")));
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.value(0).value(0).toString()));
+
+        // Opened again (ARCHIVIO after CHIUDI) while the file is held: what
+        // was shown the first time does not stay meanwhile.
+        QVERIFY(pick(page.cboApparecchiatura(), QStringLiteral("Forno 3")));
+        QCOMPARE(int(page.chart()->chart().points.size()), 24);
+        page.closeArchive();
+        QTRY_VERIFY_WITH_TIMEOUT(ArchiveReader::waitForGoneReaders(0), 20000); // the file let go
+        SqliteFileLock again(file);
+        QVERIFY(again.held());
+        page.openArchive();
+        QCOMPARE(header->caption(), QStringLiteral("ARCHIVIO"));
+        QCOMPARE(page.lblConteggio()->text(), QString());
+        QVERIFY(page.chart()->chart().points.empty());
+        again.release();
+        QVERIFY(settled(page));
+        QCOMPARE(page.lblConteggio()->text(), QStringLiteral("24 prove")); // the choice kept
+        QCOMPARE(int(page.chart()->chart().points.size()), 24);
+    }
+
+    // Closing the page, or its going, never waits for a read another program
+    // holds up: the read ends on the reader's thread once let go, and what it
+    // found is said nowhere.
+    void closingNeverWaitsForAHeldRead()
+    {
+        if (PgServer::binDir().isEmpty())
+            QSKIP("PostgreSQL is not installed");
+        PgRig rig;
+        QString why;
+        QVERIFY2(rig.start(&why), qPrintable(why));
+        enum class Leaving { Closed, Deleted };
+        for (const Leaving leaving : {Leaving::Closed, Leaving::Deleted}) {
+            auto page = std::make_unique<ArchivePage>(rig.tmp.folder);
+            QSignalSpy messages(page.get(), &ArchivePage::message);
+            QSignalSpy idle(page.get(), &ArchivePage::idle);
+            page->openArchive();
+            QVERIFY(settled(*page));
+            QCOMPARE(page->model()->rowCount(), 5);
+            TableLock lock;
+            QVERIFY2(lock.take(rig.url, QStringLiteral("runs"), 15000, &why), qPrintable(why));
+            page->cboEsito()->setCurrentIndex(page->cboEsito()->findText(QStringLiteral("CONFORME")));
+            QVERIFY(page->busy());
+            QTRY_VERIFY_WITH_TIMEOUT(someoneWaits(rig.url), 10000); // the read has started, and waits
+            idle.clear();
+            if (leaving == Leaving::Closed) {
+                page->closeArchive();
+                QVERIFY(!page->busy());
+            } else {
+                page.reset();
+            }
+            // Back while the read is still held: the lock is let go only below.
+            QVERIFY(lock.held());
+            lock.release();
+            QTRY_VERIFY_WITH_TIMEOUT(ArchiveReader::waitForGoneReaders(0), 20000);
+            QTest::qWait(50);
+            if (page) {
+                QVERIFY2(messages.isEmpty(), qPrintable(messages.value(0).value(0).toString()));
+                QCOMPARE(idle.size(), 0);
+                QCOMPARE(page->model()->rowCount(), 0);
+            }
+        }
+    }
+
+    // APRI of a run whose file was moved: the archive's copy is read on the
+    // reader's thread (the window turning meanwhile, APRI not usable twice,
+    // the wait said), then opened in replay.
+    void apriReadsTheKeptCopyOffTheWindow()
+    {
+        if (PgServer::binDir().isEmpty())
+            QSKIP("PostgreSQL is not installed");
+        PgRig rig;
+        QString why;
+        QVERIFY2(rig.start(&why), qPrintable(why));
+        const QByteArray bytes = readFile(rig.paths[2]);
+        QVERIFY(QFile::rename(rig.paths[2], rig.tmp.path(QStringLiteral("altrove.csv"))));
+        RecordingReporter reporter;
+        frmMain w(rig.tmp.folder, &reporter);
+        auto *session = new MainWindowSession(w);
+        w.show();
+        MainWindowArchive *a = session->archivePages();
+        a->show();
+        QVERIFY(selectRun(*a->page(), rig.shas[2]));
+        QSignalSpy opened(session->replay(), &MainWindowReplay::recordingOpened);
+        TableLock lock;
+        QVERIFY2(lock.take(rig.url, QStringLiteral("run_files"), 15000, &why), qPrintable(why));
+        QPushButton *apri = a->command(MainWindowArchive::CmdApri);
+        QTest::mouseClick(apri, Qt::LeftButton);
+        QVERIFY(!apri->isEnabled());
+        QVERIFY(!a->command(MainWindowArchive::CmdRapporto)->isEnabled());
+        QTest::mouseClick(apri, Qt::LeftButton); // a second click does nothing
+        QTRY_VERIFY_WITH_TIMEOUT(someoneWaits(rig.url), 10000);
+        int ticks = 0;
+        QTimer tick;
+        connect(&tick, &QTimer::timeout, &w, [&] { ++ticks; });
+        tick.start(10);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks >= 20, 4000);
+        QTRY_VERIFY_WITH_TIMEOUT(w.messageBar()->caption().contains(QStringLiteral("archivio")), 4000);
+        QVERIFY(lock.held()); // still held: nothing opened yet
+        QCOMPARE(opened.size(), 0);
+        QVERIFY(a->shown());
+        lock.release();
+        QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, 20000);
+        const QString copy = opened[0][0].toString();
+        QVERIFY(copy != rig.paths[2]);
+        QCOMPARE(QFileInfo(copy).fileName(), QFileInfo(rig.paths[2]).fileName());
+        QCOMPARE(readFile(copy), bytes);
+        QVERIFY(!a->shown());
+        QCOMPARE(w.currentPage(), frmMain::Page::LeggiTC);
+        QTest::qWait(50);
+        QCOMPARE(opened.size(), 1);
+        QVERIFY2(reporter.texts.isEmpty(), qPrintable(reporter.texts.join(QLatin1Char('\n'))));
     }
 
     void archivioCommandOpensThePageAndChiudiGoesBack()
@@ -645,7 +926,7 @@ private slots:
         QVERIFY(!a->page()->isVisible());
         QVERIFY(!a->commandPanel()->isVisible());
         QVERIFY(w.commandPanel(frmMain::PanelMain)->isVisible());
-        QVERIFY(!a->page()->archive()); // the file is not held while the page is closed
+        QVERIFY(!a->page()->opened()); // the file is not held while the page is closed
         QVERIFY(reporter.texts.isEmpty());
     }
 
@@ -667,7 +948,7 @@ private slots:
         QVERIFY(selectRun(*a->page(), sha));
         QSignalSpy opened(session->replay(), &MainWindowReplay::recordingOpened);
         QTest::mouseClick(a->command(MainWindowArchive::CmdApri), Qt::LeftButton);
-        QCOMPARE(opened.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, 20000);
         QCOMPARE(opened[0][0].toString(), rig.paths.first());
         QVERIFY(!a->shown());
         QCOMPARE(w.currentPage(), frmMain::Page::LeggiTC);
@@ -685,8 +966,9 @@ private slots:
         const QStringList shas = rig.addMonthly();
         ArchivePage page(rig.tmp.folder);
         QSignalSpy messages(&page, &ArchivePage::message);
-        QVERIFY(page.openArchive());
+        page.openArchive();
         QVERIFY(settled(page));
+        QVERIFY(page.opened());
         QCOMPARE(page.lblConteggio()->text(), QStringLiteral("27 runs"));
         QCOMPARE(entries(page.cboEsito()),
                  (QStringList{QStringLiteral("all"), QStringLiteral("PASS"), QStringLiteral("FAIL"),
@@ -890,7 +1172,10 @@ void ArchivePageTest::rapportoPrintsTheArchivedRunsDetails()
         a->show();
         QVERIFY(selectRun(*a->page(), c.sha256));
         pdf = c.pdf;
+        QSignalSpy opened(session->replay(), &MainWindowReplay::recordingOpened);
         QTest::mouseClick(a->command(MainWindowArchive::CmdRapporto), Qt::LeftButton);
+        // The report is written as soon as the run is open in replay.
+        QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, 20000);
         const QString text = pdfText(c.pdf);
         QVERIFY2(text.contains(QStringLiteral("Forno 3")), qPrintable(c.pdf));
         for (const QString &pattern : c.shown)

@@ -8,6 +8,7 @@
 #include "CountingPump.h"
 #include "RecordingReporter.h"
 #include "ShownResult.h"
+#include "SqliteFileLock.h"
 #include "TempProgramFolder.h"
 #include "app/CalibrationPage.h"
 #include "app/MainWindowCalibration.h"
@@ -15,6 +16,7 @@
 #include "app/MainWindowSession.h"
 #include "app/frmMain.h"
 #include "archive/Archive.h"
+#include "archive/ArchiveReader.h"
 #include "archive/ArchiveRuns.h"
 #include "archive/RunOffsets.h"
 #include "files/OffsetFile.h"
@@ -34,6 +36,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
 
 using namespace calorvue;
@@ -72,6 +75,15 @@ struct Fixture
         file.setFileTime(offsetsOlder ? start.addDays(-1) : start.addDays(1),
                          QFileDevice::FileModificationTime);
     }
+    // A page closed lets its archive connection go on the reader's thread:
+    // the folder is removed once that is done.
+    ~Fixture()
+    {
+        if (!QTest::qWaitFor([] { return archive::ArchiveReader::waitForGoneReaders(0); }, 20000))
+            qWarning("an archive reader still running holds the test's folder");
+    }
+    Fixture(const Fixture &) = delete;
+    Fixture &operator=(const Fixture &) = delete;
     std::unique_ptr<CalibrationPage> page(const CalibrationPage::Choices &choices = {})
     {
         auto p = std::make_unique<CalibrationPage>(tmp.folder, tmp.path(kRecording), choices);
@@ -274,7 +286,7 @@ private slots:
         f.archive(archived);
         auto page = f.page();
         page->referenceBox()->setText(QStringLiteral("150"));
-        QVERIFY(page->usesArchivedOffsets());
+        QTRY_VERIFY_WITH_TIMEOUT(page->usesArchivedOffsets(), 20000);
         QVERIFY(page->calibration());
         QCOMPARE(page->calibration()->offsetsInForce, archived);
         // 149.65 against 150 on 0.25.
@@ -297,6 +309,7 @@ private slots:
         QSignalSpy failed(page.get(), &CalibrationPage::archiveFailed);
         const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
         QVERIFY(page->apply());
+        QTRY_VERIFY_WITH_TIMEOUT(!page->waitingForArchive(), 20000);
         QCOMPARE(failed.size(), 0);
         const auto kept = f.calibrations();
         QCOMPARE(kept.size(), std::size_t(1));
@@ -324,12 +337,65 @@ private slots:
         QSignalSpy failed(page.get(), &CalibrationPage::archiveFailed);
         QVERIFY(page->apply());
         QCOMPARE(f.tmp.read("dati/offset.tcr"), offsetFileText(page->calibration()->offsetsToWrite()));
-        QCOMPARE(failed.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 20000);
         const QString note = failed[0][0].toString();
         QVERIFY2(note.startsWith(QStringLiteral("Calibrazione non tenuta nell'archivio")) &&
                      note.contains(QStringLiteral("manca")),
                  qPrintable(note));
         QVERIFY(page->checksLabel()->text().contains(note));
+    }
+
+    // The archive is asked on a thread of its own: with another program
+    // holding its file, the page's event loop turns and shows the file's
+    // offsets, then the run's once the archive answers; APPLICA writes the
+    // offset file at once, and the calibration is kept in the archive later,
+    // even when the page is closed first.
+    void archiveHeldNeverHoldsThePage()
+    {
+        Fixture f;
+        ChannelTable<double> archived;
+        archived.fill(0.25);
+        f.archive(archived);
+        QString why;
+        const QString file = archive::parseArchiveUrl(f.archiveUrl(), &why)->path;
+        {
+            SqliteFileLock lock(file);
+            QVERIFY(lock.held());
+            auto page = f.page();
+            page->referenceBox()->setText(QStringLiteral("150"));
+            QVERIFY(page->waitingForArchive());
+            int ticks = 0;
+            QTimer tick;
+            connect(&tick, &QTimer::timeout, page.get(), [&] { ticks += page->waitingForArchive() ? 1 : 0; });
+            tick.start(10);
+            QTRY_VERIFY_WITH_TIMEOUT(ticks >= 20, 4000);
+            // Meanwhile the offsets of the program's file, as without an archive.
+            QVERIFY(!page->usesArchivedOffsets());
+            QVERIFY(page->calibration());
+            QCOMPARE(page->calibration()->offsetsInForce, f.inForce);
+            lock.release();
+            QTRY_VERIFY_WITH_TIMEOUT(page->usesArchivedOffsets(), 20000);
+            QVERIFY(page->calibration());
+            QCOMPARE(page->calibration()->offsetsInForce, archived);
+            QCOMPARE(page->table()->item(0, 5)->text(), QStringLiteral("0,60"));
+            QVERIFY2(page->offsetsLabel()->text().contains(QStringLiteral("archivio")),
+                     qPrintable(page->offsetsLabel()->text()));
+        }
+        SqliteFileLock lock(file);
+        QVERIFY(lock.held());
+        auto page = f.page();
+        page->referenceBox()->setText(QStringLiteral("150"));
+        QVERIFY(page->waitingForArchive());
+        QVERIFY(page->calibration());
+        const ChannelTable<double> toWrite = page->calibration()->offsetsToWrite();
+        QVERIFY(page->apply());
+        QCOMPARE(f.tmp.read("dati/offset.tcr"), offsetFileText(toWrite)); // the archive still held
+        QVERIFY(page->waitingForArchive());
+        page.reset(); // closed before the archive answers
+        lock.release();
+        QTRY_COMPARE_WITH_TIMEOUT(f.calibrations().size(), std::size_t(1), 20000);
+        QCOMPARE(f.calibrations().front().after, toWrite);
+        QCOMPARE(f.calibrations().front().before, f.inForce);
     }
 
     // CALIBRAZIONE on the main panel asks for the recording with the replay's
@@ -369,8 +435,10 @@ private slots:
         QCOMPARE(asked.size(), 2);
         QCOMPARE(opened.size(), 1);
         QVERIFY(opened.front().endsWith(QStringLiteral("CALIBRAZIONE")));
-        QVERIFY2(w.messageBar()->caption().contains(QStringLiteral("Calibrazione non tenuta nell'archivio")),
-                 qPrintable(w.messageBar()->caption()));
+        // Said once the archive has answered, the page closed by then.
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            w.messageBar()->caption().contains(QStringLiteral("Calibrazione non tenuta nell'archivio")),
+            qPrintable(w.messageBar()->caption()), 20000);
         // Off with the other main commands while a session runs.
         session->setMainCommandsEnabled(false);
         QVERIFY(!cmd->isEnabled());
