@@ -272,20 +272,21 @@ void paintDriftChart(QPainter &p, const DriftChartPicture &picture, QSize size)
     if (c.center) {
         const int iDecimals = iTicks.decimals + 1, mDecimals = mTicks.decimals + 1;
         std::vector<LineLabel> iLabels, mLabels;
-        hLine(p, ia, *c.center, QPen(Qt::darkGreen, 1.5),
-              //: The centre line of a control chart
-              QCoreApplication::translate("DriftChartImage", "LC"), iDecimals, &iLabels);
+        // Upper first: on a flat series, where all three meet, their labels read top down.
         hLine(p, ia, *c.ucl, QPen(kRuleColor, 1.5, Qt::DashLine),
               //: The upper control limit
               QCoreApplication::translate("DriftChartImage", "LSC"), iDecimals, &iLabels);
+        hLine(p, ia, *c.center, QPen(Qt::darkGreen, 1.5),
+              //: The centre line of a control chart
+              QCoreApplication::translate("DriftChartImage", "LC"), iDecimals, &iLabels);
         hLine(p, ia, *c.lcl, QPen(kRuleColor, 1.5, Qt::DashLine),
               //: The lower control limit
               QCoreApplication::translate("DriftChartImage", "LIC"), iDecimals, &iLabels);
+        hLine(p, ma, kD4 * *c.mrBar, QPen(kRuleColor, 1.5, Qt::DashLine),
+              QCoreApplication::translate("DriftChartImage", "LSC"), mDecimals, &mLabels);
         hLine(p, ma, *c.mrBar, QPen(Qt::darkGreen, 1.5),
               //: The mean moving range
               QCoreApplication::translate("DriftChartImage", "MR"), mDecimals, &mLabels);
-        hLine(p, ma, kD4 * *c.mrBar, QPen(kRuleColor, 1.5, Qt::DashLine),
-              QCoreApplication::translate("DriftChartImage", "LSC"), mDecimals, &mLabels);
         drawLineLabels(p, iPlot, iLabels, 1.3 * px);
         drawLineLabels(p, mrPlot, mLabels, 1.3 * px);
     }
