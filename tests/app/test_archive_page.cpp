@@ -649,25 +649,13 @@ private slots:
     {
         if (PgServer::binDir().isEmpty())
             QSKIP("PostgreSQL is not installed");
-        PgServer pg;
+        PgRig rig;
         QString why;
-        QVERIFY2(pg.start(&why), qPrintable(why));
-        const QString url = pg.newDatabase(&why);
-        QVERIFY2(!url.isEmpty(), qPrintable(why));
-        TempProgramFolder tmp;
-        auto ini =
-            std::make_unique<QSettings>(tmp.path(QStringLiteral("calorvue.ini")), QSettings::IniFormat);
-        ini->setValue(QStringLiteral("archive/url"), url);
-        ini.reset();
-        const auto other = Archive::open(*parseArchiveUrl(url, &why), &why);
+        QVERIFY2(rig.start(&why), qPrintable(why));
+        // Another program's connection, which holds the runs table below.
+        const auto other = Archive::open(*parseArchiveUrl(rig.url, &why), &why);
         QVERIFY2(other, qPrintable(why));
-        for (int i = 1; i <= 5; ++i) {
-            const QString path = tmp.path(QStringLiteral("SY_2026020%1_100000.csv").arg(i));
-            const QByteArray day = "0" + QByteArray::number(i) + " 02 2026";
-            QVERIFY(writeFile(path, recordingBytes(day, "10.00.00", "Forno 3", 100, 1.0)));
-            QCOMPARE(importRecording(*other, path, {}, {}).kind, ImportOutcome::Kind::Imported);
-        }
-        ArchivePage page(tmp.folder);
+        ArchivePage page(rig.tmp.folder);
         page.show();
         QSignalSpy messages(&page, &ArchivePage::message);
         page.openArchive();
