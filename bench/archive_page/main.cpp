@@ -147,11 +147,6 @@ struct Step
     double pauseMs = -1; // the window's thread held at most
 };
 
-void scrollToEnd(QTableView *table)
-{
-    table->scrollToBottom();
-}
-
 struct Steps
 {
     Step first, filter, end;
@@ -166,35 +161,34 @@ bool measurePage(const ProgramFolder &folder, PauseMeter &meter, Steps *out)
     page.resize(800, 560);
     page.show();
     waitFor([] { return true; });
-    meter.start();
-    clock.start();
-    page.openArchive();
-    if (!waitFor([&] { return page.model()->rowCount() > 0; }))
-        return false;
-    out->first.shownMs = double(clock.nsecsElapsed()) / 1e6;
-    waitFor([&] { return !page.busy(); });
-    out->first.pauseMs = meter.stop();
-
-    meter.start();
-    clock.start();
-    page.cboApparecchiatura()->setCurrentIndex(
-        page.cboApparecchiatura()->findText(QStringLiteral("Forno 3")));
-    if (!waitFor([&] { return page.model()->rowCount() > 0; }))
-        return false;
-    out->filter.shownMs = double(clock.nsecsElapsed()) / 1e6;
-    waitFor([&] { return !page.busy(); });
-    out->filter.pauseMs = meter.stop();
-
-    meter.start();
-    clock.start();
+    // One step: what the user does, the time until `shown`, and the longest
+    // the window's thread was held until the page had nothing left to read.
+    auto step = [&](Step *into, const std::function<void()> &act, const std::function<bool()> &shown) {
+        meter.start();
+        clock.start();
+        act();
+        if (!waitFor(shown))
+            return false;
+        into->shownMs = double(clock.nsecsElapsed()) / 1e6;
+        waitFor([&] { return !page.busy(); });
+        into->pauseMs = meter.stop();
+        return true;
+    };
+    const auto hasRows = [&] { return page.model()->rowCount() > 0; };
+    const auto chooseForno3 = [&] {
+        page.cboApparecchiatura()->setCurrentIndex(
+            page.cboApparecchiatura()->findText(QStringLiteral("Forno 3")));
+    };
     // As a user dragging the scroll bar to its end again and again.
-    if (!waitFor([&] {
-            scrollToEnd(page.tblProve());
-            return !page.busy() && !page.model()->canFetchMore({});
-        }))
+    const auto scrolledToTheEnd = [&] {
+        page.tblProve()->scrollToBottom();
+        return !page.busy() && !page.model()->canFetchMore({});
+    };
+    const auto openIt = [&] { page.openArchive(); };
+    const auto nothing = [] {};
+    if (!step(&out->first, openIt, hasRows) || !step(&out->filter, chooseForno3, hasRows) ||
+        !step(&out->end, nothing, scrolledToTheEnd))
         return false;
-    out->end.shownMs = double(clock.nsecsElapsed()) / 1e6;
-    out->end.pauseMs = meter.stop();
     out->rows = page.model()->rowCount();
     return true;
 }
